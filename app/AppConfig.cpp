@@ -1,0 +1,98 @@
+#include "AppConfig.h"
+
+#include "DataSave.h"
+#include "DateText.h"
+#include "Engine.h"
+#include "devices/AppInfo.h"
+
+#include <QDateTime>
+#include <QDebug>
+
+namespace {
+AppConfig *s_instance = nullptr;
+}
+
+AppConfig::AppConfig(ServerConfig servers, bool debug, QObject *parent)
+    : QObject(parent), m_servers(std::move(servers)), m_debug(debug)
+{
+    m_servers.complete();
+    if (s_instance)
+        qFatal("AppConfig: a second instance while one is alive");
+    s_instance = this;
+}
+
+AppConfig::~AppConfig()
+{
+    s_instance = nullptr;
+}
+
+AppConfig *AppConfig::instance()
+{
+    return s_instance;
+}
+
+bool AppConfig::isMaintance()
+{
+    return s_instance && s_instance->m_maintance;
+}
+
+bool AppConfig::isUpdate()
+{
+    return s_instance && s_instance->m_update;
+}
+
+bool AppConfig::isDebug()
+{
+    return s_instance && s_instance->m_debug;
+}
+
+void AppConfig::setMaintance(bool on)
+{
+    if (s_instance && s_instance->m_maintance != on) {
+        s_instance->m_maintance = on;
+        emit s_instance->flagsChanged();
+    }
+}
+
+void AppConfig::setUpdate(bool on)
+{
+    if (s_instance && s_instance->m_update != on) {
+        s_instance->m_update = on;
+        emit s_instance->flagsChanged();
+    }
+}
+
+QString AppConfig::GetVersion()
+{
+    return Engine::instance() ? Engine::instance()->appInfo().version() : QStringLiteral(LUMORA_VERSION);
+}
+
+QDateTime AppConfig::GetDateTimeFormat(const QString &text)
+{
+    return DateText::parse(text);
+}
+
+const ServerConfig &AppConfig::servers()
+{
+    static const ServerConfig defaults = [] {
+        ServerConfig c;
+        c.complete();
+        return c;
+    }();
+    return s_instance ? s_instance->m_servers : defaults;
+}
+
+void AppConfig::SaveDataWithTypeString(const QString &key, const QString &value)
+{
+    DataSave::SaveDataWithTypeString(key, value);
+}
+
+QString AppConfig::GetDataWithTypeString(const QString &key)
+{
+    return DataSave::GetDataWithTypeString(key);
+}
+
+QString AppConfig::url(const QString &path)
+{
+    return servers().SV_URL + path;
+}

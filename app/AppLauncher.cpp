@@ -1,0 +1,76 @@
+#include "AppLauncher.h"
+
+#include "AppServices.h"
+#include "Clock.h"
+#include "FrameDriver.h"
+#include "Lifecycle.h"
+#include "Scenes.h"
+#include "devices/DesktopAppInfo.h"
+#include "devices/DesktopAudioOutput.h"
+#include "devices/DesktopBrowser.h"
+#include "devices/DesktopReachability.h"
+#include "devices/WindowScreenMetrics.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QDebug>
+
+// The app's QML module lives in the static core library; naming its registration keeps the
+// linker from dropping it.
+void qml_register_types_Lumora();
+
+AppLauncher::AppLauncher(const AppOptions &options, std::unique_ptr<Clock> clock, DeviceServices devices)
+    : m_options(options), m_qml(std::make_unique<QQmlApplicationEngine>())
+{
+    volatile auto keepRegistration = &qml_register_types_Lumora;
+    (void)keepRegistration;
+    m_qml->addImportPath(QStringLiteral("qrc:/"));
+    m_engine = std::make_unique<Engine>(std::move(clock), std::move(devices), *m_qml);
+    m_services = std::make_unique<AppServices>(*m_engine, m_options.servers, m_options.debug);
+    m_driver = std::make_unique<FrameDriver>(m_engine->frames());
+}
+
+AppLauncher::~AppLauncher()
+{
+    // The window's scenes go before the services they use.
+    m_driver.reset();
+    m_engine->scenes().unloadAll();
+    m_qml.reset();
+    m_services.reset();
+    m_engine.reset();
+}
+
+bool AppLauncher::start(const QString &firstScene)
+{
+    m_qml->load(QUrl(QStringLiteral("qrc:/Lumora/app/Main.qml")));
+    const QList<QObject *> roots = m_qml->rootObjects();
+    m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
+    if (!m_window) {
+        qCritical("app: the main window could not be loaded");
+        return false;
+    }
+    if (auto *metrics = qobject_cast<WindowScreenMetrics *>(&m_engine->screenMetrics()))
+        metrics->setWindow(m_window);
+    m_engine->scenes().setContainer(m_window->findChild<QQuickItem *>(QStringLiteral("sceneContainer")));
+    m_engine->lifecycle().followApplicationState();
+
+    // Offscreen windows draw only when something changes, so a timer keeps the frames coming.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        m_driver->driveByTimer();
+    else
+        m_driver->driveByWindow(m_window);
+    return m_engine->scenes().load(firstScene);
+}
+
+DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
+{
+    DeviceServices devices;
+    devices.reachability = std::make_unique<DesktopReachability>();
+    devices.appInfo = std::make_unique<DesktopAppInfo>(options.dataDir);
+    devices.browser = std::make_unique<DesktopBrowser>();
+    devices.audioOutput = std::make_unique<DesktopAudioOutput>();
+    devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
+    return devices;
+}

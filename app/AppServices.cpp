@@ -1,0 +1,24 @@
+#include "AppServices.h"
+
+#include "AppConfig.h"
+#include "Engine.h"
+#include "Scenes.h"
+
+#include <QUrl>
+
+AppServices::AppServices(Engine &engine, const ServerConfig &servers, bool debug, QObject *parent)
+    : QObject(parent), m_config(std::make_unique<AppConfig>(servers, debug))
+{
+    registerScenes(engine);
+}
+
+AppServices::~AppServices() = default;
+
+void AppServices::registerScenes(Engine &engine)
+{
+    const auto scene = [&engine](const char *name, const char *file) {
+        engine.scenes().registerScene(QLatin1String(name), QUrl(QLatin1String(file)));
+    };
+    scene("Splash", "qrc:/Lumora/app/Splash.qml");
+    scene("Title", "qrc:/Lumora/app/Title.qml");
+}

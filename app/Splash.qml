@@ -1,0 +1,62 @@
+import QtQuick
+import Lumora
+
+// The splash: the app's mark grows in, the greeting fades in, and a tap hurries it along.
+Rectangle {
+    id: root
+    color: Theme.background
+
+    SplashController { id: splash }
+
+    readonly property real t: splash.progress
+
+    Rectangle {
+        id: glow
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -60
+        width: 220; height: 220; radius: 110
+        color: Theme.backgroundDeep
+        scale: 0.6 + 0.4 * Math.min(1, root.t * 2.5)
+        opacity: Math.min(1, root.t * 3)
+    }
+
+    Image {
+        id: mark
+        anchors.centerIn: glow
+        width: 150; height: 150
+        source: "qrc:/Lumora/app/images/splash-mark.svg"
+        sourceSize: Qt.size(300, 300)
+        scale: 0.7 + 0.3 * Math.min(1, root.t * 2.5)
+        opacity: Math.min(1, root.t * 3)
+    }
+
+    Text {
+        id: name
+        anchors.top: glow.bottom
+        anchors.topMargin: 28
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "Lumora"
+        color: Theme.accent
+        font.family: Theme.fontFamily
+        font.pixelSize: 34
+        font.bold: true
+        opacity: Math.max(0, Math.min(1, (root.t - 0.2) * 3))
+    }
+
+    Text {
+        objectName: "splashGreeting"
+        anchors.top: name.bottom
+        anchors.topMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: "いつでも、となりに。"
+        color: Theme.ink
+        font.family: Theme.fontFamily
+        font.pixelSize: Theme.fontBody + 2
+        opacity: Math.max(0, Math.min(1, (root.t - 0.35) * 3))
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: splash.SplashAnimationSkip()
+    }
+}

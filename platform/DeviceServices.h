@@ -1,0 +1,19 @@
+#pragma once
+
+#include "devices/AppInfo.h"
+#include "devices/AudioOutput.h"
+#include "devices/Browser.h"
+#include "devices/Reachability.h"
+#include "devices/ScreenMetrics.h"
+
+#include <memory>
+
+// The device services the engine layer is built from; the app passes desktop ones, tests fakes.
+struct DeviceServices
+{
+    std::unique_ptr<Reachability> reachability;
+    std::unique_ptr<AppInfo> appInfo;
+    std::unique_ptr<Browser> browser;
+    std::unique_ptr<AudioOutput> audioOutput;
+    std::unique_ptr<ScreenMetrics> screenMetrics;
+};

@@ -1,0 +1,49 @@
+#include "Engine.h"
+
+#include "Clock.h"
+#include "FrameLoop.h"
+#include "Lifecycle.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "devices/AppInfo.h"
+#include "devices/AudioOutput.h"
+#include "devices/Browser.h"
+#include "devices/Reachability.h"
+#include "devices/ScreenMetrics.h"
+
+#include <QDir>
+#include <QDebug>
+
+namespace {
+Engine *s_instance = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Clock> clock, DeviceServices devices, QQmlEngine &qml, QObject *parent)
+    : QObject(parent), m_clock(std::move(clock)), m_devices(std::move(devices)), m_qml(qml)
+{
+    if (s_instance)
+        qFatal("engine: a second engine while one is alive");
+    s_instance = this;
+    QDir().mkpath(dataFolder());
+    m_frames = std::make_unique<FrameLoop>(*m_clock);
+    m_lifecycle = std::make_unique<Lifecycle>();
+    m_preferences = std::make_unique<Preferences>(QDir(dataFolder()).filePath(QStringLiteral("prefs.json")));
+    m_scenes = std::make_unique<Scenes>(m_qml, *m_frames);
+}
+
+Engine::~Engine()
+{
+    // Scenes first: their objects may still reach the engine while they go.
+    m_scenes.reset();
+    s_instance = nullptr;
+}
+
+Engine *Engine::instance()
+{
+    return s_instance;
+}
+
+QString Engine::dataFolder() const
+{
+    return m_devices.appInfo->dataFolder();
+}

@@ -1,0 +1,163 @@
+#include "Preferences.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTimer>
+#include <QDebug>
+
+namespace {
+
+QString typeName(Preferences::Type type)
+{
+    switch (type) {
+    case Preferences::Type::Int:
+        return QStringLiteral("int");
+    case Preferences::Type::Float:
+        return QStringLiteral("float");
+    case Preferences::Type::String:
+        break;
+    }
+    return QStringLiteral("string");
+}
+
+} // namespace
+
+Preferences::Preferences(const QString &filePath, QObject *parent)
+    : QObject(parent), m_path(filePath)
+{
+    load();
+}
+
+Preferences::~Preferences()
+{
+    if (m_dirty)
+        save();
+}
+
+bool Preferences::hasKey(const QString &key) const
+{
+    return m_entries.contains(key);
+}
+
+int Preferences::getInt(const QString &key, int fallback) const
+{
+    const auto it = m_entries.constFind(key);
+    return it != m_entries.constEnd() && it->type == Type::Int ? it->value.toInt() : fallback;
+}
+
+float Preferences::getFloat(const QString &key, float fallback) const
+{
+    const auto it = m_entries.constFind(key);
+    return it != m_entries.constEnd() && it->type == Type::Float ? it->value.toFloat() : fallback;
+}
+
+QString Preferences::getString(const QString &key, const QString &fallback) const
+{
+    const auto it = m_entries.constFind(key);
+    return it != m_entries.constEnd() && it->type == Type::String ? it->value.toString() : fallback;
+}
+
+void Preferences::setInt(const QString &key, int value)
+{
+    set(key, Type::Int, value);
+}
+
+void Preferences::setFloat(const QString &key, float value)
+{
+    set(key, Type::Float, value);
+}
+
+void Preferences::setString(const QString &key, const QString &value)
+{
+    set(key, Type::String, value);
+}
+
+void Preferences::remove(const QString &key)
+{
+    if (m_entries.remove(key)) {
+        m_order.removeOne(key);
+        scheduleFlush();
+    }
+}
+
+bool Preferences::save()
+{
+    QJsonObject root;
+    for (const QString &key : std::as_const(m_order)) {
+        const Entry &entry = m_entries[key];
+        QJsonObject member{{QStringLiteral("type"), typeName(entry.type)}};
+        member.insert(QStringLiteral("value"), QJsonValue::fromVariant(entry.value));
+        root.insert(key, member);
+    }
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit()) {
+        qCritical("preferences: could not write %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        return false;
+    }
+    m_dirty = false;
+    return true;
+}
+
+void Preferences::load()
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return;
+    QJsonParseError error{};
+    const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
+                                                             : QJsonDocument();
+    file.close();
+    if (!doc.isObject()) {
+        // Keep the unreadable file for inspection and start empty.
+        const QString aside = m_path + QStringLiteral(".broken-")
+                              + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
+        QFile::rename(m_path, aside);
+        qWarning("preferences: %s could not be read (%s); kept as %s, starting empty", qPrintable(m_path),
+                 qPrintable(error.errorString()), qPrintable(aside));
+        return;
+    }
+    const QJsonObject root = doc.object();
+    for (auto it = root.begin(); it != root.end(); ++it) {
+        const QJsonObject member = it.value().toObject();
+        const QString type = member.value(QStringLiteral("type")).toString();
+        const QJsonValue value = member.value(QStringLiteral("value"));
+        if (type == QLatin1String("int") && value.isDouble())
+            m_entries.insert(it.key(), {Type::Int, value.toInt()});
+        else if (type == QLatin1String("float") && value.isDouble())
+            m_entries.insert(it.key(), {Type::Float, float(value.toDouble())});
+        else if (type == QLatin1String("string") && value.isString())
+            m_entries.insert(it.key(), {Type::String, value.toString()});
+        else {
+            qWarning("preferences: ignoring malformed entry %s", qPrintable(it.key()));
+            continue;
+        }
+        m_order.append(it.key());
+    }
+}
+
+void Preferences::set(const QString &key, Type type, const QVariant &value)
+{
+    if (!m_entries.contains(key))
+        m_order.append(key);
+    m_entries.insert(key, {type, value});
+    scheduleFlush();
+}
+
+void Preferences::scheduleFlush()
+{
+    m_dirty = true;
+    if (m_flushScheduled)
+        return;
+    m_flushScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_flushScheduled = false;
+        if (m_dirty)
+            save();
+    });
+}

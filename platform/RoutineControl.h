@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Routine.h"
+
+#include <QPointer>
+
+// The loop's record of one routine, shared with the handles that can stop it.
+class RoutineControl
+{
+public:
+    RoutineControl(Routine::Handle handle, QObject *owner)
+        : handle(handle), owner(owner), hasOwner(owner != nullptr)
+    {
+    }
+    ~RoutineControl() { destroyFrame(); }
+
+    bool finished() const { return !handle; }
+    void destroyFrame()
+    {
+        if (handle)
+            std::exchange(handle, {}).destroy();
+    }
+
+    Routine::Handle handle;
+    QPointer<QObject> owner;
+    bool hasOwner;
+    bool running = false;
+    bool stopRequested = false;
+};

@@ -1,0 +1,149 @@
+#include "Scenes.h"
+
+#include "FrameLoop.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QDebug>
+
+Scenes::Scenes(QQmlEngine &engine, FrameLoop &frames, QObject *parent)
+    : QObject(parent), m_engine(engine), m_frames(frames)
+{
+}
+
+void Scenes::setContainer(QQuickItem *container)
+{
+    m_container = container;
+    m_keptLayer = new QQuickItem(container);
+    m_keptLayer->setZ(1e6);
+    m_keptLayer->setFlag(QQuickItem::ItemHasContents, false);
+    auto fit = [this] {
+        m_keptLayer->setSize(m_container->size());
+        for (const Loaded &scene : std::as_const(m_loaded))
+            if (auto *item = qobject_cast<QQuickItem *>(scene.root))
+                item->setSize(m_container->size());
+    };
+    connect(container, &QQuickItem::widthChanged, this, fit);
+    connect(container, &QQuickItem::heightChanged, this, fit);
+    fit();
+}
+
+void Scenes::registerScene(const QString &name, const QUrl &file)
+{
+    m_files.insert(name, file);
+}
+
+bool Scenes::load(const QString &name)
+{
+    if (!m_files.contains(name)) {
+        qCritical("scenes: no scene named %s", qPrintable(name));
+        return false;
+    }
+    unloadAll();
+    m_active = name;
+    return instantiate(name);
+}
+
+bool Scenes::loadAdditive(const QString &name)
+{
+    if (!m_files.contains(name)) {
+        qCritical("scenes: no scene named %s", qPrintable(name));
+        return false;
+    }
+    return instantiate(name);
+}
+
+bool Scenes::unload(const QString &name)
+{
+    for (qsizetype i = 0; i < m_loaded.size(); ++i) {
+        if (m_loaded[i].name != name)
+            continue;
+        Loaded scene = m_loaded.takeAt(i);
+        dispose(scene);
+        emit sceneUnloaded(name);
+        return true;
+    }
+    return false;
+}
+
+void Scenes::unloadAll()
+{
+    for (Loaded &scene : m_loaded)
+        dispose(scene);
+    const QList<Loaded> gone = std::exchange(m_loaded, {});
+    m_active.clear();
+    for (const Loaded &scene : gone)
+        emit sceneUnloaded(scene.name);
+}
+
+bool Scenes::isLoaded(const QString &name) const
+{
+    return std::any_of(m_loaded.begin(), m_loaded.end(), [&](const Loaded &s) { return s.name == name; });
+}
+
+QObject *Scenes::sceneRoot(const QString &name) const
+{
+    for (const Loaded &scene : m_loaded)
+        if (scene.name == name)
+            return scene.root;
+    return nullptr;
+}
+
+QList<QObject *> Scenes::loadedRoots() const
+{
+    QList<QObject *> roots;
+    for (const Loaded &scene : m_loaded)
+        if (scene.root)
+            roots.append(scene.root);
+    return roots;
+}
+
+void Scenes::keepAcrossScenes(QObject *object)
+{
+    if (!m_keptLayer || !object)
+        return;
+    object->setParent(m_keptLayer);
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        item->setParentItem(m_keptLayer);
+}
+
+bool Scenes::instantiate(const QString &name)
+{
+    QQmlComponent component(&m_engine, m_files.value(name), QQmlComponent::PreferSynchronous);
+    if (component.isError() || !component.isReady()) {
+        qCritical("scenes: %s failed to load: %s", qPrintable(name), qPrintable(component.errorString()));
+        return false;
+    }
+    QObject *root = component.beginCreate(m_engine.rootContext());
+    if (!root) {
+        qCritical("scenes: %s failed to create: %s", qPrintable(name), qPrintable(component.errorString()));
+        return false;
+    }
+    root->setObjectName(name);
+    if (auto *item = qobject_cast<QQuickItem *>(root)) {
+        item->setParentItem(m_container);
+        item->setParent(m_container);
+        item->setZ(m_loaded.size());
+        if (m_container)
+            item->setSize(m_container->size());
+    }
+    m_loaded.append({name, root});
+    component.completeCreate();
+    emit sceneLoaded(name);
+    return true;
+}
+
+void Scenes::dispose(Loaded &scene)
+{
+    // The routines end now; the objects go later, since the caller may be one of them.
+    if (scene.root)
+        m_frames.stopOwnedBy(scene.root);
+    if (auto *item = qobject_cast<QQuickItem *>(scene.root)) {
+        item->setVisible(false);
+        item->setParentItem(nullptr);
+    }
+    if (scene.root)
+        scene.root->deleteLater();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "AppInfo.h"
+
+class DesktopAppInfo final : public AppInfo
+{
+public:
+    explicit DesktopAppInfo(QString dataFolder) : m_dataFolder(std::move(dataFolder)) {}
+    QString version() const override;
+    QString deviceName() const override;
+    QString dataFolder() const override { return m_dataFolder; }
+
+private:
+    QString m_dataFolder;
+};

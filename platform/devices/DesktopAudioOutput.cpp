@@ -1,0 +1,13 @@
+#include "DesktopAudioOutput.h"
+
+#include <QMediaDevices>
+
+bool DesktopAudioOutput::hasDevice() const
+{
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+QAudioDevice DesktopAudioOutput::device() const
+{
+    return QMediaDevices::defaultAudioOutput();
+}

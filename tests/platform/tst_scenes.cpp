@@ -1,0 +1,99 @@
+#include "FrameLoop.h"
+#include "Scenes.h"
+#include "SingletonComponent.h"
+#include "SplashController.h"
+#include "TestEngine.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+// A component type that registers itself the way long-lived services do.
+class Holder : public QObject, public SingletonComponent<Holder>
+{
+    Q_OBJECT
+public:
+    explicit Holder(QObject *parent = nullptr) : QObject(parent) {}
+    void wake() { Register(this); }
+};
+
+class ScenesTest : public QObject
+{
+    Q_OBJECT
+
+    static void registerTestScenes(TestEngine &t)
+    {
+        t.engine().scenes().registerScene(QStringLiteral("First"), QUrl(QStringLiteral("qrc:/scenes/First.qml")));
+        t.engine().scenes().registerScene(QStringLiteral("Second"), QUrl(QStringLiteral("qrc:/scenes/Second.qml")));
+    }
+
+private slots:
+    void loadReplacesAndAdditiveStacks()
+    {
+        TestEngine t;
+        registerTestScenes(t);
+        Scenes &scenes = t.engine().scenes();
+        QVERIFY(scenes.load(QStringLiteral("First")));
+        QCOMPARE(scenes.activeSceneName(), QStringLiteral("First"));
+        QVERIFY(scenes.loadAdditive(QStringLiteral("Second")));
+        QVERIFY(scenes.isLoaded(QStringLiteral("First")));
+        QVERIFY(scenes.isLoaded(QStringLiteral("Second")));
+        QCOMPARE(scenes.activeSceneName(), QStringLiteral("First"));
+
+        QVERIFY(scenes.unload(QStringLiteral("Second")));
+        QVERIFY(!scenes.isLoaded(QStringLiteral("Second")));
+        QVERIFY(!scenes.unload(QStringLiteral("Second")));
+
+        QVERIFY(scenes.load(QStringLiteral("Second")));
+        QVERIFY(!scenes.isLoaded(QStringLiteral("First")));
+        QCOMPARE(scenes.activeSceneName(), QStringLiteral("Second"));
+        QVERIFY(!scenes.load(QStringLiteral("Nowhere")));
+    }
+
+    void routinesOfASceneEndWithIt()
+    {
+        TestEngine t;
+        registerTestScenes(t);
+        QVERIFY(t.engine().scenes().load(QStringLiteral("First")));
+        auto *splash = t.engine().scenes().sceneRoot(QStringLiteral("First"))->findChild<SplashController *>();
+        QVERIFY(splash);
+        t.advance(1.0);
+        QVERIFY(splash->progress() > 0.0);
+        QCOMPARE(t.engine().frames().runningCount(), 1);
+
+        t.engine().scenes().load(QStringLiteral("Second"));
+        QCOMPARE(t.engine().frames().runningCount(), 0);
+        t.advance(0.1);
+    }
+
+    void keptObjectSurvivesSceneChanges()
+    {
+        TestEngine t;
+        registerTestScenes(t);
+        QVERIFY(t.engine().scenes().load(QStringLiteral("First")));
+        QPointer<QQuickItem> kept = t.window().contentItem()->findChild<QQuickItem *>(QStringLiteral("kept"));
+        QVERIFY(kept);
+        t.engine().scenes().load(QStringLiteral("Second"));
+        t.advance(0.1);
+        QVERIFY(kept);
+        QVERIFY(!t.engine().scenes().isLoaded(QStringLiteral("First")));
+    }
+
+    void singletonRegistersFirstAndReportsDestroyed()
+    {
+        TestEngine t;
+        auto *first = new Holder;
+        auto *second = new Holder;
+        first->wake();
+        second->wake();
+        QCOMPARE(Holder::Instance(), first);
+        QVERIFY(Holder::HasInstance());
+        delete first;
+        QVERIFY(!Holder::HasInstance());
+        QTest::ignoreMessage(QtWarningMsg, "Holder instance already destroyed; check HasInstance first");
+        QCOMPARE(Holder::Instance(), nullptr);
+        delete second;
+    }
+};
+
+QTEST_MAIN(ScenesTest)
+#include "tst_scenes.moc"

@@ -1,0 +1,43 @@
+#include "TestEngine.h"
+
+#include "AppServices.h"
+#include "FrameLoop.h"
+#include "Scenes.h"
+#include "ServerConfig.h"
+
+#include <QQuickItem>
+
+void qml_register_types_Lumora();
+
+TestEngine::TestEngine()
+    : TestEngine(Options{})
+{
+}
+
+TestEngine::TestEngine(Options options)
+    : m_devices(m_dir.path())
+{
+    volatile auto keepRegistration = &qml_register_types_Lumora;
+    (void)keepRegistration;
+    m_qml = std::make_unique<QQmlEngine>();
+    m_qml->addImportPath(QStringLiteral("qrc:/"));
+    auto clock = std::make_unique<ManualClock>(options.start);
+    m_clock = clock.get();
+    m_engine = std::make_unique<Engine>(std::move(clock), m_devices.take(), *m_qml);
+    m_clock->attach(&m_engine->frames());
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(390, 844);
+    m_engine->scenes().setContainer(m_window->contentItem());
+    if (options.withServices)
+        m_services = std::make_unique<AppServices>(*m_engine, ServerConfig{}, false);
+}
+
+TestEngine::~TestEngine()
+{
+    m_engine->scenes().unloadAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_services.reset();
+    m_engine.reset();
+    m_window.reset();
+    m_qml.reset();
+}

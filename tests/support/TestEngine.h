@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Engine.h"
+#include "FakeDevices.h"
+#include "ManualClock.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <memory>
+
+class AppServices;
+
+// A fresh engine layer for one test: a manual clock that runs the frames as it moves, fake
+// devices, an empty data folder, and an offscreen window whose content item holds the scenes.
+class TestEngine
+{
+public:
+    struct Options
+    {
+        bool withServices = true;   // also build the app's long-lived services
+        QDateTime start = QDateTime(QDate(2026, 4, 1), QTime(9, 0));
+    };
+    TestEngine();
+    explicit TestEngine(Options options);
+    ~TestEngine();
+
+    Engine &engine() { return *m_engine; }
+    ManualClock &clock() { return *m_clock; }
+    FakeDevices &devices() { return m_devices; }
+    QQmlEngine &qml() { return *m_qml; }
+    QQuickWindow &window() { return *m_window; }
+    QString dataFolder() const { return m_dir.path(); }
+
+    // Moves the clock forward and runs the frames in between.
+    void advance(double seconds) { m_clock->advance(seconds); }
+
+private:
+    QTemporaryDir m_dir;
+    FakeDevices m_devices;
+    std::unique_ptr<QQmlEngine> m_qml;
+    ManualClock *m_clock = nullptr;
+    std::unique_ptr<Engine> m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    std::unique_ptr<AppServices> m_services;
+};
