@@ -30,3 +30,14 @@ function(lumora_finish_qml_module)
     endforeach()
     qt_target_qml_sources(lumora_core QML_FILES ${singletons} ${qml} RESOURCES ${resources})
 endfunction()
+
+# Adds every subfolder of the current folder that has a CMakeLists.txt, so a new part of a
+# folder joins the build without editing its parent.
+function(lumora_subfolders)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(child IN LISTS children)
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()
