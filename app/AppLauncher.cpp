@@ -8,6 +8,7 @@
 #include "devices/DesktopAppInfo.h"
 #include "devices/DesktopAudioOutput.h"
 #include "devices/DesktopBrowser.h"
+#include "devices/DesktopPushService.h"
 #include "devices/DesktopReachability.h"
 #include "devices/WindowScreenMetrics.h"
 
@@ -72,5 +73,6 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.browser = std::make_unique<DesktopBrowser>();
     devices.audioOutput = std::make_unique<DesktopAudioOutput>();
     devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
+    devices.pushService = std::make_unique<DesktopPushService>();
     return devices;
 }

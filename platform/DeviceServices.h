@@ -3,6 +3,7 @@
 #include "devices/AppInfo.h"
 #include "devices/AudioOutput.h"
 #include "devices/Browser.h"
+#include "devices/PushService.h"
 #include "devices/Reachability.h"
 #include "devices/ScreenMetrics.h"
 
@@ -16,4 +17,5 @@ struct DeviceServices
     std::unique_ptr<Browser> browser;
     std::unique_ptr<AudioOutput> audioOutput;
     std::unique_ptr<ScreenMetrics> screenMetrics;
+    std::unique_ptr<PushService> pushService;
 };

@@ -34,6 +34,7 @@ public:
     Browser &browser() const { return *m_devices.browser; }
     AudioOutput &audioOutput() const { return *m_devices.audioOutput; }
     ScreenMetrics &screenMetrics() const { return *m_devices.screenMetrics; }
+    PushService &pushService() const { return *m_devices.pushService; }
     QQmlEngine &qml() const { return m_qml; }
 
     // The app's persistent data folder (holds prefs.json, mydata.db, data/).

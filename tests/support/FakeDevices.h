@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QMarginsF>
+#include <QStringList>
 #include <QUrl>
 
 // Device services for tests: they behave like the real ones and can be steered.
@@ -64,6 +65,14 @@ public:
     }
 };
 
+class FakePushService final : public PushService
+{
+    Q_OBJECT
+public:
+    QStringList subscribed;
+    void subscribeToTopic(const QString &topic) override { subscribed.append(topic); }
+};
+
 // One set of fakes; the pointers stay valid while the engine that took them lives.
 struct FakeDevices
 {
@@ -75,6 +84,7 @@ struct FakeDevices
     FakeBrowser *browser;
     FakeAudioOutput *audioOutput;
     FakeScreenMetrics *screenMetrics;
+    FakePushService *pushService;
 
 private:
     DeviceServices m_services;

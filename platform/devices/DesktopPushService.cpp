@@ -1,0 +1,10 @@
+#include "DesktopPushService.h"
+
+#include <QDebug>
+
+void DesktopPushService::subscribeToTopic(const QString &topic)
+{
+    if (!m_topics.contains(topic))
+        m_topics.append(topic);
+    qInfo("push: subscribed to topic %s", qPrintable(topic));
+}
