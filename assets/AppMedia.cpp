@@ -1,0 +1,90 @@
+#include "AppMedia.h"
+
+#include "DebugLog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QStringList namesOf(const QJsonObject &manifest, const char *group)
+{
+    QStringList names;
+    for (const QJsonValue &entry : manifest.value(QLatin1String(group)).toArray()) {
+        const QString name = entry.toObject().value(QLatin1String("name")).toString();
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+QList<SoundClip> clipsOf(const QJsonObject &manifest, const char *group, const QDir &folder)
+{
+    QList<SoundClip> clips;
+    for (const QString &name : namesOf(manifest, group)) {
+        const SoundClip clip = SoundClip::fromWavFile(name, folder.filePath(QStringLiteral("clips/%1.wav").arg(name)));
+        if (!clip.isNull())
+            clips.append(clip);
+    }
+    return clips;
+}
+
+QList<QUrl> picturesOf(const QJsonObject &manifest, const char *group, const QDir &folder)
+{
+    QList<QUrl> pictures;
+    for (const QString &name : namesOf(manifest, group)) {
+        const QString path = folder.filePath(QStringLiteral("pictures/%1.png").arg(name));
+        if (QFile::exists(path))
+            pictures.append(QUrl::fromLocalFile(path));
+        else
+            qCWarning(lumoraLog, "media: missing picture %s", qPrintable(path));
+    }
+    return pictures;
+}
+
+} // namespace
+
+std::optional<SoundClip> AppMedia::VoiceSearch(const QString &name) const
+{
+    for (const SoundClip &clip : VoiceClip) {
+        if (clip.name == name)
+            return clip;
+    }
+    return std::nullopt;
+}
+
+std::optional<SoundClip> AppMedia::CallSearch(const QString &text) const
+{
+    for (const SoundClip &clip : CallClip) {
+        if (text.contains(clip.name))
+            return clip;
+    }
+    return std::nullopt;
+}
+
+AppMedia AppMedia::load(const QString &folderPath)
+{
+    const QDir folder(folderPath);
+    QFile file(folder.filePath(QStringLiteral("media.json")));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lumoraLog, "media: no media.json in %s; run scripts/make-app-media", qPrintable(folderPath));
+        return {};
+    }
+    const QJsonObject manifest = QJsonDocument::fromJson(file.readAll()).object();
+    AppMedia media;
+    media.CallClip = clipsOf(manifest, "CallClip", folder);
+    media.EventsCallClip = clipsOf(manifest, "EventsCallClip", folder);
+    media.VoiceClip = clipsOf(manifest, "VoiceClip", folder);
+    media.TalkLumoVoice = clipsOf(manifest, "TalkLumoVoice", folder);
+    media.WindowSprite = picturesOf(manifest, "WindowSprite", folder);
+    media.BackgroundSprite = picturesOf(manifest, "BackgroundSprite", folder);
+    return media;
+}
+
+QString AppMedia::defaultFolder()
+{
+    return QStringLiteral(LUMORA_SOURCE_DIR "/assets/media");
+}

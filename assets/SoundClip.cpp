@@ -1,0 +1,52 @@
+#include "SoundClip.h"
+
+#include "DebugLog.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+// Length of the sound data in seconds, or a negative value when the file is not a PCM WAV.
+double wavLength(QFile &file)
+{
+    const QByteArray header = file.read(12);
+    if (header.size() < 12 || !header.startsWith("RIFF") || header.mid(8, 4) != "WAVE")
+        return -1;
+    quint32 byteRate = 0;
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8)
+            break;
+        const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
+        const QByteArray id = chunk.left(4);
+        if (id == "fmt ") {
+            const QByteArray format = file.read(size);
+            if (format.size() < 16)
+                return -1;
+            byteRate = qFromLittleEndian<quint32>(format.constData() + 8);
+        } else if (id == "data") {
+            return byteRate > 0 ? double(size) / byteRate : -1;
+        } else if (!file.seek(file.pos() + size + (size & 1))) {
+            break;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+SoundClip SoundClip::fromWavFile(const QString &name, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lumoraLog, "media: cannot read %s", qPrintable(path));
+        return {};
+    }
+    const double length = wavLength(file);
+    if (length < 0) {
+        qCWarning(lumoraLog, "media: %s is not a PCM WAV file", qPrintable(path));
+        return {};
+    }
+    return SoundClip{name, QUrl::fromLocalFile(path), length};
+}
