@@ -1,0 +1,22 @@
+'use strict';
+// GET /api/2/weather/icon.php?uuid= — one downloadable icon per icon key.
+const { envelope } = require('../http/respond');
+const { ICONS } = require('../weather/forecast');
+const { contentUrl } = require('../content/catalogue');
+
+function icons(base) {
+  return ICONS.map((icon, i) => ({
+    weather_icon_id: String(i + 1),
+    data: icon.key,
+    japanese: icon.japanese,
+    status: '1',
+    file_name: `weather/${icon.key}.png`,
+    link_file: contentUrl(base, `weather/${icon.key}.png`),
+  }));
+}
+
+module.exports = {
+  method: 'GET',
+  icons,
+  handle: ({ base }) => ({ body: envelope({ icon: icons(base) }) }),
+};
