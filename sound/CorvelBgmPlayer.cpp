@@ -1,0 +1,120 @@
+#include "CorvelBgmPlayer.h"
+
+#include "AudioSource.h"
+#include "DebugLog.h"
+#include "FrameLoop.h"
+
+namespace {
+// Steps of a fade from full to silence or back; each step goes halfway.
+constexpr float kFadeSteps = 20;
+
+float halfwayTo(float from, float to)
+{
+    return from + (to - from) * 0.5f;
+}
+} // namespace
+
+CorvelBgmPlayer::CorvelBgmPlayer(QObject *parent)
+    : QObject(parent),
+      TitleBGM(QStringLiteral("qrc:/Lumora/sound/clips/title_bgm.wav")),
+      TalkBGM(QStringLiteral("qrc:/Lumora/sound/clips/talk_bgm.wav")),
+      CallingBGM(QStringLiteral("qrc:/Lumora/sound/clips/calling_bgm.wav")),
+      m_source(new AudioSource(this))
+{
+    m_source->setLooping(true);
+    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &CorvelBgmPlayer::applyVolume);
+}
+
+CorvelBgmPlayer::~CorvelBgmPlayer()
+{
+    leave(this);
+}
+
+void CorvelBgmPlayer::componentComplete()
+{
+    wake(this);
+}
+
+void CorvelBgmPlayer::PlayBgm(const QUrl &clip)
+{
+    DebugLog::Show(QStringLiteral("Play"));
+    FrameLoop &frames = Engine::instance()->frames();
+    if (m_isStop) {
+        m_currentBgm = clip;
+        m_source->setClip(clip);
+        m_source->play();
+        m_isStop = false;
+        m_fadeIn = frames.start(FeedInBGM(), this);
+    } else if (clip != m_currentBgm) {
+        m_change.stop();
+        m_fadeIn.stop();
+        m_change = frames.start(ChangeBGM(clip), this);
+        m_currentBgm = clip;
+    }
+}
+
+void CorvelBgmPlayer::StopBGM()
+{
+    m_isStop = true;
+    m_fadeOut = Engine::instance()->frames().start(FeedOutBGM(), this);
+}
+
+Routine CorvelBgmPlayer::FeedInBGM()
+{
+    m_fadeOut.stop();
+    float count = 0;
+    while (m_volume < 1.0f) {
+        count += 1;
+        setVolume(halfwayTo(m_volume, 1.0f));
+        if (count >= kFadeSteps)
+            break;
+        co_await nextFrame();
+    }
+    setVolume(1.0f);
+}
+
+Routine CorvelBgmPlayer::FeedOutBGM()
+{
+    m_fadeIn.stop();
+    float count = 0;
+    while (m_volume > 0.01f) {
+        count += 1;
+        setVolume(halfwayTo(m_volume, 0.0f));
+        if (count >= kFadeSteps)
+            break;
+        co_await nextFrame();
+    }
+    setVolume(0.0f);
+}
+
+Routine CorvelBgmPlayer::ChangeBGM(QUrl clip)
+{
+    setVolume(1.0f);
+    float count = 0;
+    while (m_volume > 0.0f) {
+        count += 1;
+        setVolume(halfwayTo(m_volume, 0.0f));
+        if (count >= kFadeSteps)
+            break;
+        co_await nextFrame();
+    }
+    setVolume(0.0f);
+    m_source->setClip(clip);
+    m_source->play();
+    setVolume(halfwayTo(m_volume, 1.0f));
+    co_await nextFrame();
+    setVolume(1.0f);
+}
+
+void CorvelBgmPlayer::setVolume(float volume)
+{
+    if (volume != m_volume) {
+        m_volume = volume;
+        emit volumeChanged();
+    }
+}
+
+void CorvelBgmPlayer::applyVolume()
+{
+    m_source->setVolume(m_volume);
+}

@@ -1,0 +1,53 @@
+#include "CorvelVoicePlayer.h"
+
+#include "AppMedia.h"
+#include "AudioSource.h"
+#include "FrameLoop.h"
+
+CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent)
+    : QObject(parent), m_nowVoice(new AudioSource(this))
+{
+    for (const SoundClip &clip : AppMedia::load(AppMedia::defaultFolder()).TalkLumoVoice)
+        TalkLumoVoice.append(clip.source);
+    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &CorvelVoicePlayer::applyVolume);
+}
+
+CorvelVoicePlayer::~CorvelVoicePlayer()
+{
+    leave(this);
+}
+
+void CorvelVoicePlayer::componentComplete()
+{
+    wake(this);
+}
+
+void CorvelVoicePlayer::PlayVoice(const QUrl &clip)
+{
+    if (m_nowVoice->isPlaying())
+        m_nowVoice->stop();
+    m_nowVoice->setClip(clip);
+    m_nowVoice->play();
+}
+
+void CorvelVoicePlayer::StopVoice()
+{
+    if (m_nowVoice->isPlaying())
+        m_nowVoice->stop();
+}
+
+bool CorvelVoicePlayer::isPlaying() const
+{
+    return m_nowVoice->isPlaying();
+}
+
+void CorvelVoicePlayer::LumoVoicePlay(int index)
+{
+    if (index >= 0 && index < TalkLumoVoice.size())
+        PlayVoice(TalkLumoVoice.at(index));
+}
+
+void CorvelVoicePlayer::applyVolume()
+{
+    m_nowVoice->setVolume(1.0f);
+}
