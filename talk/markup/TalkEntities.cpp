@@ -12,6 +12,8 @@ const std::array<QString, 7> TalkEntities::special_string = {
 
 QString TalkEntities::decode(const QString &line)
 {
+    if (!line.contains(QLatin1Char('&')))
+        return line;
     QString text = line;
     for (std::size_t i = 0; i < error_string.size(); ++i)
         text.replace(error_string[i], special_string[i]);

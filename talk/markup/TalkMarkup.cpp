@@ -111,7 +111,8 @@ TalkLine TalkMarkup::read(const QString &text, TalkPath path) const
 {
     TalkLine line;
     line.displayText = TalkEntities::decode(text);
-    line.tokenText = StringUtil::unescape(line.displayText);
+    // Only an ampersand can start an entity.
+    line.tokenText = line.displayText.contains(QLatin1Char('&')) ? StringUtil::unescape(line.displayText) : line.displayText;
     line.token = recognise(line.tokenText, path);
     switch (line.token) {
     case TalkToken::Stamp:
