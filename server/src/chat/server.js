@@ -11,7 +11,7 @@ const { hhmm } = require('../time');
 const EVENT_LOG_MAX = 500;
 
 class ChatServer {
-  constructor(httpsServer, { store, engine, replyDelay = 300, pingInterval, pingTimeout, log = () => {} }) {
+  constructor(httpsServer, { store, engine, replyDelay = 300, pingInterval, pingTimeout, log = console.error }) {
     this.store = store;
     this.engine = engine;
     this.replyDelay = replyDelay;
@@ -33,15 +33,24 @@ class ChatServer {
 
   _onConnection(socket) {
     this._record(socket, 'connect', null);
-    socket.on('disconnect', (reason) => this._record(socket, 'disconnect', reason));
-    socket.on('open', (...args) => this._record(socket, 'open', args[0] === undefined ? null : args[0]));
-    socket.on('connected', (raw) => {
+    // A fault in one handler must not take the server down with it.
+    const on = (event, handler) =>
+      socket.on(event, (...args) => {
+        try {
+          handler(...args);
+        } catch (e) {
+          this.log(`chat: "${event}" from ${socket.id}: ${e.stack || e}`);
+        }
+      });
+    on('disconnect', (reason) => this._record(socket, 'disconnect', reason));
+    on('open', (...args) => this._record(socket, 'open', args[0] === undefined ? null : args[0]));
+    on('connected', (raw) => {
       const p = readPayload(raw);
       this._record(socket, 'connected', p);
       if (p && p.user_id !== undefined && p.user_id !== null) socket.data.userId = String(p.user_id);
     });
-    socket.on('publish', (raw) => this._onPublish(socket, raw));
-    socket.on('refind', (raw) => this._onRefind(socket, raw));
+    on('publish', (raw) => this._onPublish(socket, raw));
+    on('refind', (raw) => this._onRefind(socket, raw));
   }
 
   _user(p, socket) {
@@ -63,7 +72,8 @@ class ChatServer {
     if (forced) {
       reply = { lines: null, value: forced.value, questionWait: forced.questionWait };
     } else {
-      const r = this.engine.reply({ value: p.value, item_id: p.item_id, questionWait: p.questionWait, user: this._user(p, socket) });
+      socket.data.turn = (socket.data.turn || 0) + 1;
+      const r = this.engine.reply({ value: p.value, item_id: p.item_id, questionWait: p.questionWait, user: this._user(p, socket), turn: socket.data.turn });
       reply = { value: r.lines.join(','), questionWait: r.questionWait };
     }
     this._sendReply(socket, echo.user_id, reply);

@@ -24,9 +24,10 @@ function newsPage(query) {
   return { html: page('お知らせ', `<ul class="list">\n${rows}\n</ul>`) };
 }
 
-function readOnlyPage(name) {
+function readOnlyPage(name, base) {
   const p = readOnly[name];
-  return { html: page(p.title, p.sections.map((s) => card(s.heading, paragraphs(s.lines))).join('\n')) };
+  const link = (l) => (l ? `\n<p><a data-outside href="${escapeHtml(new URL(l.href, `${base}/html/`).href)}">${escapeHtml(l.text)}</a></p>` : '');
+  return { html: page(p.title, p.sections.map((s) => card(s.heading, paragraphs(s.lines) + link(s.link))).join('\n')) };
 }
 
 /** Answers a request for /html/<name>. */
@@ -34,7 +35,7 @@ async function handlePage(req, res, name, ctx) {
   let answer;
   if (name === 'news.php' && req.method === 'GET') answer = newsPage(ctx.query);
   else if (name === 'contact.php' || name === 'contact-bag.php') answer = await contactPage(req, name, ctx);
-  else if (readOnly[name] && req.method === 'GET') answer = readOnlyPage(name);
+  else if (readOnly[name] && req.method === 'GET') answer = readOnlyPage(name, ctx.base);
   else answer = { status: 404, html: page('ページが見つかりません', card('ページが見つかりません', '<p>アドレスをお確かめください。</p>')) };
   sendText(res, answer.status || 200, answer.html, 'text/html; charset=utf-8');
 }

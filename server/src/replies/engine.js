@@ -5,6 +5,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const catalogue = require('../content/catalogue');
+const { hash } = require('../hash');
 
 const DATA_FILE = path.join(__dirname, '..', '..', 'data', 'replies.json');
 const FOOD_PLACEHOLDER = '【好きな食べ物】';
@@ -19,16 +20,6 @@ function unescapeLine(text) {
     .replace(/&lt;/g, '<')
     .replace(/&gt;/g, '>')
     .replace(/&amp;/g, '&');
-}
-
-/** A stable small hash of a text (FNV-1a), so that choices follow the text. */
-function hash(text) {
-  let h = 0x811c9dc5;
-  for (const ch of String(text)) {
-    h ^= ch.codePointAt(0);
-    h = Math.imul(h, 0x01000193) >>> 0;
-  }
-  return h;
 }
 
 function pick(list, seed) {
@@ -50,6 +41,10 @@ class ReplyEngine {
       for (const line of lines) {
         if (line.includes(',')) throw new Error(`replies.json: a line holds an ASCII comma: ${line}`);
       }
+    }
+    // A re-ask that needed the food again would be asked for again, forever.
+    for (const line of data.refind.flat()) {
+      if (line.includes('{food}') || line.includes(FOOD_PLACEHOLDER)) throw new Error(`replies.json: a refind line needs the food: ${line}`);
     }
   }
 
@@ -81,18 +76,20 @@ class ReplyEngine {
   }
 
   /**
-   * input: { value, item_id, questionWait: {question_id, count}, user (TUser or null), refind }
+   * input: { value, item_id, questionWait: {question_id, count}, user (TUser or null), refind, turn }
+   * `turn` varies the choice between replies to the same line.
    * returns { lines: [text...], questionWait: {question_id, count}, rule }
    */
   reply(input) {
     const value = unescapeLine(input.value === undefined || input.value === null ? '' : input.value);
+    const seed = `${value}#${input.turn || 0}`;
     const user = input.user || null;
     const qw = normaliseQuestion(input.questionWait);
     const none = { question_id: '0', count: 0 };
     const d = this.data;
 
     if (input.refind) {
-      return { lines: this._fill(pick(d.refind, value), value, null), questionWait: qw, rule: 'refind' };
+      return { lines: this._fill(pick(d.refind, seed), seed, null), questionWait: qw, rule: 'refind' };
     }
 
     // An answer inside a question flow.
@@ -108,7 +105,7 @@ class ReplyEngine {
       } else {
         lines.push(...flow.end);
       }
-      return { lines: this._fill(lines, value, user), questionWait: next, rule: `question:${qw.question_id}:${qw.count}` };
+      return { lines: this._fill(lines, seed, user), questionWait: next, rule: `question:${qw.question_id}:${qw.count}` };
     }
 
     // A stamp gets a stamp back.
@@ -116,23 +113,23 @@ class ReplyEngine {
     const itemId = String(input.item_id === undefined || input.item_id === null ? '0' : input.item_id);
     if (stampMatch || (itemId !== '0' && itemId !== '')) {
       const id = itemId !== '0' && itemId !== '' ? itemId : stampMatch[1];
-      const reaction = d.stamp.reactions[id] || pick(this.ids.stamp, value);
-      return { lines: this._fill(pick(d.stamp.lines, value), value, user, { reaction }), questionWait: none, rule: 'stamp' };
+      const reaction = d.stamp.reactions[id] || pick(this.ids.stamp, seed);
+      return { lines: this._fill(pick(d.stamp.lines, seed), seed, user, { reaction }), questionWait: none, rule: 'stamp' };
     }
 
     // The start of a question flow.
     for (const [id, q] of Object.entries(d.questions)) {
       if (containsAny(value, q.start)) {
-        return { lines: this._fill(q.steps[0].ask, value, user), questionWait: { question_id: id, count: 1 }, rule: `question:${id}:start` };
+        return { lines: this._fill(q.steps[0].ask, seed, user), questionWait: { question_id: id, count: 1 }, rule: `question:${id}:start` };
       }
     }
 
     for (const rule of d.rules) {
       if (containsAny(value, rule.any)) {
-        return { lines: this._fill(pick(rule.replies, value), value, user), questionWait: none, rule: rule.id };
+        return { lines: this._fill(pick(rule.replies, seed), seed, user), questionWait: none, rule: rule.id };
       }
     }
-    return { lines: this._fill(pick(d.fallback, value), value, user), questionWait: none, rule: 'fallback' };
+    return { lines: this._fill(pick(d.fallback, seed), seed, user), questionWait: none, rule: 'fallback' };
   }
 }
 
