@@ -69,6 +69,13 @@ public:
     Q_INVOKABLE void PlayPassMiss() { playAtFullVolume(PassMiss); }
     Q_INVOKABLE void PlayRelease() { playAtFullVolume(Release); }
 
+    // Plays one of the named effects when the player exists; the app stays silent before it does.
+    static void Play(void (CorvelSoundEffectPlayer::*effect)())
+    {
+        if (HasInstance())
+            (Instance()->*effect)();
+    }
+
     // The volume the effects are played at now.
     float volume() const { return m_volume; }
     // The clip and volume of the last effect started, for whoever needs to know what was heard.

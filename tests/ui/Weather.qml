@@ -1,0 +1,4 @@
+import QtQuick
+
+// Stands in for a screen that the location popup closes.
+Rectangle { color: "lightblue" }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "AnimationController.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// A general message popup with a title, a text and one close button; the talk uses it for
+// features that are announced but not here yet.
+class ClosePopUpSetter : public AnimationController
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString title READ title NOTIFY textsChanged)
+    Q_PROPERTY(QString comment READ comment NOTIFY textsChanged)
+public:
+    using AnimationController::AnimationController;
+
+    QString title() const { return m_title; }
+    QString comment() const { return m_comment; }
+
+    // Sets the two texts and shows the popup.
+    Q_INVOKABLE void PopUpOpen(const QString &title, const QString &comment);
+    Q_INVOKABLE void PushCloseButton();
+
+signals:
+    void textsChanged();
+
+private:
+    QString m_title;
+    QString m_comment;
+};

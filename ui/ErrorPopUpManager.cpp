@@ -1,0 +1,303 @@
+#include "ErrorPopUpManager.h"
+
+#include "AppConfig.h"
+#include "CorvelSoundEffectPlayer.h"
+#include "DebugLog.h"
+#include "FrameLoop.h"
+#include "devices/Browser.h"
+#include "devices/Reachability.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace {
+const QString kTitle = QStringLiteral("Title");
+const QString kSplash = QStringLiteral("Splash");
+
+void effect(void (CorvelSoundEffectPlayer::*op)())
+{
+    CorvelSoundEffectPlayer::Play(op);
+}
+} // namespace
+
+ErrorPopUpManager::ErrorPopUpManager(QQuickItem *parent)
+    : QQuickItem(parent),
+      m_network(new AnimationController(this)),
+      m_timeOut(new AnimationController(this)),
+      m_maintance(new AnimationController(this)),
+      m_update(new AnimationController(this)),
+      m_location(new AnimationController(this)),
+      m_weather(new AnimationController(this)),
+      m_request(new AnimationController(this)),
+      m_debug(new AnimationController(this)),
+      m_loading(new LoadingController(this))
+{
+}
+
+ErrorPopUpManager::~ErrorPopUpManager()
+{
+    leave(this);
+}
+
+void ErrorPopUpManager::componentComplete()
+{
+    QQuickItem::componentComplete();
+    if (!wake(this))
+        return;
+    if (QQuickItem *layer = parentItem()) {
+        connect(layer, &QQuickItem::widthChanged, this, &ErrorPopUpManager::fitToParent);
+        connect(layer, &QQuickItem::heightChanged, this, &ErrorPopUpManager::fitToParent);
+    }
+    fitToParent();
+    makeDrawings();
+    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &ErrorPopUpManager::watchNetwork);
+}
+
+void ErrorPopUpManager::fitToParent()
+{
+    if (QQuickItem *layer = parentItem())
+        setSize(layer->size());
+}
+
+void ErrorPopUpManager::makeDrawings()
+{
+    // The drawings get a context of their own, so they outlive the scene that made the manager.
+    QQmlEngine &qml = Engine::instance()->qml();
+    QQmlComponent component(&qml, QUrl(QStringLiteral("qrc:/Lumora/ui/ErrorPopUps.qml")));
+    QObject *drawings = component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
+    if (!drawings) {
+        qCWarning(lumoraLog, "popups: the drawings failed to load: %s", qPrintable(component.errorString()));
+        return;
+    }
+    drawings->setParent(this);
+    if (auto *item = qobject_cast<QQuickItem *>(drawings))
+        item->setParentItem(this);
+}
+
+void ErrorPopUpManager::watchNetwork()
+{
+    if (Engine::instance()->reachability().isReachable())
+        PopUpNetworkHidden();
+    else
+        PopUpNetworkOpen();
+}
+
+bool ErrorPopUpManager::openWithAlert(AnimationController *popup)
+{
+    if (popup->isActive())
+        return false;
+    popup->Open();
+    effect(&CorvelSoundEffectPlayer::PlayAlert);
+    return true;
+}
+
+void ErrorPopUpManager::PopUpNetworkOpen()
+{
+    openWithAlert(m_network);
+}
+
+void ErrorPopUpManager::PopUpNetworkHidden()
+{
+    if (!m_network->isActive() || m_network->isClosing())
+        return;
+    effect(&CorvelSoundEffectPlayer::PlayPopClose);
+    m_network->Close();
+}
+
+void ErrorPopUpManager::PopUpNetworkClose()
+{
+    effect(&CorvelSoundEffectPlayer::PlayPopClose);
+    m_network->Close();
+    Engine::instance()->frames().start(startOverWithoutIdentity(), this);
+}
+
+Routine ErrorPopUpManager::startOverWithoutIdentity()
+{
+    co_await wait(0.1);
+    // The user identity and the chat link are made again by the start-up flow.
+    if (QQuickItem *layer = parentItem()) {
+        for (QObject *kept : layer->children()) {
+            if (kept != this && (kept->objectName() == QLatin1String("SocketIO")
+                                 || QLatin1String(kept->metaObject()->className()) == QLatin1String("Me")))
+                kept->deleteLater();
+        }
+    }
+    Engine::instance()->scenes().load(kSplash);
+}
+
+void ErrorPopUpManager::PopUpTimeOutOpen()
+{
+    if (m_timeOut->isActive())
+        return;
+    Engine::instance()->frames().start(alertNextFrame(), this);
+    m_timeOut->Open();
+}
+
+Routine ErrorPopUpManager::alertNextFrame()
+{
+    co_await nextFrame();
+    effect(&CorvelSoundEffectPlayer::PlayAlert);
+}
+
+void ErrorPopUpManager::PopUpTimeOutClose()
+{
+    if (!m_timeOut->isActive())
+        return;
+    m_timeOut->Close();
+    Engine::instance()->frames().start(popCloseNextFrame(), this);
+}
+
+Routine ErrorPopUpManager::popCloseNextFrame()
+{
+    co_await nextFrame();
+    effect(&CorvelSoundEffectPlayer::PlayPopClose);
+}
+
+void ErrorPopUpManager::PopUpTimeOutDestroy()
+{
+    m_timeOut->HideObject();
+}
+
+void ErrorPopUpManager::RestartApp()
+{
+    destroyLongLivedObjects();
+    Engine::instance()->scenes().load(kSplash);
+}
+
+void ErrorPopUpManager::destroyLongLivedObjects()
+{
+    // Every long-lived object goes, this one included, so the next start builds them all anew.
+    if (QQuickItem *layer = parentItem()) {
+        for (QObject *kept : layer->children())
+            kept->deleteLater();
+    }
+    deleteLater();
+}
+
+void ErrorPopUpManager::PopupMaintanceOpen()
+{
+    if (!openWithAlert(m_maintance))
+        return;
+    Scenes &scenes = Engine::instance()->scenes();
+    if (scenes.activeSceneName() != kTitle)
+        scenes.load(kTitle);
+}
+
+void ErrorPopUpManager::PopupMaintanceClose()
+{
+    Engine::instance()->frames().start(closeAndStartOver(m_maintance, false), this);
+}
+
+void ErrorPopUpManager::MaintanceEnd()
+{
+    m_maintance->HideObject();
+}
+
+void ErrorPopUpManager::PopupUpdateOpen()
+{
+    if (!openWithAlert(m_update))
+        return;
+    Engine::instance()->scenes().load(kTitle);
+}
+
+void ErrorPopUpManager::PopupUpdateClose()
+{
+    Engine::instance()->frames().start(closeAndStartOver(m_update, true), this);
+}
+
+Routine ErrorPopUpManager::closeAndStartOver(AnimationController *popup, bool openStore)
+{
+    co_await wait(0.2);
+    popup->Close();
+    co_await wait(0.2);
+    if (openStore)
+        Engine::instance()->browser().openUrl(QUrl(AppConfig::servers().URL_STORE));
+    RestartApp();
+}
+
+void ErrorPopUpManager::PopUpWeatherOpen()
+{
+    openWithAlert(m_weather);
+}
+
+void ErrorPopUpManager::PopUpWeatherHidden()
+{
+    m_weather->Close();
+}
+
+void ErrorPopUpManager::PopUpLocationOpen()
+{
+    openWithAlert(m_location);
+}
+
+void ErrorPopUpManager::PopUpLocationHidden()
+{
+    if (!m_location->isActive())
+        return;
+    // The weather screen cannot go on without the location.
+    Scenes &scenes = Engine::instance()->scenes();
+    if (scenes.isLoaded(QStringLiteral("Weather")))
+        scenes.unload(QStringLiteral("Weather"));
+    effect(&CorvelSoundEffectPlayer::PlayPopClose);
+    m_location->Close();
+}
+
+void ErrorPopUpManager::PopUpLocationMove()
+{
+    PopUpLocationHidden();
+    openAppSettings();
+}
+
+void ErrorPopUpManager::PopUpLocationRequest()
+{
+    openWithAlert(m_request);
+}
+
+void ErrorPopUpManager::PopUpLocationRequestClose()
+{
+    m_request->Close();
+}
+
+void ErrorPopUpManager::OpenLocationSetting()
+{
+    effect(&CorvelSoundEffectPlayer::PlayPopClose);
+    m_request->Close();
+    openAppSettings();
+}
+
+void ErrorPopUpManager::openAppSettings()
+{
+    // The device resolves the app's own address to its settings page, where the location
+    // permission is granted.
+    Engine::instance()->browser().openUrl(QUrl(QStringLiteral("package:") + AppConfig::servers().PACKAGE_ID));
+}
+
+void ErrorPopUpManager::ShowDebug(const QString &text)
+{
+    if (text != m_debugText) {
+        m_debugText = text;
+        emit debugTextChanged();
+    }
+    m_debug->Open();
+}
+
+void ErrorPopUpManager::CloseDebug()
+{
+    m_debug->HideObject();
+}
+
+void ErrorPopUpManager::ShowLoading()
+{
+    m_loading->AddLoadingTask();
+    m_loading->show();
+}
+
+void ErrorPopUpManager::CloseLoading()
+{
+    m_loading->EndLoadingTask();
+}
+
+void ErrorPopUpManager::ForceCloseLoading()
+{
+    m_loading->ForceEndLoadingTask();
+}

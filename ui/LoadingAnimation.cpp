@@ -1,0 +1,29 @@
+#include "LoadingAnimation.h"
+
+#include "Engine.h"
+#include "ErrorPopUpManager.h"
+#include "Preferences.h"
+
+void LoadingAnimation::EndAnimation()
+{
+    if (ErrorPopUpManager::HasInstance())
+        ErrorPopUpManager::Instance()->CloseLoading();
+    if (m_active) {
+        m_active = false;
+        emit activeChanged();
+    }
+    Preferences &prefs = Engine::instance()->preferences();
+    // The very first launch greets first; the banners wait for the next start.
+    if (prefs.getInt(QStringLiteral("isFirstTime"), 0) != 1)
+        prefs.setInt(QStringLiteral("isFirstTime"), 1);
+    else
+        emit bannerReady();
+}
+
+void LoadingAnimation::EndFade()
+{
+    if (m_background) {
+        m_background = false;
+        emit backgroundShownChanged();
+    }
+}
