@@ -68,42 +68,18 @@ void writeValue(JsonWriter &out, const QVariant &value)
         out.unsignedInteger(value.toULongLong());
         return;
     case QMetaType::Double:
-    case QMetaType::Float:
         out.number(value.toDouble());
+        return;
+    case QMetaType::Float:
+        out.number(value.toFloat());
         return;
     case QMetaType::QString:
         out.string(value.toString());
         return;
-    case QMetaType::QByteArray:
-        out.string(QString::fromUtf8(value.toByteArray()));
-        return;
-    case QMetaType::QJsonValue: {
-        const QJsonValue json = value.toJsonValue();
-        writeValue(out, json.isNull() || json.isUndefined() ? QVariant() : json.toVariant());
-        return;
-    }
-    case QMetaType::QJsonObject:
-        out.raw(QJsonDocument(value.toJsonObject()).toJson(QJsonDocument::Compact));
-        return;
-    case QMetaType::QJsonArray:
-        out.raw(QJsonDocument(value.toJsonArray()).toJson(QJsonDocument::Compact));
-        return;
-    case QMetaType::QVariantMap: {
-        const QVariantMap map = value.toMap();
-        out.beginObject();
-        for (auto it = map.cbegin(); it != map.cend(); ++it) {
-            out.key(it.key());
-            writeValue(out, it.value());
-        }
-        out.endObject();
-        return;
-    }
     default:
         break;
     }
-    if (type.flags().testFlag(QMetaType::IsEnumeration)) {
-        out.integer(value.toLongLong());
-    } else if (const QMetaObject *gadget = gadgetType(type)) {
+    if (const QMetaObject *gadget = gadgetType(type)) {
         writeGadget(out, *gadget, value.constData());
     } else if (isSequence(type)) {
         out.beginArray();
@@ -191,19 +167,9 @@ private:
             return json.isDouble() ? assign(value, float(json.toDouble())) : wrongType(json, type, where);
         case QMetaType::QString:
             return json.isString() ? assign(value, json.toString()) : wrongType(json, type, where);
-        case QMetaType::QByteArray:
-            return json.isString() ? assign(value, json.toString().toUtf8()) : wrongType(json, type, where);
-        case QMetaType::QJsonValue:
-            return assign(value, json);
-        case QMetaType::QJsonObject:
-            return json.isObject() ? assign(value, json.toObject()) : wrongType(json, type, where);
-        case QMetaType::QJsonArray:
-            return json.isArray() ? assign(value, json.toArray()) : wrongType(json, type, where);
         default:
             break;
         }
-        if (type.flags().testFlag(QMetaType::IsEnumeration))
-            return readEnumeration(json, value, where);
         if (const QMetaObject *gadget = gadgetType(type)) {
             if (!json.isObject())
                 return wrongType(json, type, where);
@@ -242,17 +208,6 @@ private:
         if (!whole || !inRange<N>(*whole))
             return wrongType(json, value.metaType(), where);
         return assign(value, N(*whole));
-    }
-
-    bool readEnumeration(const QJsonValue &json, QVariant &value, const Where &where)
-    {
-        const QMetaType type = value.metaType();
-        const auto whole = wholeNumber(json);
-        QVariant number = whole ? QVariant(*whole) : QVariant();
-        if (!whole || !number.convert(type))
-            return wrongType(json, type, where);
-        value = std::move(number);
-        return true;
     }
 
     static std::optional<qint64> wholeNumber(const QJsonValue &json)

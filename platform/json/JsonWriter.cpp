@@ -1,7 +1,8 @@
 #include "JsonWriter.h"
 
-#include <QLocale>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 void JsonWriter::beginObject()
 {
@@ -27,13 +28,6 @@ void JsonWriter::endArray()
 {
     m_out += ']';
     m_needsComma = true;
-}
-
-void JsonWriter::key(QStringView name)
-{
-    string(name);
-    m_out += ':';
-    m_needsComma = false;
 }
 
 void JsonWriter::identifierKey(const char *name)
@@ -104,13 +98,25 @@ void JsonWriter::unsignedInteger(quint64 value)
 
 void JsonWriter::number(double value)
 {
+    floating(value);
+}
+
+void JsonWriter::number(float value)
+{
+    floating(value);
+}
+
+template<typename F>
+void JsonWriter::floating(F value)
+{
     if (!std::isfinite(value)) {
         null();
         return;
     }
     beforeValue();
-    // Shortest text that reads back as the same double.
-    m_out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    char text[32];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    m_out.append(text, end - text);
     m_needsComma = true;
 }
 
@@ -118,13 +124,6 @@ void JsonWriter::null()
 {
     beforeValue();
     m_out += "null";
-    m_needsComma = true;
-}
-
-void JsonWriter::raw(const QByteArray &json)
-{
-    beforeValue();
-    m_out += json;
     m_needsComma = true;
 }
 

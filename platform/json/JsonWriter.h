@@ -13,7 +13,6 @@ public:
     void endObject();
     void beginArray();
     void endArray();
-    void key(QStringView name);
     // A C identifier (a property name, say), which never needs escaping.
     void identifierKey(const char *name);
 
@@ -21,16 +20,18 @@ public:
     void boolean(bool value);
     void integer(qint64 value);
     void unsignedInteger(quint64 value);
-    // Infinity and NaN have no JSON form; they are written as null.
+    // The shortest text that reads back as the same value. Infinity and NaN have no JSON form;
+    // they are written as null.
     void number(double value);
+    void number(float value);
     void null();
-    // Already valid JSON text, inserted as one value.
-    void raw(const QByteArray &json);
 
     const QByteArray &data() const { return m_out; }
 
 private:
     void beforeValue();
+    template<typename F>
+    void floating(F value);
 
     QByteArray m_out;
     bool m_needsComma = false;

@@ -1,5 +1,6 @@
 #include "JsonMapper.h"
 
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
@@ -74,6 +75,24 @@ public:
 };
 
 // moc reads this file too: raw strings here hold no backslash and balanced braces.
+struct Ratio
+{
+    Q_GADGET
+    Q_PROPERTY(float value MEMBER value)
+public:
+    float value = 0;
+};
+
+struct Moment
+{
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+    Q_PROPERTY(QDateTime at MEMBER at)
+public:
+    QString name;
+    QDateTime at;
+};
+
 const QByteArray kDefaultRecord = R"({"user_id":"","event_id":7,"chara_id":"1","isRemind":false,"ratio":0.5,"big":0,"questionWait":{"question_id":"0","count":0},"items":[],"tags":[],"numbers":[]})";
 
 Record filledRecord()
@@ -157,6 +176,28 @@ private slots:
             QCOMPARE(back.value, value);
         else
             QCOMPARE(back.value, -1.0);  // null keeps the member
+    }
+
+    void writesFloatsAtTheirOwnPrecision()
+    {
+        QCOMPARE(JsonMapper::toJson(Ratio{0.1f}), QByteArray("{\"value\":0.1}"));
+        Ratio back;
+        QVERIFY(JsonMapper::fromJson(JsonMapper::toJson(Ratio{0.3f}), back));
+        QCOMPARE(back.value, 0.3f);
+    }
+
+    // A member type without a JSON form is not dropped silently.
+    void membersWithoutAJsonFormAreReported()
+    {
+        const Moment moment{QStringLiteral("a"), QDateTime(QDate(2026, 4, 1), QTime(9, 0))};
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no JSON form for a value of type QDateTime")));
+        QCOMPARE(JsonMapper::toJson(moment), QByteArray("{\"name\":\"a\",\"at\":null}"));
+
+        Moment back;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Moment\\.at has the type QDateTime which cannot be read")));
+        QVERIFY(!JsonMapper::fromJson(QByteArray("{\"name\":\"b\",\"at\":\"2026-04-01\"}"), back));
+        QCOMPARE(back.name, QStringLiteral("b"));
+        QVERIFY(back.at.isNull());
     }
 
     void readsBackWhatItWrote()
