@@ -34,6 +34,8 @@ test('a maintenance at once answers "maintenance" everywhere but the status, wit
   assert.equal(registration.json.message, 'maintenance');
   const profile = await server.post('/api/2/user/user.php', { device_token: '', uuid: 'u1', food: 'パン' });
   assert.equal(profile.text, 'mente');
+  const tutorial = await server.post('/api/2/user/user.php', { uuid: 'u1', chara_id: '1', is_tutofinish: '4' });
+  assert.equal(tutorial.json[0].is_tutofinish, '4');
   assert.equal((await server.api(STATUS)).json.error, false);
 
   await server.admin('DELETE', '/maintenance');

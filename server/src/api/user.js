@@ -6,8 +6,8 @@
 //   `is_tutofinish` and does not begin with `device_token`;
 // - anything else is the registration (POST_Request with the answer check).
 // Registration answers with the envelope, data.user = [TUser]; the two
-// direct kinds answer with a bare JSON array of TUser (plain "mente" /
-// "update" during maintenance / a required update).
+// direct kinds answer with a bare JSON array of TUser (a profile update gets
+// the plain "mente" / "update" during a maintenance / a required update).
 const { envelope, pairsObject } = require('../http/respond');
 const { localText } = require('../time');
 
@@ -56,7 +56,9 @@ module.exports = {
       return { body: envelope({ user: [entry.record] }) };
     }
 
-    if (special) return { text: special.plain };
+    // Profile updates know the plain answers; a record request reads only an
+    // array of records, so it is served as usual.
+    if (special && kind === 'profile') return { text: special.plain };
 
     if (form.takeover) {
       // A take-over needs the account's code (`passwd`) and its password
