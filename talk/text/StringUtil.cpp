@@ -1,14 +1,18 @@
 #include "StringUtil.h"
 
 #include <array>
-#include <utility>
 
 namespace {
-using Pair = std::pair<QStringView, QStringView>;
+struct Entity
+{
+    QStringView character;
+    QStringView entity;
+};
 
-// Order matters: the ampersand goes first when encoding, so the entities written after it stay
-// intact, and first when decoding, so a doubly encoded entity decodes one level further.
-constexpr std::array<Pair, 7> kEscapes{{
+// Order matters, the same both ways: the ampersand goes first when encoding, so the entities
+// written after it stay intact, and first when decoding, so a doubly encoded entity decodes one
+// level further.
+constexpr std::array<Entity, 7> kEntities{{
     {u"&", u"&amp;"},
     {u"\"", u"&quot;"},
     {u"'", u"&#x27;"},
@@ -17,32 +21,22 @@ constexpr std::array<Pair, 7> kEscapes{{
     {u"/", u"&#x2F;"},
     {u"`", u"&#96;"},
 }};
-
-constexpr std::array<Pair, 7> kUnescapes{{
-    {u"&amp;", u"&"},
-    {u"&quot;", u"\""},
-    {u"&#x27;", u"'"},
-    {u"&lt;", u"<"},
-    {u"&gt;", u">"},
-    {u"&#x2F;", u"/"},
-    {u"&#96;", u"`"},
-}};
 } // namespace
 
 QString StringUtil::escape(const QString &text)
 {
     QString out = text;
     out.replace(u'\\', QChar(0xFF3C));
-    for (const auto &[from, to] : kEscapes)
-        out.replace(from.toString(), to.toString());
+    for (const auto &[character, entity] : kEntities)
+        out.replace(character.toString(), entity.toString());
     return out;
 }
 
 QString StringUtil::unescape(const QString &text)
 {
     QString out = text;
-    for (const auto &[from, to] : kUnescapes)
-        out.replace(from.toString(), to.toString());
+    for (const auto &[character, entity] : kEntities)
+        out.replace(entity.toString(), character.toString());
     return out;
 }
 
