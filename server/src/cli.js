@@ -72,4 +72,4 @@ const USAGE = `usage: node server/src/main.js [--chat-port N] [--api-port N] [--
        [--ping-interval MS] [--ping-timeout MS] [--reply-delay MS]
 Port 0 picks a free port. Prints "READY chat=<port> api=<port> admin=<port>" when up.`;
 
-module.exports = { parseArgs, defaults, USAGE, SERVER_DIR, REPO_DIR };
+module.exports = { parseArgs, USAGE };

@@ -193,4 +193,4 @@ function scrypt(text, salt) {
   return crypto.scryptSync(String(text), salt, 32).toString('hex');
 }
 
-module.exports = { Store, USER_MEMBERS };
+module.exports = { Store };

@@ -17,6 +17,5 @@ function icons(base) {
 
 module.exports = {
   method: 'GET',
-  icons,
   handle: ({ base }) => ({ body: envelope({ icon: icons(base) }) }),
 };

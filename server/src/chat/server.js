@@ -134,18 +134,8 @@ class ChatServer {
     return n;
   }
 
-  setPing({ interval, timeout }) {
-    if (interval !== undefined) this.io.engine.opts.pingInterval = interval;
-    if (timeout !== undefined) this.io.engine.opts.pingTimeout = timeout;
-    return { pingInterval: this.io.engine.opts.pingInterval, pingTimeout: this.io.engine.opts.pingTimeout };
-  }
-
   eventsSince(seq = 0) {
     return this.events.filter((e) => e.seq > seq);
-  }
-
-  clearEvents() {
-    this.events = [];
   }
 
   close() {

@@ -110,5 +110,5 @@ function baseUrl(req, fallbackHost, fallbackPort) {
 }
 
 module.exports = {
-  HttpError, sendJson, sendText, envelope, errorEnvelope, readBody, readForm, readJson, formPairs, pairsObject, baseUrl,
+  HttpError, sendJson, sendText, envelope, errorEnvelope, readForm, readJson, formPairs, pairsObject, baseUrl,
 };

@@ -64,4 +64,4 @@ function serveFile(req, res, root, relative) {
   fs.createReadStream(file).on('error', () => res.destroy()).pipe(res);
 }
 
-module.exports = { serveFile, resolveInside };
+module.exports = { serveFile };

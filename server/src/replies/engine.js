@@ -140,4 +140,4 @@ function normaliseQuestion(q) {
   return { question_id: id, count: Number.isFinite(count) ? count : 0 };
 }
 
-module.exports = { ReplyEngine, unescapeLine, normaliseQuestion, FOOD_PLACEHOLDER };
+module.exports = { ReplyEngine, normaliseQuestion };

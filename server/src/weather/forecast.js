@@ -139,9 +139,4 @@ function forecast(lat, lon, timeSeconds, pictureUrl) {
   };
 }
 
-/** Every picture name a forecast may point at. */
-function pictureNames() {
-  return [...words.clothes.map((c) => c.picture), ...words.uv.map((u) => u.picture)];
-}
-
-module.exports = { forecast, pictureNames, ICON_KEYS: words.icons.map((i) => i.key), ICONS: words.icons };
+module.exports = { forecast, ICONS: words.icons };

@@ -20,4 +20,4 @@ function tables() {
   return { now, future };
 }
 
-module.exports = { tables, TIMES };
+module.exports = { tables };
