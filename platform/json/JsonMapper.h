@@ -8,6 +8,7 @@
 //
 // Writing emits every property in declaration order: strings (a null string as ""), bools,
 // numbers, nested gadgets, and lists (QStringList, QList<T> of scalars or gadgets) as arrays.
+// A member of any other type is logged and written as null.
 // Reading fills the members present in the object. A missing or null member keeps the record's
 // value; so does a member of the wrong type, which is logged and makes the call return false.
 // Nested gadgets and lists of gadgets are read member by member with the same rules.

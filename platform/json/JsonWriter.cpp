@@ -61,13 +61,17 @@ void JsonWriter::string(QStringView text)
         case u'\t': escape = "\\t"; break;
         default: break;
         }
-        if (!escape && c >= 0x20)
+        if (!escape && c >= 0x20 && !QChar::isSurrogate(c))
             continue;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
         flushPlain(i);
         if (escape)
             m_out += escape;
-        else
-            m_out += "\\u00" + QByteArray::number(int(c), 16).rightJustified(2, '0');
+        else  // a control character, or half a surrogate pair, which UTF-8 cannot carry
+            m_out += "\\u" + QByteArray::number(int(c), 16).rightJustified(4, '0');
         plainStart = i + 1;
     }
     flushPlain(text.size());

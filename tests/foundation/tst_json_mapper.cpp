@@ -135,6 +135,8 @@ private slots:
         QTest::newRow("delete and above stay") << QStringLiteral("\x7f~") << QByteArray("\"\x7f~\"");
         QTest::newRow("japanese") << QStringLiteral("ピルナ＼") << QByteArray("\"ピルナ＼\"");
         QTest::newRow("non-BMP") << QStringLiteral("x🌸y😀") << QByteArray("\"x🌸y😀\"");
+        QTest::newRow("half a surrogate pair") << QStringLiteral("a") + QChar(0xD83C) + QStringLiteral("b") + QChar(0xDF38)
+                                               << QByteArray("\"a\\ud83cb\\udf38\"");
         QTest::newRow("entities stay text") << QStringLiteral("&lt;&#x2F;") << QByteArray("\"&lt;&#x2F;\"");
     }
 
