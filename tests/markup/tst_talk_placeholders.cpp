@@ -1,0 +1,47 @@
+#include "DataSave.h"
+#include "TalkPlaceholders.h"
+#include "TestEngine.h"
+
+#include <QTest>
+
+class TalkPlaceholdersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fillsName_data();
+    void fillsName();
+};
+
+void TalkPlaceholdersTest::fillsName_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("filled");
+
+    QTest::newRow("stored name") << true << "はなこ" << "【名前】さん、おはよう" << "はなこさん、おはよう";
+    QTest::newRow("every occurrence") << true << "はなこ" << "【名前】さん！【名前】さん？" << "はなこさん！はなこさん？";
+    QTest::newRow("no name stored") << false << "" << "【名前】さん、おかえり" << "名無しさん、おかえり";
+    QTest::newRow("stored empty name stays empty") << true << "" << "【名前】さん" << "さん";
+    QTest::newRow("without さん untouched") << true << "はなこ" << "【名前】だよ" << "【名前】だよ";
+    QTest::newRow("plain line") << true << "はなこ" << "こんにちは" << "こんにちは";
+}
+
+void TalkPlaceholdersTest::fillsName()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, name);
+    QFETCH(QString, line);
+    QFETCH(QString, filled);
+
+    TestEngine test;
+    if (stored)
+        DataSave::SaveDataWithTypeString(QStringLiteral("user_name"), name);
+    QCOMPARE(TalkPlaceholders::fillNameSan(line), filled);
+    QVERIFY(TalkPlaceholders::needsFood(QStringLiteral("【好きな食べ物】は？")));
+    QVERIFY(!TalkPlaceholders::needsFood(line));
+}
+
+QTEST_MAIN(TalkPlaceholdersTest)
+#include "tst_talk_placeholders.moc"
