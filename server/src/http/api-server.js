@@ -2,12 +2,11 @@
 // The https server of the api port: the API under /api/2/, the web pages
 // under /html/ and the content files under /content/ and /assets/.
 const https = require('node:https');
+const path = require('node:path');
 const routes = require('../api/routes');
 const { handlePage } = require('../pages/pages');
 const { serveFile } = require('./static');
 const { HttpError, sendJson, sendText, errorEnvelope, readForm, formPairs, baseUrl } = require('./respond');
-
-const path = require('node:path');
 
 function splitUrl(rawUrl) {
   const q = rawUrl.indexOf('?');
