@@ -1,7 +1,7 @@
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { startServer, next, talking } = require('./helpers');
+const { startServer, next, talking } = require('../testing/helpers');
 const catalogue = require('../data/catalogue.json');
 
 const FIELDS = ['user_id', 'chara_id', 'value', 'reply_time', 'item_id', 'lovers_level', 'episode_id', 'is_add_point',

@@ -5,7 +5,7 @@ const { spawnSync, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { startServer, SERVER_DIR } = require('./helpers');
+const { startServer, SERVER_DIR } = require('../testing/helpers');
 
 const MAIN = path.join(SERVER_DIR, 'src', 'main.js');
 

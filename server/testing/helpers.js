@@ -1,6 +1,7 @@
 'use strict';
-// Starts a server of its own (free ports, fresh store) and talks to it the
-// way the app does: https with the local CA, Socket.IO over wss.
+// For the tests in test/: starts a server of its own (free ports, fresh
+// store) and talks to it the way the app does: https with the local CA,
+// Socket.IO over wss.
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
