@@ -1,0 +1,127 @@
+#include "DatabaseHelper.h"
+
+#include "Clock.h"
+#include "DateText.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "SqliteStatement.h"
+
+#include <QDir>
+
+namespace {
+
+// WAL with synchronous=FULL: every write that has returned is in the synced log, so neither a
+// killed process nor a lost battery takes it back, and a torn write never corrupts the file.
+constexpr const char *kDurability = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;";
+
+// The message table. chat_log_id is a plain INTEGER PRIMARY KEY (no AUTOINCREMENT), so a new
+// row gets the largest id present plus one, which the talk's id prediction relies on.
+constexpr const char *kCreateChatLog =
+    "create table if not exists t_chat_log(chat_log_id INTEGER PRIMARY KEY, chara_id INTEGER, "
+    "is_me INTEGER, chat_log TEXT, reply_time TEXT, is_read INTEGER DEFAULT 0)";
+
+void logError(const QString &message)
+{
+    qCCritical(lumoraLog).noquote() << message;
+}
+
+} // namespace
+
+DatabaseHelper::DatabaseHelper(const QString &path, const Clock &clock, Preferences &preferences)
+    : m_path(path)
+    , m_clock(clock)
+    , m_preferences(preferences)
+{
+    openFile();
+}
+
+DatabaseHelper::DatabaseHelper()
+    : DatabaseHelper(QDir(Engine::instance()->dataFolder()).filePath(kFileName), Engine::instance()->clock(),
+                     Engine::instance()->preferences())
+{
+}
+
+DatabaseHelper::~DatabaseHelper() = default;
+
+bool DatabaseHelper::openFile()
+{
+    if (!m_db.open(m_path)) {
+        logError(m_db.lastError());
+        return false;
+    }
+    // A file that is not a database fails here; it is then treated like one that could not be
+    // made, and every statement is refused.
+    if (!m_db.execute(kDurability) || !m_db.execute(kCreateChatLog)) {
+        logError(m_db.lastError());
+        m_db.close();
+        return false;
+    }
+    return true;
+}
+
+ResultTable DatabaseHelper::run(QByteArrayView sql, std::initializer_list<Value> values, Log log)
+{
+    if (!m_db.isOpen()) {
+        logError(QStringLiteral("ERROR: Can't execute the query, verify DB origin file"));
+        return ResultTable::failed();
+    }
+    if (log == Log::Statement)
+        DebugLog::Show(QStringLiteral("DB ") + QString::fromUtf8(sql));
+
+    SqliteStatement statement(m_db.handle(), sql);
+    if (!statement.isPrepared()) {
+        logError(statement.error());
+        return ResultTable::failed();
+    }
+    int index = 1;
+    for (const Value &value : values)
+        std::visit([&](const auto &v) { statement.bind(index++, v); }, value);
+
+    QStringList columns;
+    for (int i = 0; i < statement.columnCount(); ++i)
+        columns.append(statement.columnName(i));
+
+    ResultTable table;
+    for (;;) {
+        switch (statement.step()) {
+        case SqliteStatement::Step::Row: {
+            QVariantList row;
+            row.reserve(columns.size());
+            for (int i = 0; i < columns.size(); ++i)
+                row.append(statement.value(i));
+            table.append(ResultRow(columns, std::move(row)));
+            break;
+        }
+        case SqliteStatement::Step::Done:
+            return table;
+        case SqliteStatement::Step::Failed:
+            logError(QStringLiteral("Could not execute SQL statement."));
+            logError(statement.error());
+            return ResultTable::failed();
+        }
+    }
+}
+
+bool DatabaseHelper::write(QByteArrayView sql, std::initializer_list<Value> values, Log log)
+{
+    return run(sql, values, log).ok();
+}
+
+std::optional<int> DatabaseHelper::firstInteger(QByteArrayView sql, QAnyStringView column, int whenEmpty,
+                                                std::initializer_list<Value> values)
+{
+    const ResultTable rows = run(sql, values);
+    if (!rows.ok())
+        return std::nullopt;
+    return rows.isEmpty() ? whenEmpty : rows.first().integer(column, whenEmpty);
+}
+
+QString DatabaseHelper::now() const
+{
+    return DateText::format(m_clock.localNow(), DateText::kSchedule);
+}
+
+QString DatabaseHelper::dayStart(int daysFromToday) const
+{
+    return DateText::format(m_clock.localNow().date().addDays(daysFromToday)) + QStringLiteral(" 00:00");
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+struct sqlite3;
+
+// Owns one connection to an SQLite file; closing happens when the object goes.
+class SqliteDatabase
+{
+public:
+    SqliteDatabase() = default;
+    ~SqliteDatabase();
+    SqliteDatabase(SqliteDatabase &&other) noexcept;
+    SqliteDatabase &operator=(SqliteDatabase &&other) noexcept;
+    SqliteDatabase(const SqliteDatabase &) = delete;
+    SqliteDatabase &operator=(const SqliteDatabase &) = delete;
+
+    // Opens the file for reading and writing, creating it when missing. False (with lastError()
+    // set) when it cannot be opened or is not a database.
+    bool open(const QString &path);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+
+    // Runs statements that take no values and return no rows (pragmas, schema).
+    bool execute(const char *sql);
+
+    sqlite3 *handle() const { return m_db; }
+    const QString &lastError() const { return m_error; }
+    // The engine's own description of the last failure on this connection.
+    QString engineMessage() const;
+
+private:
+    sqlite3 *m_db = nullptr;
+    QString m_error;
+};
