@@ -1,0 +1,55 @@
+#pragma once
+
+#include "TestEngine.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTest>
+#include <functional>
+
+// Network tests talk to real peers, so the manual clock follows real time while the event loop
+// runs: waits, pings and back-offs happen as they would in the app.
+inline bool pumpUntil(TestEngine &t, const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 accounted = 0;
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(2);
+        const qint64 frames = (timer.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
+        if (frames > 0) {
+            t.clock().advanceFrames(int(frames));
+            accounted += frames * 1000 / ManualClock::kFramesPerSecond;
+        }
+    }
+    return true;
+}
+
+inline void pumpFor(TestEngine &t, int ms)
+{
+    pumpUntil(t, [] { return false; }, ms);
+}
+
+inline QString sourceDir()
+{
+    return QString::fromLocal8Bit(qgetenv("LUMORA_SOURCE_DIR"));
+}
+
+// The server side of the local CA's certificate, as the operator server uses it.
+inline QSslConfiguration localServerTls(const QString &certFile = sourceDir() + QStringLiteral("/certs/server.pem"),
+                                        const QString &keyFile = sourceDir() + QStringLiteral("/certs/server.key"))
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    QFile cert(certFile), key(keyFile);
+    if (cert.open(QIODevice::ReadOnly))
+        config.setLocalCertificateChain(QSslCertificate::fromData(cert.readAll(), QSsl::Pem));
+    if (key.open(QIODevice::ReadOnly))
+        config.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa, QSsl::Pem));
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return config;
+}

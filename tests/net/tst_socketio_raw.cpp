@@ -1,0 +1,262 @@
+// The client against a scripted WebSocket peer that plays the frames a server may send, the good
+// ones and the broken ones, and checks what the client answers.
+#include "NetTestSupport.h"
+#include "SocketIOClient.h"
+
+#include <QJsonDocument>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+namespace {
+
+const QString kOpen = QStringLiteral(R"(0{"sid":"s1","upgrades":[],"pingInterval":300,"pingTimeout":200,"maxPayload":1000000})");
+
+// One TLS WebSocket server; every accepted connection is kept with the frames it received.
+class RawPeer : public QObject
+{
+public:
+    struct Link
+    {
+        QWebSocket *socket;
+        QStringList received;
+        bool closed = false;
+    };
+
+    RawPeer() : m_server(QStringLiteral("raw"), QWebSocketServer::SecureMode)
+    {
+        m_server.setSslConfiguration(localServerTls());
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
+            while (QWebSocket *s = m_server.nextPendingConnection()) {
+                const int index = links.size();
+                links.append({s, {}, false});
+                connect(s, &QWebSocket::textMessageReceived, this, [this, index](const QString &m) { links[index].received.append(m); });
+                connect(s, &QWebSocket::disconnected, this, [this, index] { links[index].closed = true; });
+                if (autoOpen)
+                    s->sendTextMessage(kOpen);
+            }
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(m_server.serverPort())); }
+    Link &last() { return links.last(); }
+    void send(const QString &frame) { last().socket->sendTextMessage(frame); }
+
+    QList<Link> links;
+    bool autoOpen = true;
+
+private:
+    QWebSocketServer m_server;
+};
+
+struct Recorder
+{
+    QList<QPair<QString, std::optional<QJsonObject>>> events;
+    void attach(SocketIOClient &client, const QStringList &names)
+    {
+        for (const QString &name : names)
+            client.On(name, [this](const QString &event, const std::optional<QJsonObject> &payload) {
+                events.append({event, payload});
+            });
+    }
+    int count(const QString &name) const
+    {
+        return int(std::count_if(events.begin(), events.end(), [&](const auto &e) { return e.first == name; }));
+    }
+};
+
+} // namespace
+
+class TestSocketIoRaw : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestEngine> t;
+    std::unique_ptr<RawPeer> peer;
+    std::unique_ptr<SocketIOClient> client;
+    Recorder recorder;
+
+    // A client joined to the peer's first link.
+    void joinClient()
+    {
+        SocketIOClient::Settings settings;
+        settings.url = peer->url();
+        client = std::make_unique<SocketIOClient>(settings);
+        recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("close"), QStringLiteral("error"), QStringLiteral("publish")});
+        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
+        peer->send(QStringLiteral(R"(40{"sid":"n1"})"));
+        QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
+    }
+
+private slots:
+    void init()
+    {
+        t = std::make_unique<TestEngine>();
+        peer = std::make_unique<RawPeer>();
+        recorder = {};
+    }
+    void cleanup()
+    {
+        client.reset();
+        peer.reset();
+        t.reset();
+    }
+
+    void joinsAndAnswersPings()
+    {
+        joinClient();
+        QCOMPARE(peer->links.size(), 1);
+        QCOMPARE(peer->last().received.first(), QStringLiteral("40"));
+        QCOMPARE(recorder.count(QStringLiteral("open")), 1);
+        for (int i = 0; i < 3; ++i) {
+            peer->send(QStringLiteral("2"));
+            QVERIFY(pumpUntil(*t, [&] { return peer->last().received.count(QStringLiteral("3")) == i + 1; }));
+            pumpFor(*t, 250);
+        }
+        // Pings kept it alive well past interval + timeout.
+        QVERIFY(client->connected());
+        QCOMPARE(peer->links.size(), 1);
+    }
+
+    void missedPingResetsAndReconnects()
+    {
+        joinClient();
+        QVERIFY(pumpUntil(*t, [this] { return !client->connected(); }, 1500));
+        QCOMPARE(recorder.count(QStringLiteral("close")), 1);
+        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2; }, 3000));
+        QVERIFY(peer->links.first().closed || pumpUntil(*t, [this] { return peer->links.first().closed; }));
+    }
+
+    void serverEndsSession_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("namespace disconnect") << QStringLiteral("41") << QStringLiteral("close");
+        QTest::newRow("engine close") << QStringLiteral("1") << QStringLiteral("close");
+    }
+    void serverEndsSession()
+    {
+        QFETCH(QString, frame);
+        QFETCH(QString, reported);
+        joinClient();
+        peer->send(frame);
+        QVERIFY(pumpUntil(*t, [&] { return recorder.count(reported) == 1; }));
+        QVERIFY(!client->connected());
+        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40")); }));
+        peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
+        QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
+        QCOMPARE(recorder.count(QStringLiteral("open")), 2);
+    }
+
+    void refusedJoinReportsErrorAndRetries()
+    {
+        SocketIOClient::Settings settings;
+        settings.url = peer->url();
+        client = std::make_unique<SocketIOClient>(settings);
+        recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("error")});
+        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
+        peer->send(QStringLiteral(R"(44{"message":"not allowed"})"));
+        QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 1; }));
+        QVERIFY(!client->connected());
+        QCOMPARE(recorder.count(QStringLiteral("open")), 0);
+        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2; }, 3000));
+    }
+
+    void eventWithAckIsAcknowledged()
+    {
+        joinClient();
+        peer->send(QStringLiteral(R"(4217["publish",{"value":"こんにちは"}])"));
+        QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("publish")) == 1; }));
+        QCOMPARE(recorder.events.last().second->value(QLatin1String("value")).toString(), QStringLiteral("こんにちは"));
+        QVERIFY(pumpUntil(*t, [this] { return peer->last().received.contains(QStringLiteral("4317[]")); }));
+    }
+
+    void emitsAreFramedAndEarlyOnesWait()
+    {
+        SocketIOClient::Settings settings;
+        settings.url = peer->url();
+        client = std::make_unique<SocketIOClient>(settings);
+        client->Emit(QStringLiteral("connected"), QByteArray(R"({"user_id":"7"})"));
+        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
+        QCOMPARE(peer->last().received, QStringList{QStringLiteral("40")});
+        peer->send(QStringLiteral(R"(40{"sid":"n1"})"));
+        QVERIFY(pumpUntil(*t, [this] { return peer->last().received.size() == 2; }));
+        QCOMPARE(peer->last().received.at(1), QStringLiteral(R"(42["connected",{"user_id":"7"}])"));
+        client->Emit(QStringLiteral("open"));
+        client->Emit(QStringLiteral("say \"hi\""), QJsonObject{{QStringLiteral("a"), 1}});
+        QVERIFY(pumpUntil(*t, [this] { return peer->last().received.size() == 4; }));
+        QCOMPARE(peer->last().received.at(2), QStringLiteral(R"(42["open"])"));
+        QCOMPARE(peer->last().received.at(3), QStringLiteral("42[\"say \\\"hi\\\"\",{\"a\":1}]"));
+    }
+
+    void emitWhileDownIsDropped()
+    {
+        joinClient();
+        client->Close();
+        QVERIFY(!client->connected());
+        QVERIFY(pumpUntil(*t, [this] { return peer->last().closed; }));
+        QVERIFY(peer->last().received.contains(QStringLiteral("41")));
+        client->Emit(QStringLiteral("publish"), QByteArray(R"({"value":"late"})"));
+        client->Connect();
+        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40")); }));
+        peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
+        QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
+        pumpFor(*t, 100);
+        QCOMPARE(peer->last().received, QStringList{QStringLiteral("40")});
+    }
+
+    void closeStopsReconnecting()
+    {
+        joinClient();
+        client->Close();
+        QCOMPARE(recorder.count(QStringLiteral("close")), 1);
+        pumpFor(*t, 1500);
+        QCOMPARE(peer->links.size(), 1);
+    }
+
+    void badFrames_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<bool>("resets");
+        QTest::newRow("garbage") << QStringLiteral("hello") << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("unknown engine type") << QStringLiteral("9") << true;
+        QTest::newRow("unknown socket type") << QStringLiteral("49") << true;
+        QTest::newRow("truncated event") << QStringLiteral("42[\"publish\",{\"value\":\"a") << true;
+        QTest::newRow("event without a name") << QStringLiteral("42[1,2]") << true;
+        QTest::newRow("event not an array") << QStringLiteral(R"(42{"a":1})") << true;
+        QTest::newRow("ack id overflow") << QStringLiteral(R"(429999999999999999999["publish"])") << true;
+        QTest::newRow("second open packet") << kOpen << true;
+        QTest::newRow("payload is text") << QStringLiteral(R"(42["publish","text"])") << false;
+        QTest::newRow("payload is an array") << QStringLiteral(R"(42["publish",[1]])") << false;
+        QTest::newRow("other namespace") << QStringLiteral(R"(42/admin,["publish",{}])") << false;
+        QTest::newRow("own event name") << QStringLiteral(R"(42["close",{}])") << false;
+        QTest::newRow("binary event") << QStringLiteral(R"(451-["publish",{"_placeholder":true,"num":0}])") << false;
+        QTest::newRow("noop") << QStringLiteral("6") << false;
+        QTest::newRow("10 MB event") << QStringLiteral("42[\"publish\",{\"value\":\"") + QString(10 * 1024 * 1024, u'a') + QStringLiteral("\"}]") << true;
+    }
+    void badFrames()
+    {
+        QFETCH(QString, frame);
+        QFETCH(bool, resets);
+        joinClient();
+        recorder.events.clear();
+        peer->send(frame);
+        // A good event after the bad one shows whether the link survived.
+        peer->send(QStringLiteral(R"(42["publish",{"value":"after"}])"));
+        if (resets) {
+            QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("close")) == 1; }));
+            QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2; }, 3000));
+        } else {
+            QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("publish")) == 1; }));
+            QVERIFY(client->connected());
+            QCOMPARE(peer->links.size(), 1);
+        }
+        QCOMPARE(recorder.count(QStringLiteral("publish")), resets ? 0 : 1);
+        if (!resets)
+            QCOMPARE(recorder.events.last().second->value(QLatin1String("value")).toString(), QStringLiteral("after"));
+    }
+};
+
+QTEST_MAIN(TestSocketIoRaw)
+#include "tst_socketio_raw.moc"
