@@ -22,6 +22,14 @@ test('prints READY once and exits cleanly on SIGTERM and SIGINT', async () => {
   }
 });
 
+test('the ping timing of the chat follows the options', async () => {
+  const server = await startServer(['--ping-interval', '300', '--ping-timeout', '400']);
+  const socket = await server.socket();
+  assert.deepEqual([socket.io.engine.pingInterval, socket.io.engine.pingTimeout], [300, 400]);
+  socket.close();
+  await server.stop();
+});
+
 test('bad options and missing certificates end with a message, not a trace', () => {
   const bad = spawnSync(process.execPath, [MAIN, '--chat-port', 'x']);
   assert.equal(bad.status, 2);
