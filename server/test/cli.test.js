@@ -5,7 +5,7 @@ const { spawnSync, execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { startServer, SERVER_DIR } = require('../testing/helpers');
+const { startServer, SERVER_DIR, CA } = require('../testing/helpers');
 
 const MAIN = path.join(SERVER_DIR, 'src', 'main.js');
 
@@ -22,11 +22,19 @@ test('prints READY once and exits cleanly on SIGTERM and SIGINT', async () => {
   }
 });
 
-test('the ping timing of the chat follows the options', async () => {
+test('the chat speaks Engine.IO 4 on a plain websocket, with the ping timing of the options', async () => {
   const server = await startServer(['--ping-interval', '300', '--ping-timeout', '400']);
-  const socket = await server.socket();
-  assert.deepEqual([socket.io.engine.pingInterval, socket.io.engine.pingTimeout], [300, 400]);
-  socket.close();
+  // The transport the socket.io package itself uses, as the app's own client would connect.
+  const WebSocket = require('ws');
+  const ws = new WebSocket(`wss://127.0.0.1:${server.ports.chat}/socket.io/?EIO=4&transport=websocket`, { ca: CA });
+  const open = await new Promise((resolve, reject) => {
+    ws.once('message', (data) => resolve(String(data)));
+    ws.once('error', reject);
+  });
+  assert.equal(open[0], '0');
+  const handshake = JSON.parse(open.slice(1));
+  assert.deepEqual([handshake.pingInterval, handshake.pingTimeout], [300, 400]);
+  ws.close();
   await server.stop();
 });
 
