@@ -29,7 +29,7 @@ TestEngine::TestEngine(Options options)
     m_window->resize(390, 844);
     m_engine->scenes().setContainer(m_window->contentItem());
     if (options.withServices)
-        m_services = std::make_unique<AppServices>(*m_engine, ServerConfig{}, false);
+        m_services = std::make_unique<AppServices>(*m_engine, options.servers, false);
 }
 
 TestEngine::~TestEngine()
