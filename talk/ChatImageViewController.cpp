@@ -1,0 +1,31 @@
+#include "ChatImageViewController.h"
+
+#include "CorvelSoundEffectPlayer.h"
+#include "DebugLog.h"
+
+void ChatImageViewController::open(const QUrl &sprite, QPointF position)
+{
+    m_sprite = sprite;
+    m_position = position;
+    m_isClose = false;
+    m_active = true;
+    m_state = 1;
+    emit changed();
+}
+
+void ChatImageViewController::Close()
+{
+    CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlayPopClose);
+    m_isClose = true;
+    m_state = 0;
+    emit changed();
+}
+
+void ChatImageViewController::CloseView(double pictureWidth)
+{
+    if (!m_isClose)
+        return;
+    DebugLog::Show(QStringLiteral("close image ") + QString::number(pictureWidth));
+    m_active = false;
+    emit changed();
+}

@@ -1,0 +1,533 @@
+#include "LumoTalkController.h"
+
+#include "Clock.h"
+#include "CorvelSoundEffectPlayer.h"
+#include "CorvelVoicePlayer.h"
+#include "DateText.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "ErrorPopUpManager.h"
+#include "FrameLoop.h"
+#include "Preferences.h"
+#include "RemotePictures.h"
+#include "Scenes.h"
+#include "TalkLink.h"
+#include "TalkLog.h"
+#include "TalkPictures.h"
+#include "TalkPlanner.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlEngine>
+#include <algorithm>
+
+namespace {
+const QString kName = QStringLiteral("【名前】");
+const QString kNameSan = QStringLiteral("【名前】さん");
+const QString kSan = QStringLiteral("さん");
+
+void effect(void (CorvelSoundEffectPlayer::*op)())
+{
+    CorvelSoundEffectPlayer::Play(op);
+}
+
+Preferences &prefs()
+{
+    return Engine::instance()->preferences();
+}
+
+// Japan time (UTC + 9 h) as a wall-clock reading, comparable with local schedule times.
+QDateTime japanNow()
+{
+    const QDateTime utc = Engine::instance()->clock().utcNow().addSecs(9 * 3600);
+    return QDateTime(utc.date(), utc.time(), Qt::UTC);
+}
+
+QDateTime asWallClock(const QDateTime &local)
+{
+    return QDateTime(local.date(), local.time(), Qt::UTC);
+}
+
+// The character's lines for a schedule's seal.
+QString scheduleString(const QString &seal)
+{
+    static const QHash<QString, QString> lines = {
+        {QStringLiteral("drink"), QStringLiteral("きょうはパーティがあるのかな？,おしゃれして楽しんじゃおう♪")},
+        {QStringLiteral("lesson"), QStringLiteral("きょうはお勉強の日かな？,ピルナもきょうはお手伝いがんばるよ～♪")},
+        {QStringLiteral("hospital"), QStringLiteral("きょうはお医者さんに会いに行くの？,おだいじにね♪")},
+        {QStringLiteral("work"), QStringLiteral("きょうもがんばろう♪,ピルナが応援してるよ♡")},
+        {QStringLiteral("salon"), QStringLiteral("きょうは美容院の日かな？,たくさんかわいくしてもらおうね♪")},
+        {QStringLiteral("shopping"), QStringLiteral("きょうはどこかにおでかけするのかな？,ピルナも一緒にいきたいな♪")},
+        {QStringLiteral("date"), QStringLiteral("きょうはデート？かな,とびっきりのオシャレしなくちゃね♪")},
+        {QStringLiteral("special"), QStringLiteral("きょう一日、あなたにとってハッピーな日になりますように♡")},
+        {QStringLiteral("travel"), QStringLiteral("きょうは旅行の日なんだね♡,ピルナにも楽しかったおはなし聞かせてね♪")},
+        {QStringLiteral("birthday"), QStringLiteral("今日はスペシャルな日なんだね♪,素敵な１日になりますように♡")},
+    };
+    return lines.value(seal);
+}
+} // namespace
+
+LumoTalkController::LumoTalkController(QObject *parent)
+    : QObject(parent),
+      m_bubbles(new TalkBubbleModel(this)),
+      m_stampFrame(new StampFrameController(this)),
+      m_imageView(new ChatImageViewController(this)),
+      m_oneButton(new ClosePopUpSetter(this)),
+      m_closePopUp(new AnimationController(this)),
+      m_sharePopup(new AnimationController(this)),
+      m_media(AppMedia::load(AppMedia::defaultFolder()))
+{
+    s_instance = this;
+}
+
+LumoTalkController::~LumoTalkController() = default;
+
+LumoTalkController *LumoTalkController::Instance()
+{
+    return s_instance;
+}
+
+void LumoTalkController::setServices(const Services &services)
+{
+    m_services = services;
+}
+
+void LumoTalkController::componentComplete()
+{
+    s_instance = this;
+    lstMyRemind.clear();
+    lstMassageInput.clear();
+    lstWeatherMassage.clear();
+    if (ErrorPopUpManager::HasInstance())
+        ErrorPopUpManager::Instance()->ShowLoading();
+    setChatBackground(prefs().getInt(QStringLiteral("background_id"), 0));
+
+    FrameLoop &frames = Engine::instance()->frames();
+    const QString firstTime = QStringLiteral("isFirstTime");
+    if (!prefs().hasKey(firstTime)) {
+        frames.start(greetFirstStart(), this);
+    } else if (prefs().getInt(firstTime) == 2) {
+        prefs().setInt(firstTime, 3);
+        frames.start(greetWelcomeBack(), this);
+    }
+    emit noticeCountRequested();
+}
+
+TalkMarkup LumoTalkController::markup() const
+{
+    return TalkMarkup(m_services.items ? *m_services.items : m_noItems, m_media);
+}
+
+QString LumoTalkController::nowText() const
+{
+    return DateText::format(Engine::instance()->clock().localNow(), DateText::kTalk);
+}
+
+QString LumoTalkController::userName() const
+{
+    const QString key = QStringLiteral("user_name");
+    return prefs().hasKey(key) ? prefs().getString(key) : QStringLiteral("名無し");
+}
+
+void LumoTalkController::storeLine(const QString &line, const QString &time, int isMe)
+{
+    if (m_services.log)
+        m_services.log->InsertDB(1, line, time, isMe);
+}
+
+QUrl LumoTalkController::poolPicture(int position) const
+{
+    return m_services.pictures ? m_services.pictures->stampSource(position) : QUrl();
+}
+
+QUrl LumoTalkController::weatherPicture(const QString &code) const
+{
+    return m_services.pictures ? m_services.pictures->weatherSprite(code) : QUrl();
+}
+
+QUrl LumoTalkController::windowPicture(WindowPicture picture) const
+{
+    return m_media.WindowSprite.value(static_cast<int>(picture));
+}
+
+int LumoTalkController::addBubble(MassegeInput bubble)
+{
+    const int row = m_bubbles->append(bubble);
+    emit bubbleAdded(row);
+    return row;
+}
+
+MassegeInput LumoTalkController::textBubble(bool mine, const QString &text, const QString &time) const
+{
+    MassegeInput bubble;
+    bubble.kind = mine ? BubbleTemplate::MeTalk : BubbleTemplate::LumoraTalk;
+    bubble.InputMessage = text;
+    bubble.InputTime = time;
+    bubble.UpdataMessageData();
+    return bubble;
+}
+
+MassegeInput LumoTalkController::callBubble(const TalkLine &line, const QString &time, int missCallId) const
+{
+    MassegeInput bubble;
+    bubble.kind = BubbleTemplate::LumoraCall;
+    bubble.InputMessage = line.bubbleText();
+    bubble.InputTime = time;
+    bubble.idMissCall = missCallId;
+    if (line.clip)
+        bubble.CallVoice = *line.clip;
+    bubble.UpdateCallData();
+    return bubble;
+}
+
+void LumoTalkController::MessageAdd(bool isMe, const QString &line, const QString &time, bool, int storedId)
+{
+    addLive(isMe, line, time, storedId);
+}
+
+LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &text, const QString &time, int storedId)
+{
+    Shown shown;
+    shown.line = markup().read(text, TalkPath::Live);
+    const TalkLine &line = shown.line;
+    MassegeInput bubble;
+    switch (line.token) {
+    case TalkToken::Stamp:
+    case TalkToken::Image:
+        effect(&CorvelSoundEffectPlayer::PlaySend);
+        bubble.kind = line.token == TalkToken::Image ? BubbleTemplate::LumoraImage
+                      : isMe                         ? BubbleTemplate::MeStamp
+                                                     : BubbleTemplate::LumoraStamp;
+        bubble.InputSprite = poolPicture(line.picturePosition);
+        bubble.idStamps = line.picturePosition;
+        bubble.InputTime = time;
+        bubble.UpdateStampData();
+        shown.row = addBubble(bubble);
+        lstMassageInput.append(shown.row);
+        break;
+    case TalkToken::Telephone:
+    case TalkToken::MissCall: {
+        // A line stored after it is shown gets the id that its insert will give it.
+        const int id = storedId > 0 ? storedId : (m_services.log ? m_services.log->getLastMessageId() + 1 : 0);
+        shown.row = addBubble(callBubble(line, time, id));
+        if (line.token == TalkToken::Telephone) {
+            m_recallMessage = shown.row;
+            emit callStart(line.clip.value_or(SoundClip{}), id);
+        }
+        break;
+    }
+    case TalkToken::Window:
+        effect(&CorvelSoundEffectPlayer::PlaySend);
+        bubble.kind = BubbleTemplate::LumoraWindow;
+        bubble.InputSprite = windowPicture(line.window);
+        bubble.UpdateWindowData();
+        shown.row = addBubble(bubble);
+        break;
+    case TalkToken::WeatherNow:
+        effect(&CorvelSoundEffectPlayer::PlaySend);
+        bubble.kind = BubbleTemplate::LumoraWeather;
+        if (!line.weatherCode.isEmpty())
+            bubble.InputSprite = weatherPicture(line.weatherCode);
+        bubble.InputMessage = line.weatherText;
+        bubble.UpdateWeatherData();
+        shown.row = addBubble(bubble);
+        break;
+    case TalkToken::Remind:
+        shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : QJsonObject());
+        break;
+    case TalkToken::Voice:
+        effect(&CorvelSoundEffectPlayer::PlaySend);
+        if (line.clip)
+            Engine::instance()->frames().start(playVoiceLater(line.clip->source), this);
+        else if (CorvelVoicePlayer::HasInstance())
+            CorvelVoicePlayer::Instance()->LumoVoicePlay(0);
+        shown.row = addBubble(textBubble(line.onUserSide(isMe), line.bubbleText(), time));
+        break;
+    default:
+        effect(&CorvelSoundEffectPlayer::PlaySend);
+        shown.row = addBubble(textBubble(line.onUserSide(isMe), line.displayText, time));
+        break;
+    }
+    m_bubbles->hideAllBut(kVisibleBubbles);
+    return shown;
+}
+
+Routine LumoTalkController::playVoiceLater(QUrl clip)
+{
+    co_await wait(0.6);
+    if (CorvelVoicePlayer::HasInstance())
+        CorvelVoicePlayer::Instance()->PlayVoice(clip);
+}
+
+void LumoTalkController::MessageAddStart(bool isMe, const QString &text, const QString &time, bool, int id)
+{
+    addReplayed(isMe, text, time, id);
+}
+
+void LumoTalkController::addReplayed(bool isMe, const QString &text, const QString &time, int id)
+{
+    const TalkLine line = markup().read(text, TalkPath::Replay);
+    MassegeInput bubble;
+    switch (line.token) {
+    case TalkToken::Stamp:
+    case TalkToken::Image: {
+        bubble.kind = line.token == TalkToken::Image ? BubbleTemplate::LumoraImage
+                      : isMe                         ? BubbleTemplate::MeStamp
+                                                     : BubbleTemplate::LumoraStamp;
+        const int poolSize = m_services.pictures ? m_services.pictures->poolSize() : 0;
+        if (line.picturePosition < poolSize)
+            bubble.InputSprite = poolPicture(line.picturePosition);
+        bubble.idStamps = line.picturePosition;
+        bubble.InputTime = time;
+        bubble.UpdateStampData();
+        lstMassageInput.append(addBubble(bubble));
+        break;
+    }
+    case TalkToken::Remote: {
+        bubble.kind = BubbleTemplate::LumoraImage;
+        bubble.InputTime = time;
+        bubble.UpdateImageData();
+        const int row = addBubble(bubble);
+        Engine::instance()->frames().start(downloadRemotePicture(row, QUrl(line.address)), this);
+        break;
+    }
+    case TalkToken::Telephone:
+    case TalkToken::ReceivedCall:
+        addBubble(callBubble(line, time, id));
+        break;
+    case TalkToken::Remind:
+        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : QJsonObject());
+        break;
+    case TalkToken::Window:
+        bubble.kind = BubbleTemplate::LumoraWindow;
+        bubble.InputSprite = windowPicture(line.window);
+        bubble.UpdateWindowData();
+        addBubble(bubble);
+        break;
+    case TalkToken::WeatherNow:
+        bubble.kind = BubbleTemplate::LumoraWeather;
+        bubble.weather = line.weatherCode;
+        bubble.InputMessage = line.weatherText;
+        bubble.UpdateWeatherData();
+        lstWeatherMassage.append(addBubble(bubble));
+        break;
+    case TalkToken::Voice:
+        addBubble(textBubble(line.onUserSide(isMe), line.bubbleText(), time));
+        break;
+    default:
+        addBubble(textBubble(line.onUserSide(isMe), line.displayText, time));
+        break;
+    }
+}
+
+Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
+{
+    const bool covered = ErrorPopUpManager::HasInstance();
+    if (covered)
+        ErrorPopUpManager::Instance()->ShowLoading();
+    QQmlEngine &qml = Engine::instance()->qml();
+    QNetworkReply *reply = qml.networkAccessManager()->get(QNetworkRequest(address));
+    Async<bool> done;
+    connect(reply, &QNetworkReply::finished, this, [done] { done.resolve(true); });
+    co_await done;
+    reply->deleteLater();
+    QImage picture;
+    if (reply->error() != QNetworkReply::NoError)
+        DebugLog::ShowError(reply->errorString());
+    else if (!picture.loadFromData(reply->readAll()))
+        DebugLog::ShowError(QStringLiteral("remote picture unreadable: ") + address.toDisplayString());
+    if (!picture.isNull()) {
+        const QUrl source = RemotePictures::of(qml).add(picture);
+        m_bubbles->change(row, [&](MassegeInput &b) {
+            b.InputSprite = source;
+            b.UpdateImageData();
+        });
+    }
+    if (covered && ErrorPopUpManager::HasInstance())
+        ErrorPopUpManager::Instance()->CloseLoading();
+}
+
+int LumoTalkController::MessageAddRemind(const QJsonObject &schedule)
+{
+    const QDateTime notify = m_services.planner ? m_services.planner->notifyTime(schedule) : QDateTime();
+    const QString time = DateText::format(notify, DateText::kTalk);
+    MessageAddStart(false, userName() + kSan + QStringLiteral("、イベントの時間だよ～♪"), time, false, 0);
+
+    MassegeInput card;
+    card.kind = BubbleTemplate::LumoraRemind;
+    card.InputSchedule = schedule;
+    card.notifyTime = time;
+    card.UpdateRemindData(Engine::instance()->clock().localNow());
+    const int row = addBubble(card);
+
+    const QString seals = scheduleString(schedule.value(QLatin1String("event_seal")).toString());
+    if (!seals.isEmpty()) {
+        for (const QString &seal : seals.split(QLatin1Char(',')))
+            MessageAddStart(false, seal, time, false, 0);
+    }
+    return row;
+}
+
+void LumoTalkController::SendMultipleMessage(bool isMe, const QString &value, const QString &time, bool)
+{
+    QString lines = value;
+    if (lines.contains(kName))
+        lines.replace(kNameSan, userName() + kSan);
+    for (const QString &piece : lines.split(QLatin1Char(','))) {
+        MessageAdd(isMe, piece, time);
+        QString stored = piece;
+        stored.replace(QStringLiteral("[misscall:"), QStringLiteral("[telephone:"));
+        storeLine(stored, time, isMe ? 1 : 0);
+    }
+}
+
+void LumoTalkController::SendImageMessage(bool isMe, const QUrl &picture, const QString &time, bool)
+{
+    Q_UNUSED(isMe)
+    MassegeInput bubble;
+    bubble.kind = BubbleTemplate::LumoraImage;
+    bubble.InputSprite = picture;
+    bubble.InputTime = time;
+    bubble.UpdateImageData();
+    addBubble(bubble);
+}
+
+void LumoTalkController::receiveAlarm(const QString &message)
+{
+    DebugLog::Show(QStringLiteral("receive alram : ") + message);
+    MessageAdd(false, message, nowText());
+}
+
+void LumoTalkController::InitSetNode()
+{
+    TalkLog *log = m_services.log;
+    if (log) {
+        DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1)));
+        QList<TalkLogRow> rows = log->findByCharaId(1);
+        std::reverse(rows.begin(), rows.end());
+        DebugLog::Show(QStringLiteral("DB get all ") + QString::number(rows.size()));
+        for (const TalkLogRow &row : std::as_const(rows))
+            MessageAddStart(row.is_me > 0, row.chat_log, row.reply_time, false, row.chat_log_id);
+    }
+    if (m_services.pictures && m_services.pictures->weatherIconsReady())
+        UpdateWeatherMessageData();
+    setFlag(m_eventManager, true);
+}
+
+void LumoTalkController::UpdateAllMessageData()
+{
+    for (int row : std::as_const(lstMassageInput)) {
+        const QUrl picture = poolPicture(m_bubbles->at(row).idStamps);
+        m_bubbles->change(row, [&](MassegeInput &b) {
+            b.InputSprite = picture;
+            b.UpdateStampData();
+        });
+    }
+}
+
+void LumoTalkController::UpdateWeatherMessageData()
+{
+    for (int row : std::as_const(lstWeatherMassage)) {
+        const QUrl picture = weatherPicture(m_bubbles->at(row).weather);
+        m_bubbles->change(row, [&](MassegeInput &b) {
+            b.InputSprite = picture;
+            b.UpdateWeatherData();
+        });
+    }
+}
+
+void LumoTalkController::setChatBackground(int id)
+{
+    const QUrl background = m_media.BackgroundSprite.value(id);
+    if (background != m_background) {
+        m_background = background;
+        emit chatBackgroundChanged();
+    }
+}
+
+void LumoTalkController::GetAllSchedule()
+{
+    if (!m_remindLoop.isRunning())
+        m_remindLoop = Engine::instance()->frames().start(remindDelivery(), this);
+}
+
+void LumoTalkController::ClearSchedule()
+{
+    lstMyRemind.clear();
+    m_remindLoop.stop();
+}
+
+Routine LumoTalkController::remindDelivery()
+{
+    while (true) {
+        co_await wait(1.0);
+        TalkPlanner *planner = m_services.planner;
+        for (qsizetype i = 0; planner && i < lstMyRemind.size(); ++i) {
+            const QJsonObject schedule = lstMyRemind.at(i);
+            const QDateTime notify = planner->notifyTime(schedule);
+            if (japanNow().secsTo(asWallClock(notify)) > 0)
+                continue;
+            MessageAddRemind(schedule);
+            storeLine(QStringLiteral("[remind:") + planner->toJson(schedule) + QStringLiteral("]"),
+                      DateText::format(notify, DateText::kTalk), 0);
+            planner->updateRemind(schedule.value(QLatin1String("event_id")).toInt());
+            lstMyRemind.removeAt(i);
+            break;
+        }
+        if (lstMyRemind.isEmpty())
+            break;
+    }
+}
+
+bool LumoTalkController::isScene_CurrentlyLoaded(const QString &sceneName) const
+{
+    return Engine::instance()->scenes().isLoaded(sceneName);
+}
+
+Routine LumoTalkController::greetFirstStart()
+{
+    setFlag(m_stopAction, true);
+    setFlag(m_tutorial, false);
+    co_await wait(1.5);
+    if (ErrorPopUpManager::HasInstance())
+        ErrorPopUpManager::Instance()->ForceCloseLoading();
+    const auto say = [this](const QString &line) {
+        const QString time = nowText();
+        MessageAdd(false, line, time);
+        storeLine(line, time, 0);
+    };
+    say(QStringLiteral("はじめまして♪ピルナだよ～"));
+    co_await wait(1.5);
+    say(QStringLiteral("今日から毎日") + userName() + QStringLiteral("さんとおはなしできるなんて嬉しいな☆"));
+    co_await wait(1.5);
+    say(QStringLiteral("これからた～くさんおはなししようね♡"));
+    co_await wait(3.0);
+    say(QStringLiteral("[telephone:0]"));
+    setFlag(m_stopAction, false);
+    setFlag(m_tutorial, true);
+}
+
+Routine LumoTalkController::greetWelcomeBack()
+{
+    setFlag(m_stopAction, true);
+    co_await wait(1.5);
+    if (ErrorPopUpManager::HasInstance())
+        ErrorPopUpManager::Instance()->ForceCloseLoading();
+    const auto say = [this](const QString &line) {
+        const QString time = nowText();
+        MessageAdd(false, line, time);
+        storeLine(line, time, 0);
+    };
+    say(QStringLiteral("おかえりなさい♪"));
+    co_await wait(1.5);
+    say(userName() + QStringLiteral("さんはやくかえってこないかなって待ってたの♪"));
+    setFlag(m_stopAction, false);
+}
+
+void LumoTalkController::setFlag(bool &flag, bool value)
+{
+    if (flag != value) {
+        flag = value;
+        emit stateChanged();
+    }
+}

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "AppMedia.h"
+#include "ChatImageViewController.h"
+#include "ClosePopUpSetter.h"
+#include "Routine.h"
+#include "StampFrameController.h"
+#include "TDataClass.h"
+#include "TalkBubbleModel.h"
+#include "TalkMarkup.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+class TalkLink;
+class TalkLog;
+class TalkPictures;
+class TalkPlanner;
+
+// The talk screen: the bubble list and everything that puts a line into it (the log replay,
+// live lines, greetings, reminders, alarms), and the input bar, stamp picker, menu, navigation
+// and picture viewer around it.
+class LumoTalkController : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_PROPERTY(TalkBubbleModel *bubbles READ bubbles CONSTANT)
+    Q_PROPERTY(StampFrameController *stampFrame READ stampFrame CONSTANT)
+    Q_PROPERTY(ChatImageViewController *imageView READ imageView CONSTANT)
+    // The one-button message popup.
+    Q_PROPERTY(ClosePopUpSetter *OneButtonPopUp READ oneButtonPopUp CONSTANT)
+    Q_PROPERTY(AnimationController *ClosePopUp READ closePopUp CONSTANT)
+    Q_PROPERTY(AnimationController *ShareTwitterPopup READ sharePopup CONSTANT)
+    // The talk background picture.
+    Q_PROPERTY(QUrl ChatBackground READ chatBackground NOTIFY chatBackgroundChanged)
+    // The window pictures: sunny, snowy, rainy, cloudy.
+    Q_PROPERTY(QList<QUrl> windowPictures READ windowPictures CONSTANT)
+    // A greeting plays: touches are swallowed.
+    Q_PROPERTY(bool StopAction READ stopAction NOTIFY stateChanged)
+    // The tutorial overlay after the first greeting.
+    Q_PROPERTY(bool P25Tutorial READ tutorial NOTIFY stateChanged)
+    // The seasonal and random messages may run (after the replay).
+    Q_PROPERTY(bool EventManager READ eventManager NOTIFY stateChanged)
+    Q_PROPERTY(bool isStampOpen READ isStampOpen NOTIFY stateChanged)
+    Q_PROPERTY(bool isMenuOpen READ isMenuOpen NOTIFY stateChanged)
+    // The menu panel exists on screen (it switches itself off when its closing animation ends).
+    Q_PROPERTY(bool menuPanelActive READ menuPanelActive NOTIFY stateChanged)
+    Q_PROPERTY(bool menuArrowOpen READ menuArrowOpen NOTIFY stateChanged)
+    // The unread-notices badge is shown.
+    Q_PROPERTY(bool newNotice READ newNotice NOTIFY stateChanged)
+    Q_PROPERTY(bool shareNoticeShown READ shareNoticeShown NOTIFY stateChanged)
+    Q_PROPERTY(bool shareWindowClose READ shareWindowClose NOTIFY stateChanged)
+    // The input field's text.
+    Q_PROPERTY(QString MessageInputText READ messageInputText WRITE setMessageInputText NOTIFY messageInputTextChanged)
+    Q_PROPERTY(bool Clickable READ clickable NOTIFY stateChanged)
+    // The outside pages of the menu.
+    Q_PROPERTY(QUrl comicAddress MEMBER comicAddress)
+    Q_PROPERTY(QUrl radioAddress MEMBER radioAddress)
+    Q_PROPERTY(QUrl homeAddress MEMBER homeAddress)
+public:
+    static constexpr int kVisibleBubbles = 200;
+
+    explicit LumoTalkController(QObject *parent = nullptr);
+    ~LumoTalkController() override;
+
+    // The controller of the open talk scene.
+    static LumoTalkController *Instance();
+
+    // Where the talk's lines, schedules, sends and pictures go and come from.
+    struct Services
+    {
+        TalkLog *log = nullptr;
+        TalkPlanner *planner = nullptr;
+        TalkLink *link = nullptr;
+        TalkPictures *pictures = nullptr;
+        const TDataClass *items = nullptr;
+    };
+    void setServices(const Services &services);
+    void setMedia(const AppMedia &media) { m_media = media; }
+
+    // Lines into the talk.
+    // storedId: the log row of a line stored before it is shown; 0 when it is stored after.
+    Q_INVOKABLE void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog = false, int storedId = 0);
+    Q_INVOKABLE void MessageAddStart(bool isMe, const QString &line, const QString &time, bool isLog, int id);
+    // Draws the reminder greeting, card and seal lines; returns the card's row.
+    int MessageAddRemind(const QJsonObject &schedule);
+    Q_INVOKABLE void SendMultipleMessage(bool isMe, const QString &value, const QString &time, bool isLog = false);
+    Q_INVOKABLE void SendImageMessage(bool isMe, const QUrl &picture, const QString &time, bool isLog = false);
+    Q_INVOKABLE void receiveAlarm(const QString &message);
+    Q_INVOKABLE void InitSetNode();
+    Q_INVOKABLE void UpdateAllMessageData();
+    Q_INVOKABLE void UpdateWeatherMessageData();
+    Q_INVOKABLE void setChatBackground(int id);
+    Q_INVOKABLE void GetAllSchedule();
+    Q_INVOKABLE void ClearSchedule();
+    Q_INVOKABLE bool isScene_CurrentlyLoaded(const QString &sceneName) const;
+    // Reminders waiting to be posted into the talk; the reminder view fills it.
+    QList<QJsonObject> lstMyRemind;
+    bool isRemindLoopRunning() const { return m_remindLoop.isRunning(); }
+
+    // Bubble taps.
+    Q_INVOKABLE void GoToDetails(int row);
+    Q_INVOKABLE void GoToImage(int row, double x, double y);
+    Q_INVOKABLE void GoToWeather();
+    Q_INVOKABLE void ReplayCall(int row);
+
+    // Input, menu and navigation.
+    Q_INVOKABLE void SendMessage();
+    Q_INVOKABLE void StampButtonPush();
+    Q_INVOKABLE void SendStamp(int stampId);
+    Q_INVOKABLE void MenuButtonPush();
+    Q_INVOKABLE void CloseMenu();
+    Q_INVOKABLE void CloseStamp();
+    Q_INVOKABLE void MenuPanelAnimeFunction();
+    Q_INVOKABLE void PushSchedule();
+    Q_INVOKABLE void PushAlarm();
+    Q_INVOKABLE void PushMemo();
+    Q_INVOKABLE void PushKisekase();
+    Q_INVOKABLE void PushWeather();
+    Q_INVOKABLE void PushSetting();
+    Q_INVOKABLE void MoveToOsirase();
+    Q_INVOKABLE void PushComic();
+    Q_INVOKABLE void PushRadio();
+    Q_INVOKABLE void PushHp();
+    Q_INVOKABLE void PushScreenShot();
+    Q_INVOKABLE void MoveToTitle();
+    Q_INVOKABLE void ComingSoonPopUpOpen(const QString &title, const QString &text);
+    Q_INVOKABLE void ClosePopUpOpen();
+    Q_INVOKABLE void ClosePopupClose();
+    Q_INVOKABLE void ShowShareNotice(bool show);
+    Q_INVOKABLE void ShareTweeter();
+    Q_INVOKABLE void ViewImage(const QUrl &picture, double x, double y);
+    Q_INVOKABLE void UpdateNumNewNotice(int num, int max);
+
+    TalkBubbleModel *bubbles() const { return m_bubbles; }
+    StampFrameController *stampFrame() const { return m_stampFrame; }
+    ChatImageViewController *imageView() const { return m_imageView; }
+    ClosePopUpSetter *oneButtonPopUp() const { return m_oneButton; }
+    AnimationController *closePopUp() const { return m_closePopUp; }
+    AnimationController *sharePopup() const { return m_sharePopup; }
+    QUrl chatBackground() const { return m_background; }
+    QList<QUrl> windowPictures() const { return m_media.WindowSprite; }
+    bool stopAction() const { return m_stopAction; }
+    bool tutorial() const { return m_tutorial; }
+    bool eventManager() const { return m_eventManager; }
+    bool isStampOpen() const { return m_stampOpen; }
+    bool isMenuOpen() const { return m_menuOpen; }
+    bool menuPanelActive() const { return m_menuPanel; }
+    bool menuArrowOpen() const { return m_menuArrow; }
+    bool newNotice() const { return m_newNotice; }
+    bool shareNoticeShown() const { return m_shareNotice; }
+    bool shareWindowClose() const { return m_shareWindowClose; }
+    bool clickable() const { return m_clickable; }
+    int numNoticeMax() const { return m_numNoticeMax; }
+    QString messageInputText() const { return m_inputText; }
+    void setMessageInputText(const QString &text);
+    // The missed-call bubble that a returned call refers to; -1 for none.
+    int recallMessage() const { return m_recallMessage; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    QUrl comicAddress;
+    QUrl radioAddress;
+    QUrl homeAddress;
+
+signals:
+    void chatBackgroundChanged();
+    void stateChanged();
+    void messageInputTextChanged();
+    // The call panel rings with the clip; taking the call rewrites the log row messageId (0: none).
+    void callStart(const SoundClip &clip, int messageId);
+    // The notice client is asked for the unread count.
+    void noticeCountRequested();
+    // A new bubble was added at the end.
+    void bubbleAdded(int row);
+
+private:
+    struct Shown
+    {
+        int row = -1;
+        TalkLine line;
+    };
+    Shown addLive(bool isMe, const QString &text, const QString &time, int storedId);
+    void addReplayed(bool isMe, const QString &text, const QString &time, int id);
+    int addBubble(MassegeInput bubble);
+    MassegeInput textBubble(bool mine, const QString &text, const QString &time) const;
+    MassegeInput callBubble(const TalkLine &line, const QString &time, int missCallId) const;
+    QUrl poolPicture(int position) const;
+    QUrl weatherPicture(const QString &code) const;
+    QUrl windowPicture(WindowPicture picture) const;
+    TalkMarkup markup() const;
+    QString nowText() const;
+    QString userName() const;
+    void storeLine(const QString &line, const QString &time, int isMe);
+
+    Routine greetFirstStart();
+    Routine greetWelcomeBack();
+    Routine remindDelivery();
+    Routine playVoiceLater(QUrl clip);
+    Routine downloadRemotePicture(int row, QUrl address);
+    Routine openSceneLater();
+    Routine openUrlLater();
+    void OpenScene(const QString &sceneName);
+    void OpenURL(const QUrl &address);
+    void closeMenuPanel();
+    void setFlag(bool &flag, bool value);
+
+    TalkBubbleModel *m_bubbles;
+    StampFrameController *m_stampFrame;
+    ChatImageViewController *m_imageView;
+    ClosePopUpSetter *m_oneButton;
+    AnimationController *m_closePopUp;
+    AnimationController *m_sharePopup;
+    Services m_services;
+    AppMedia m_media;
+    TDataClass m_noItems;
+
+    QList<int> lstMassageInput;
+    QList<int> lstWeatherMassage;
+    RoutineHandle m_remindLoop;
+    int m_recallMessage = -1;
+
+    QUrl m_background;
+    bool m_stopAction = false;
+    bool m_tutorial = false;
+    bool m_eventManager = false;
+    bool m_stampOpen = false;
+    bool m_menuOpen = false;
+    bool m_menuPanel = false;
+    bool m_menuArrow = false;
+    bool m_newNotice = false;
+    bool m_shareNotice = false;
+    bool m_shareWindowClose = false;
+    bool m_clickable = true;
+    int m_numNoticeMax = 0;
+    QString m_inputText;
+    QString SceneName;
+    QUrl SceneURL;
+
+    static inline QPointer<LumoTalkController> s_instance;
+};

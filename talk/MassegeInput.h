@@ -1,0 +1,57 @@
+#pragma once
+
+#include "SoundClip.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <QUrl>
+
+// The nine bubble templates of the talk.
+enum class BubbleTemplate {
+    LumoraTalk, MeTalk, LumoraStamp, MeStamp, LumoraRemind, LumoraCall, LumoraImage, LumoraWindow, LumoraWeather
+};
+
+// One bubble of the talk: the inputs the talk screen fills, and the texts and picture its
+// update operation copies them into for drawing.
+struct MassegeInput
+{
+    BubbleTemplate kind = BubbleTemplate::LumoraTalk;
+
+    QString InputMessage;
+    QString InputTime;
+    QJsonObject InputSchedule;
+    QUrl InputSprite;
+    int idStamps = 0;
+    int idMissCall = 0;
+    QString weather;
+    SoundClip CallVoice;
+    QDateTime ClickTime;
+    // A reminder card's notify time as "HH:mm", worked out by the talk screen.
+    QString notifyTime;
+
+    // What is drawn.
+    QString MessageText;
+    QString TimeText;
+    QUrl StampSprite;
+    QString ScheduleTime;
+    QString ScheduleTimeEnd;
+    int sealIndex = 10;
+    bool hidden = false;
+
+    void UpdataMessageData();
+    void UpdateStampData();
+    void UpdateImageData() { UpdateStampData(); }
+    void UpdateCallData();
+    void UpdateWindowData();
+    void UpdateWeatherData();
+    void UpdateRemindData(const QDateTime &now);
+
+    bool isMissedCall() const;
+    bool onUserSide() const { return kind == BubbleTemplate::MeTalk || kind == BubbleTemplate::MeStamp; }
+
+    // The seal picture index of a seal name; every unknown name, and none, is 10.
+    static int getSeal(const QString &name);
+    // An event name of 20 or more characters keeps its first 19 and "...".
+    static QString cardTitle(const QString &eventName);
+};

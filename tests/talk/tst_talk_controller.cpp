@@ -1,0 +1,457 @@
+// The talk screen's lines, replay, reminders, greetings and navigation, moved by the manual clock.
+#include "AudioSource.h"
+#include "CorvelSoundEffectPlayer.h"
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "TalkFakes.h"
+#include "TestEngine.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QQmlComponent>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+TDataClass catalogue()
+{
+    TDataClass items;
+    for (const char *id : {"1", "2", "7"}) {
+        Tstamp stamp;
+        stamp.item_id = QLatin1String(id);
+        items.stamp.append(stamp);
+    }
+    Timage image;
+    image.item_id = QStringLiteral("100");
+    items.image.append(image);
+    return items;
+}
+
+QJsonObject schedule(int id, const QString &name, const QString &start, const QString &seal)
+{
+    return {{QStringLiteral("event_id"), id}, {QStringLiteral("event_name"), name},
+            {QStringLiteral("memo"), QString()}, {QStringLiteral("start_time"), start},
+            {QStringLiteral("end_time"), QString()}, {QStringLiteral("isAllDay"), false},
+            {QStringLiteral("isRemind"), true}, {QStringLiteral("isHeader"), false},
+            {QStringLiteral("remind_Time"), QString()}, {QStringLiteral("event_seal"), seal}};
+}
+
+// A talk screen with its neighbours, as a scene makes it; the clock starts at 09:00 local.
+struct Talk
+{
+    explicit Talk(TestEngine &t, bool greet = false)
+    {
+        if (!greet)
+            t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        QQmlComponent component(&t.qml());
+        component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} }", QUrl());
+        holder.reset(component.create());
+        effects = CorvelSoundEffectPlayer::Instance();
+        pictures.size = 4;
+        controller.setServices({&log, &planner, &link, &pictures, &items});
+        controller.componentComplete();
+    }
+    QStringList kinds() const
+    {
+        QStringList names;
+        for (int row = 0; row < controller.bubbles()->rowCount(); ++row)
+            names.append(TalkBubbleModel::kindName(controller.bubbles()->at(row).kind));
+        return names;
+    }
+    QStringList texts() const
+    {
+        QStringList all;
+        for (int row = 0; row < controller.bubbles()->rowCount(); ++row)
+            all.append(controller.bubbles()->at(row).MessageText);
+        return all;
+    }
+    const MassegeInput &bubble(int row) const { return controller.bubbles()->at(row); }
+
+    TDataClass items = catalogue();
+    MemoryTalkLog log;
+    JsonTalkPlanner planner;
+    RecordingTalkLink link;
+    AddressTalkPictures pictures;
+    std::unique_ptr<QObject> holder;
+    CorvelSoundEffectPlayer *effects = nullptr;
+    LumoTalkController controller;
+};
+} // namespace
+
+class TestTalkController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void replayIsSilentAndKeepsRowIds()
+    {
+        TestEngine t;
+        Talk talk(t);
+        QAbstractItemModelTester tester(talk.controller.bubbles());
+        talk.log.InsertDB(1, QStringLiteral("おはよう"), QStringLiteral("08:00"), 1);
+        talk.log.InsertDB(1, QStringLiteral("[stamp:2]"), QStringLiteral("08:01"), 0);
+        talk.log.InsertDB(1, QStringLiteral("[telephone:0]"), QStringLiteral("08:02"), 0);
+        QSignalSpy sounds(talk.effects, &CorvelSoundEffectPlayer::effectPlayed);
+        QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
+
+        talk.controller.InitSetNode();
+        QCOMPARE(talk.kinds(), (QStringList{"MeTalk", "LumoraStamp", "LumoraCall"}));
+        QCOMPARE(talk.bubble(0).MessageText, QStringLiteral("おはよう"));
+        QCOMPARE(talk.bubble(1).idStamps, 1);
+        QCOMPARE(talk.bubble(1).TimeText, QStringLiteral("08:01"));
+        QCOMPARE(talk.bubble(2).MessageText, QStringLiteral("不在着信"));
+        QCOMPARE(talk.bubble(2).idMissCall, 3);
+        QVERIFY(talk.controller.eventManager());
+        t.advance(1.0);
+        QCOMPARE(sounds.size(), 0);
+        QCOMPARE(rings.size(), 0);
+        QCOMPARE(talk.controller.recallMessage(), -1);
+    }
+
+    void livePathRendersEachToken_data()
+    {
+        QTest::addColumn<bool>("isMe");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("sounds");
+        QTest::newRow("user text") << true << "こんにちは" << "MeTalk" << "こんにちは" << "10:00" << 1;
+        QTest::newRow("escaped slash") << true << "a&#x2F;b" << "MeTalk" << "a/b" << "10:00" << 1;
+        QTest::newRow("user stamp") << true << "[stamp:7]" << "MeStamp" << "" << "10:00" << 1;
+        QTest::newRow("character stamp") << false << "[stamp:1]" << "LumoraStamp" << "" << "10:00" << 1;
+        QTest::newRow("picture") << false << "[image:100]" << "LumoraImage" << "" << "10:00" << 1;
+        QTest::newRow("missed call") << false << "[misscall:0]" << "LumoraCall" << "不在着信" << "10:00" << 0;
+        QTest::newRow("window shows no time") << false << "[window:snow]" << "LumoraWindow" << "" << "" << 1;
+        QTest::newRow("weather keeps two parts") << false << "[weather_now:rain,雨だよ,余り]" << "LumoraWeather" << "雨だよ" << "" << 1;
+        QTest::newRow("replay-only token is text") << false << "[remote:https://x/p.png]" << "LumoraTalk" << "[remote:https://x/p.png]" << "10:00" << 1;
+    }
+    void livePathRendersEachToken()
+    {
+        QFETCH(bool, isMe);
+        QFETCH(QString, line);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, time);
+        QFETCH(int, sounds);
+        TestEngine t;
+        Talk talk(t);
+        QSignalSpy played(talk.effects, &CorvelSoundEffectPlayer::effectPlayed);
+        talk.controller.MessageAdd(isMe, line, QStringLiteral("10:00"));
+        QCOMPARE(talk.kinds(), QStringList{kind});
+        QCOMPARE(talk.bubble(0).MessageText, text);
+        QCOMPARE(talk.bubble(0).TimeText, time);
+        QCOMPARE(played.size(), sounds);
+    }
+
+    void stampPicturesArriveLate()
+    {
+        TestEngine t;
+        Talk talk(t);
+        talk.controller.MessageAdd(false, QStringLiteral("[stamp:999]"), QStringLiteral("10:00"));
+        talk.controller.MessageAdd(false, QStringLiteral("[image:100]"), QStringLiteral("10:00"));
+        QCOMPARE(talk.bubble(0).idStamps, 1);
+        QCOMPARE(talk.bubble(1).idStamps, 3);
+        QVERIFY(talk.bubble(0).StampSprite.isEmpty());
+        talk.pictures.arrived[1] = QUrl(QStringLiteral("image://stamps/1"));
+        talk.pictures.arrived[3] = QUrl(QStringLiteral("image://stamps/3"));
+        talk.controller.UpdateAllMessageData();
+        QCOMPARE(talk.bubble(0).StampSprite, QUrl(QStringLiteral("image://stamps/1")));
+        QCOMPARE(talk.bubble(1).StampSprite, QUrl(QStringLiteral("image://stamps/3")));
+    }
+
+    void liveCallRingsWithTheIdItsInsertWillGet()
+    {
+        TestEngine t;
+        Talk talk(t);
+        talk.log.InsertDB(1, QStringLiteral("a"), QStringLiteral("09:00"), 0);
+        QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
+        talk.controller.MessageAdd(false, QStringLiteral("[telephone:0]"), QStringLiteral("10:00"));
+        QCOMPARE(rings.size(), 1);
+        QCOMPARE(rings.first().at(1).toInt(), 2);
+        QCOMPARE(talk.bubble(0).idMissCall, 2);
+        QCOMPARE(talk.controller.recallMessage(), 0);
+        // A line the chat link stored first carries its own row id.
+        talk.controller.MessageAdd(false, QStringLiteral("[telephone:0]"), QStringLiteral("10:01"), false, 9);
+        QCOMPARE(rings.last().at(1).toInt(), 9);
+    }
+
+    void onlyTheNewestTwoHundredStayVisible()
+    {
+        TestEngine t;
+        Talk talk(t);
+        for (int i = 0; i < 205; ++i)
+            talk.controller.MessageAddStart(false, QString::number(i), QStringLiteral("10:00"), false, i + 1);
+        // Replay does not trim; the next live line does.
+        QCOMPARE(talk.controller.bubbles()->visibleCount(), 205);
+        talk.controller.MessageAdd(false, QStringLiteral("new"), QStringLiteral("10:00"));
+        QCOMPARE(talk.controller.bubbles()->rowCount(), 206);
+        QCOMPARE(talk.controller.bubbles()->visibleCount(), 200);
+        for (int row = 0; row < 206; ++row)
+            QCOMPARE(talk.bubble(row).hidden, row < 6);
+    }
+
+    void sendMultipleFillsTheNameAndStoresCallsAsTelephone()
+    {
+        TestEngine t;
+        t.engine().preferences().setString(QStringLiteral("user_name"), QStringLiteral("ゆき"));
+        Talk talk(t);
+        QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
+        talk.controller.SendMultipleMessage(false, QStringLiteral("【名前】さん,[misscall:0]"), QStringLiteral("12:00"));
+        QCOMPARE(talk.kinds(), (QStringList{"LumoraTalk", "LumoraCall"}));
+        QCOMPARE(talk.texts(), (QStringList{"ゆきさん", "不在着信"}));
+        QCOMPARE(talk.log.lines(), (QStringList{"ゆきさん", "[telephone:0]"}));
+        QCOMPARE(talk.bubble(1).idMissCall, 2);
+        QCOMPARE(rings.size(), 0);
+    }
+
+    void replayedReminderUsesItsNotifyTime()
+    {
+        TestEngine t;
+        Talk talk(t);
+        const QJsonObject entry = schedule(4, QStringLiteral("歯医者 'さくら'"), QStringLiteral("2026-04-01 15:30"), QStringLiteral("hospital"));
+        const QString token = QStringLiteral("[remind:") + talk.planner.toJson(entry) + QStringLiteral("]");
+        talk.log.InsertDB(1, token, QStringLiteral("08:00"), 0);
+        talk.controller.InitSetNode();
+        QCOMPARE(talk.kinds(), (QStringList{"LumoraTalk", "LumoraRemind", "LumoraTalk", "LumoraTalk"}));
+        QCOMPARE(talk.texts(), (QStringList{"名無しさん、イベントの時間だよ～♪", "歯医者 'さくら'",
+                                            "きょうはお医者さんに会いに行くの？", "おだいじにね♪"}));
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(talk.bubble(row).TimeText, QStringLiteral("15:30"));
+        QCOMPARE(talk.bubble(1).sealIndex, 8);
+        QCOMPARE(talk.bubble(1).ScheduleTime, QStringLiteral("2026-04-01 15:30"));
+        QCOMPARE(talk.bubble(1).ClickTime, t.clock().localNow().addSecs(-2));
+    }
+
+    void overdueRemindersArriveOneSecondApart()
+    {
+        TestEngine t;
+        Talk talk(t);
+        // Japan time is what is compared: the clock's UTC moved by nine hours.
+        const QDateTime japan = t.clock().utcNow().addSecs(9 * 3600);
+        const QString past = japan.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString future = japan.addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        talk.controller.lstMyRemind = {schedule(1, QStringLiteral("会議"), past, QStringLiteral("work")),
+                                       schedule(2, QStringLiteral("ランチ"), future, QString()),
+                                       schedule(3, QStringLiteral("旅行"), past, QStringLiteral("travel"))};
+        talk.controller.GetAllSchedule();
+        talk.controller.GetAllSchedule();
+        t.advance(0.9);
+        QCOMPARE(talk.controller.bubbles()->rowCount(), 0);
+        t.advance(0.15);
+        QCOMPARE(talk.planner.delivered, QList<int>{1});
+        QCOMPARE(talk.log.rows.size(), 1);
+        QVERIFY(talk.log.rows.first().chat_log.startsWith(QStringLiteral("[remind:{")));
+        QCOMPARE(talk.log.rows.first().reply_time, past.right(5));
+        t.advance(1.0);
+        QCOMPARE(talk.planner.delivered, (QList<int>{1, 3}));
+        t.advance(3.0);
+        QCOMPARE(talk.planner.delivered.size(), 2);
+        QVERIFY(talk.controller.isRemindLoopRunning());
+        talk.controller.ClearSchedule();
+        QVERIFY(!talk.controller.isRemindLoopRunning());
+        QVERIFY(talk.controller.lstMyRemind.isEmpty());
+    }
+
+    void firstStartGreetingTiming()
+    {
+        TestEngine t;
+        t.engine().preferences().setString(QStringLiteral("user_name"), QStringLiteral("ゆき"));
+        Talk talk(t, true);
+        QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
+        QVERIFY(talk.controller.stopAction());
+        QVERIFY(!talk.controller.tutorial());
+        const QList<QPair<double, int>> steps = {{1.45, 0}, {1.55, 1}, {2.95, 1}, {3.05, 2}, {4.45, 2}, {4.55, 3}, {7.45, 3}, {7.55, 4}};
+        double now = 0;
+        for (const auto &[at, count] : steps) {
+            t.advance(at - now);
+            now = at;
+            QVERIFY2(talk.controller.bubbles()->rowCount() == count, qPrintable(QString::number(at)));
+        }
+        QCOMPARE(talk.texts(), (QStringList{"はじめまして♪ピルナだよ～", "今日から毎日ゆきさんとおはなしできるなんて嬉しいな☆",
+                                            "これからた～くさんおはなししようね♡", "不在着信"}));
+        QCOMPARE(talk.log.lines().last(), QStringLiteral("[telephone:0]"));
+        QCOMPARE(talk.bubble(3).idMissCall, 4);
+        QCOMPARE(rings.size(), 1);
+        QVERIFY(!talk.controller.stopAction());
+        QVERIFY(talk.controller.tutorial());
+        QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("isFirstTime")));
+    }
+
+    void welcomeBackRunsOnceAfterARestore()
+    {
+        TestEngine t;
+        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 2);
+        Talk talk(t, true);
+        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("isFirstTime")), 3);
+        QVERIFY(talk.controller.stopAction());
+        t.advance(1.55);
+        QCOMPARE(talk.texts(), QStringList{"おかえりなさい♪"});
+        t.advance(1.5);
+        QCOMPARE(talk.texts().last(), QStringLiteral("名無しさんはやくかえってこないかなって待ってたの♪"));
+        QVERIFY(!talk.controller.stopAction());
+        QCOMPARE(talk.log.rows.size(), 2);
+
+        LumoTalkController again;
+        again.setServices({&talk.log, &talk.planner, &talk.link, &talk.pictures, &talk.items});
+        again.componentComplete();
+        t.advance(5);
+        QCOMPARE(again.bubbles()->rowCount(), 0);
+    }
+
+    void alarmLineShowsTheTimeAndIsNotStored()
+    {
+        TestEngine t;
+        Talk talk(t);
+        t.clock().setLocalNow(QDateTime(QDate(2026, 4, 1), QTime(7, 5)));
+        talk.controller.receiveAlarm(QStringLiteral("おきて～！"));
+        QCOMPARE(talk.texts(), QStringList{"おきて～！"});
+        QCOMPARE(talk.bubble(0).TimeText, QStringLiteral("07:05"));
+        QVERIFY(talk.log.rows.isEmpty());
+    }
+
+    void scenesOpenOnceAndTheLastNameWins()
+    {
+        TestEngine t;
+        Talk talk(t);
+        Scenes &scenes = t.engine().scenes();
+        for (const char *name : {"Schedule", "Alarm", "UserSetting"})
+            scenes.registerScene(QLatin1String(name), QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
+        QSignalSpy loaded(&scenes, &Scenes::sceneLoaded);
+
+        talk.controller.PushSchedule();
+        t.advance(0.1);
+        talk.controller.PushSchedule();
+        t.advance(0.5);
+        QCOMPARE(loaded.size(), 1);
+        QVERIFY(!talk.controller.clickable());
+        t.advance(0.6);
+        QVERIFY(talk.controller.clickable());
+        scenes.unload(QStringLiteral("Schedule"));
+
+        loaded.clear();
+        talk.controller.PushSchedule();
+        t.advance(0.2);
+        talk.controller.PushAlarm();
+        t.advance(0.3);
+        QCOMPARE(loaded.size(), 1);
+        QCOMPARE(loaded.first().first().toString(), QStringLiteral("Alarm"));
+        t.advance(1.0);
+
+        loaded.clear();
+        QVERIFY(scenes.loadAdditive(QStringLiteral("UserSetting")));
+        loaded.clear();
+        talk.controller.PushSetting();
+        t.advance(1.5);
+        QCOMPARE(loaded.size(), 0);
+        QVERIFY(talk.controller.clickable());
+    }
+
+    void outsidePagesFollowTheSameGate()
+    {
+        TestEngine t;
+        Talk talk(t);
+        talk.controller.comicAddress = QUrl(QStringLiteral("https://example.org/comic"));
+        talk.controller.radioAddress = QUrl(QStringLiteral("https://example.org/radio"));
+        talk.controller.PushComic();
+        t.advance(0.1);
+        talk.controller.PushRadio();
+        t.advance(0.15);
+        QCOMPARE(t.devices().browser->opened, QList<QUrl>{talk.controller.radioAddress});
+        t.advance(0.3);
+        talk.controller.PushComic();
+        t.advance(0.25);
+        QCOMPARE(t.devices().browser->opened.last(), talk.controller.comicAddress);
+    }
+
+    void aScreenNotInThisBuildSaysItIsComing()
+    {
+        TestEngine t;
+        Talk talk(t);
+        talk.controller.PushMemo();
+        t.advance(0.5);
+        QVERIFY(talk.controller.oneButtonPopUp()->isActive());
+        QCOMPARE(talk.controller.oneButtonPopUp()->title(), QStringLiteral("準備中"));
+    }
+
+    void panelsAreNeverBothOpen()
+    {
+        TestEngine t;
+        Talk talk(t);
+        LumoTalkController &c = talk.controller;
+        c.MenuButtonPush();
+        QVERIFY(c.isMenuOpen() && c.menuArrowOpen() && c.menuPanelActive());
+        c.StampButtonPush();
+        QVERIFY(c.isStampOpen() && !c.isMenuOpen() && !c.menuArrowOpen());
+        c.MenuButtonPush();
+        QVERIFY(c.isMenuOpen() && !c.isStampOpen());
+        c.MenuButtonPush();
+        QVERIFY(!c.isMenuOpen() && !c.menuArrowOpen());
+        QVERIFY(c.menuPanelActive());
+        c.MenuPanelAnimeFunction();
+        QVERIFY(!c.menuPanelActive());
+    }
+
+    void sendingGoesOutAndShowsOnlyTheEcho()
+    {
+        TestEngine t;
+        Talk talk(t);
+        talk.controller.MenuButtonPush();
+        talk.controller.setMessageInputText(QStringLiteral("いっしょに帰ろう"));
+        talk.controller.SendMessage();
+        talk.controller.StampButtonPush();
+        talk.controller.SendStamp(7);
+        QCOMPARE(talk.link.sent, (QList<QPair<QString, int>>{{QStringLiteral("いっしょに帰ろう"), 0}, {QStringLiteral("[stamp:7]"), 7}}));
+        QVERIFY(talk.controller.messageInputText().isEmpty());
+        QVERIFY(!talk.controller.isMenuOpen() && !talk.controller.isStampOpen());
+        QCOMPARE(talk.controller.bubbles()->rowCount(), 0);
+    }
+
+    void cardTapsAndCallReplays()
+    {
+        TestEngine t;
+        Talk talk(t);
+        t.engine().scenes().registerScene(QStringLiteral("Schedule"), QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
+        const QJsonObject gone = schedule(5, QStringLiteral("消えた予定"), QStringLiteral("2026-04-01 10:00"), QString());
+        const QJsonObject kept = schedule(6, QStringLiteral("残った予定"), QStringLiteral("2026-04-01 11:00"), QString());
+        talk.planner.stored.insert(6, kept);
+        const int goneCard = talk.controller.MessageAddRemind(gone);
+        const int keptCard = talk.controller.MessageAddRemind(kept);
+
+        talk.controller.GoToDetails(goneCard);
+        QCOMPARE(talk.controller.oneButtonPopUp()->comment(), QStringLiteral("このスケジュールは削除されています。"));
+        QVERIFY(!t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
+        talk.controller.GoToDetails(keptCard);
+        QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
+        QCOMPARE(talk.planner.opened, QList<QJsonObject>{kept});
+        QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QStringLiteral("YES"));
+
+        talk.controller.MessageAddStart(false, QStringLiteral("[receivedcall:0]"), QStringLiteral("10:00"), false, 11);
+        talk.controller.MessageAddStart(false, QStringLiteral("[telephone:0]"), QStringLiteral("10:00"), false, 12);
+        const int answered = talk.controller.bubbles()->rowCount() - 2;
+        QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
+        talk.controller.ReplayCall(answered);
+        talk.controller.ReplayCall(answered + 1);
+        QCOMPARE(rings.at(0).at(1).toInt(), 0);
+        QCOMPARE(rings.at(1).at(1).toInt(), 12);
+        QCOMPARE(talk.controller.recallMessage(), answered + 1);
+        QVERIFY(talk.bubble(answered).MessageText.contains(QLatin1Char(':')));
+    }
+
+    void badgeAndNoticeCount()
+    {
+        TestEngine t;
+        Talk talk(t);
+        talk.controller.UpdateNumNewNotice(2, 12);
+        QVERIFY(talk.controller.newNotice());
+        talk.controller.MoveToOsirase();
+        QVERIFY(!talk.controller.newNotice());
+        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("NUM_NEW_NOTICE")), 12);
+        talk.controller.UpdateNumNewNotice(0, 12);
+        QVERIFY(!talk.controller.newNotice());
+    }
+};
+
+QTEST_MAIN(TestTalkController)
+#include "tst_talk_controller.moc"
