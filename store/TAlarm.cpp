@@ -4,6 +4,8 @@
 #include "DateText.h"
 #include "Engine.h"
 
+#include <algorithm>
+
 namespace {
 
 // Qt counts Monday = 1 ... Sunday = 7; the alarms count Sunday = 0.
@@ -98,10 +100,12 @@ int TAlarm::GetNextAlarm(const QDateTime &now) const
     const QTime time = GetTime();
     QDate day = time > now.time() ? now.date() : now.date().addDays(1);
     const std::array<bool, 7> days = getRepeat();
-    // A repeat text without any weekday letter would never match; a week of tries is enough
-    // for every text that has one.
-    for (int tries = 0; tries < 7 && !days[weekdayOf(day)]; ++tries)
-        day = day.addDays(1);
+    // A repeat text without any weekday letter would never match: it rings on the next day
+    // its time comes, instead of searching forever.
+    if (std::find(days.begin(), days.end(), true) != days.end()) {
+        while (!days[weekdayOf(day)])
+            day = day.addDays(1);
+    }
     return int(now.secsTo(QDateTime(day, time)));
 }
 
