@@ -1,5 +1,6 @@
 #include "AppConfig.h"
 
+#include "AnswerCheck.h"
 #include "DataSave.h"
 #include "DateText.h"
 #include "Engine.h"
@@ -70,6 +71,11 @@ QString AppConfig::GetVersion()
 QDateTime AppConfig::GetDateTimeFormat(const QString &text)
 {
     return DateText::parse(text);
+}
+
+void AppConfig::CheckMaintanceOrUpdate(const QString &text)
+{
+    AnswerCheck::openPopup(AnswerCheck::apply(text));
 }
 
 const ServerConfig &AppConfig::servers()

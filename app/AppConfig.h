@@ -36,6 +36,9 @@ public:
     static QString GetVersion();
     static QString GetApiVersion() { return QStringLiteral("2"); }
     static QDateTime GetDateTimeFormat(const QString &text);
+    // The answer check for answers that arrive outside the request layer: sets the flags from
+    // the answer's message and opens the maintenance or update popup.
+    static void CheckMaintanceOrUpdate(const QString &text);
 
     static const ServerConfig &servers();
 

@@ -1,0 +1,44 @@
+#include "DataManager.h"
+
+#include "Clock.h"
+#include "DataSave.h"
+#include "DateText.h"
+#include "Engine.h"
+#include "Scenes.h"
+
+DataManager::DataManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+DataManager::~DataManager()
+{
+    leave(this);
+}
+
+void DataManager::componentComplete()
+{
+    if (!wake(this))
+        return;
+    if (DataSave::HasKey(QStringLiteral("get_weather_time")))
+        getWeatherTime = DateText::parse(DataSave::GetDataWithTypeString(QStringLiteral("get_weather_time")));
+    if (DataSave::HasKey(QStringLiteral("TextAPIWeather")))
+        TextAPIWeather = DataSave::GetDataWithTypeString(QStringLiteral("TextAPIWeather"));
+}
+
+QDateTime DataManager::GetDateTimeUTC()
+{
+    const QDateTime japan = Engine::instance()->clock().utcNow().addSecs(9 * 3600);
+    // Server times are read as plain wall-clock times, so Japan time is handed out the same way.
+    return QDateTime(japan.date(), japan.time());
+}
+
+void DataManager::LoadScene(const QString &name)
+{
+    Engine::instance()->scenes().load(name);
+}
+
+QString DataManager::GetNameScene()
+{
+    return Engine::instance()->scenes().activeSceneName();
+}

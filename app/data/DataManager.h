@@ -1,0 +1,71 @@
+#pragma once
+
+#include "LongLived.h"
+#include "Maintance.h"
+#include "TSchedule.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+class StampPool;
+
+// The long-lived holder of the values the screens hand one another, of the pending maintenance
+// and update, and of Japan time. Public fields start at the component's defaults; a scene may
+// set the ones it exposes.
+class DataManager : public QObject, public QQmlParserStatus, public LongLived<DataManager>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // Scene setting read by the answer check: announcements open their popups even in the splash.
+    Q_PROPERTY(bool isRecallMe MEMBER isRecallMe)
+    // The user's position is used for the weather.
+    Q_PROPERTY(bool MyLocationOn MEMBER MyLocationOn)
+    // The weather's location source.
+    Q_PROPERTY(int locationSelection MEMBER locationSelection)
+public:
+    explicit DataManager(QObject *parent = nullptr);
+    ~DataManager() override;
+
+    std::optional<Maintance> maintance;
+    double timeMaintance = 0;
+    bool isCheckMaintance = false;
+    std::optional<UpdateVersion> updateVersion;
+    double timeUpdateVersion = 0;
+    bool isCheckUpdate = false;
+    QString timeNow;
+    bool isPaused = false;
+    bool isRecallMe = false;
+
+    TSchedule scheduleDetails;
+    // The extra headers of in-app pages; empty until the contact page built them.
+    QVariantMap headerWebView;
+    QPointer<QObject> alarmAreaController;
+    std::shared_ptr<StampPool> Stamp;
+    QString TextAPIWeather;
+    QString TextAPIWeatherTalkIcon;
+    QDateTime getWeatherTime;
+    bool CheckStart = false;
+    bool NextPreviousMonth = false;
+    QString openNewsId = QStringLiteral("");
+    bool checkpopup = false;
+    bool MyLocationOn = true;
+    int locationSelection = 3;
+
+    // Now in Japan (UTC+9), the server's time zone, as wall-clock fields comparable with the
+    // server's times.
+    static QDateTime GetDateTimeUTC();
+    // Replaces the current scene by the named one.
+    Q_INVOKABLE static void LoadScene(const QString &name);
+    // The name of the active scene.
+    Q_INVOKABLE static QString GetNameScene();
+
+    void classBegin() override {}
+    void componentComplete() override;
+};

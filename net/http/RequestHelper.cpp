@@ -1,0 +1,241 @@
+#include "RequestHelper.h"
+
+#include "AnswerCheck.h"
+#include "AppConfig.h"
+#include "DataManager.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "FormFields.h"
+#include "Scenes.h"
+#include "TlsTrust.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+
+const QByteArray kForm = QByteArrayLiteral("application/x-www-form-urlencoded");
+const QByteArray kJson = QByteArrayLiteral("application/json; charset=utf-8");
+
+// An answer arrived when the server sent a status line, whatever it says; a failed connection,
+// name lookup or TLS handshake has none.
+bool completed(QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+}
+
+// The file name a downloaded sound is kept under: the address's last path part with anything
+// but letters, digits, "-", "_" and "." taken out, so no address can reach outside the folder.
+QString safeBaseName(const QUrl &url)
+{
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    QString name = url.fileName().remove(unsafe);
+    while (name.startsWith(u'.'))
+        name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("clip") : name;
+}
+
+} // namespace
+
+RequestHelper::RequestHelper(QObject *parent)
+    : QObject(parent)
+{
+}
+
+RequestHelper::~RequestHelper()
+{
+    leave(this);
+}
+
+void RequestHelper::componentComplete()
+{
+    if (!wake(this))
+        return;
+    GET_Request_Status(AppConfig::url(AppConfig::API_STATUS_APP), [this](bool isDone) { emit statusAnswered(isDone); });
+}
+
+QNetworkRequest RequestHelper::apiRequest(const QString &url, const QByteArray &contentType) const
+{
+    DebugLog::Show(QStringLiteral("tavrin ") + url);
+    QNetworkRequest request{QUrl(url)};
+    request.setSslConfiguration(TlsTrust::configuration());
+    request.setRawHeader("Content-Type", contentType);
+    request.setRawHeader("os", AppConfig::GetOS().toUtf8());
+    request.setRawHeader("Version", AppConfig::GetVersion().toUtf8());
+    return request;
+}
+
+void RequestHelper::send(QNetworkReply *reply, Check check, CallBackURL callback)
+{
+    connect(reply, &QNetworkReply::finished, this, [this, reply, check, callback = std::move(callback)] {
+        reply->deleteLater();
+        if (!completed(reply)) {
+            qCWarning(lumoraLog, "http: %s failed: %s", qPrintable(reply->url().toString()), qPrintable(reply->errorString()));
+            callback(false);
+            return;
+        }
+        text = QString::fromUtf8(reply->readAll());
+        if (check == Check::Answer)
+            GetTextIsMaintance(text);
+        callback(true);
+    });
+}
+
+void RequestHelper::GET_Request(const QString &url, CallBackURL callback)
+{
+    send(m_network.get(apiRequest(url, kForm)), Check::Answer, std::move(callback));
+}
+
+void RequestHelper::GET_Request_Status(const QString &url, CallBackURL callback)
+{
+    send(m_network.get(apiRequest(url, kForm)), Check::None, [this, callback = std::move(callback)](bool isDone) {
+        if (isDone)
+            DebugLog::Show(QStringLiteral("Status: ") + text);
+        callback(isDone);
+    });
+}
+
+void RequestHelper::POST_Request(const QString &url, const Fields &fields, CallBackURL callback)
+{
+    FormFields form;
+    for (const auto &[name, value] : fields)
+        form.add(name, value);
+    send(m_network.post(apiRequest(url, kForm), form.encoded()), Check::Answer, std::move(callback));
+}
+
+void RequestHelper::POST_Request_NotAuthor(const QString &url, const Fields &fields, CallBackURL callback)
+{
+    POST_Request(url, fields, std::move(callback));
+}
+
+void RequestHelper::POST_JSON_Request(const QString &url, const Fields &fields, CallBackURL callback)
+{
+    postJson(url, fields, QStringLiteral("affiliate"), std::move(callback));
+}
+
+void RequestHelper::POST_JSON_Request_Key(const QString &url, const Fields &fields, const QString &key, CallBackURL callback)
+{
+    postJson(url, fields, key, std::move(callback));
+}
+
+void RequestHelper::postJson(const QString &url, const Fields &fields, const QString &key, CallBackURL callback)
+{
+    QByteArray body;
+    for (const auto &[name, value] : fields) {
+        if (name == key) {
+            body = value.toUtf8();
+            break;
+        }
+    }
+    // The body is JSON, so it is declared as JSON.
+    send(m_network.post(apiRequest(url, kJson), body), Check::Answer, std::move(callback));
+}
+
+void RequestHelper::PUT_Request(const QString &url, const QString &data, CallBackURL callback)
+{
+    DebugLog::Show(QStringLiteral("PUT: ") + data);
+    // Its own type replaces the form type of the common headers.
+    send(m_network.put(apiRequest(url, "application/json"), data.toUtf8()), Check::Answer, std::move(callback));
+}
+
+void RequestHelper::DELETE_Request(const QString &url, CallBackURL callback)
+{
+    QNetworkReply *reply = m_network.deleteResource(apiRequest(url, kForm));
+    connect(reply, &QNetworkReply::finished, this, [reply, callback = std::move(callback)] {
+        reply->deleteLater();
+        callback(completed(reply));
+    });
+}
+
+void RequestHelper::download(const QString &url, std::function<void(bool, const QByteArray &)> done)
+{
+    text.clear();
+    QNetworkRequest request{QUrl(url)};
+    request.setSslConfiguration(TlsTrust::configuration());
+    QNetworkReply *reply = m_network.get(request);
+    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
+        reply->deleteLater();
+        if (reply->error() != QNetworkReply::NoError) {
+            qCWarning(lumoraLog, "http: download of %s failed: %s", qPrintable(reply->url().toString()), qPrintable(reply->errorString()));
+            done(false, {});
+            return;
+        }
+        done(true, reply->readAll());
+    });
+}
+
+void RequestHelper::CallRequestDownloadImage(const QString &url, CallBackDownloadImage callback)
+{
+    download(url, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
+        QImage image;
+        if (isDone && !image.loadFromData(body)) {
+            qCWarning(lumoraLog, "http: %s is not a picture", qPrintable(url));
+            isDone = false;
+        }
+        callback(isDone, isDone ? Sprite::wholeImage(image) : Sprite{});
+    });
+}
+
+void RequestHelper::CallRequestDownloadImageTextureSprite(const QString &url, CallBackDownloadImageTextureSprites callback)
+{
+    download(url, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
+        QImage texture, copy;
+        if (isDone && !(texture.loadFromData(body) && copy.loadFromData(body))) {
+            qCWarning(lumoraLog, "http: %s is not a picture", qPrintable(url));
+            isDone = false;
+        }
+        if (!isDone)
+            texture = {};
+        callback(isDone, texture, isDone ? Sprite::wholeImage(copy) : Sprite{});
+    });
+}
+
+void RequestHelper::CallRequestDownloadImageTexture(const QString &url, CallBackDownloadImageTexture callback)
+{
+    download(url, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
+        QImage texture;
+        if (isDone && !texture.loadFromData(body)) {
+            qCWarning(lumoraLog, "http: %s is not a picture", qPrintable(url));
+            isDone = false;
+        }
+        callback(isDone, isDone ? texture : QImage());
+    });
+}
+
+void RequestHelper::CallRequestDownloadAudioClip(const QString &url, CallBackDownloadAudioClip callback)
+{
+    download(url, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
+        if (!isDone) {
+            callback(false, {});
+            return;
+        }
+        const QDir folder(QDir(Engine::instance()->dataFolder()).filePath(QStringLiteral("data")));
+        folder.mkpath(QStringLiteral("."));
+        const QString fileName = safeBaseName(QUrl(url));
+        const QString path = folder.filePath(fileName);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+            qCWarning(lumoraLog, "http: cannot keep the sound of %s: %s", qPrintable(url), qPrintable(file.errorString()));
+            callback(false, {});
+            return;
+        }
+        const SoundClip clip = SoundClip::fromWavFile(QFileInfo(fileName).completeBaseName(), path);
+        if (clip.isNull())
+            qCWarning(lumoraLog, "http: %s is not a sound the app can play", qPrintable(url));
+        callback(!clip.isNull(), clip);
+    });
+}
+
+void RequestHelper::GetTextIsMaintance(const QString &body)
+{
+    const AnswerCheck::Announcement announcement = AnswerCheck::apply(body);
+    const DataManager *shared = DataManager::Instance();
+    const bool recordOnly = Engine::instance()->scenes().activeSceneName() == QLatin1String("Splash")
+        && !(shared && shared->isRecallMe);
+    if (!recordOnly)
+        AnswerCheck::openPopup(announcement);
+}

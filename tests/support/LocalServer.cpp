@@ -1,0 +1,105 @@
+#include "LocalServer.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcessEnvironment>
+
+namespace {
+
+QString sourceFolder()
+{
+    const QString fromEnv = qEnvironmentVariable("LUMORA_SOURCE_DIR");
+    return fromEnv.isEmpty() ? QStringLiteral(LUMORA_SOURCE_DIR) : fromEnv;
+}
+
+} // namespace
+
+bool NodeProcess::start(const QString &script, const QStringList &args, int timeoutMs)
+{
+    stop();
+    m_fields.clear();
+    m_words.clear();
+    m_process.setProgram(QStringLiteral("node"));
+    m_process.setArguments(QStringList{sourceFolder() + QLatin1Char('/') + script} + args);
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start();
+    if (!m_process.waitForStarted(timeoutMs))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < timeoutMs) {
+        while (m_process.canReadLine()) {
+            const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+            if (!line.startsWith(QLatin1String("READY")))
+                continue;
+            m_words = line.mid(5).split(u' ', Qt::SkipEmptyParts);
+            for (const QString &word : std::as_const(m_words)) {
+                const qsizetype eq = word.indexOf(u'=');
+                if (eq > 0)
+                    m_fields.insert(word.left(eq), word.mid(eq + 1));
+            }
+            return true;
+        }
+        if (m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(100);
+    }
+    return false;
+}
+
+void NodeProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000)) {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+}
+
+LocalServer::LocalServer() = default;
+
+bool LocalServer::start(const QStringList &extraArgs)
+{
+    const auto port = [](int p) { return QString::number(p); };
+    QStringList args{QStringLiteral("--chat-port"), port(m_chat), QStringLiteral("--api-port"), port(m_api),
+                     QStringLiteral("--admin-port"), port(m_admin),
+                     QStringLiteral("--certs"), sourceFolder() + QStringLiteral("/certs"),
+                     QStringLiteral("--store"), m_store.path()};
+    if (!m_node.start(QStringLiteral("server/src/main.js"), args + extraArgs))
+        return false;
+    const auto fields = m_node.readyFields();
+    m_chat = fields.value(QStringLiteral("chat")).toInt();
+    m_api = fields.value(QStringLiteral("api")).toInt();
+    m_admin = fields.value(QStringLiteral("admin")).toInt();
+    return m_chat > 0 && m_api > 0 && m_admin > 0;
+}
+
+QUrl LocalServer::chatUrl() const
+{
+    return QUrl(QStringLiteral("wss://127.0.0.1:%1").arg(m_chat));
+}
+
+QString LocalServer::serverRoot() const
+{
+    return QStringLiteral("https://127.0.0.1:%1/").arg(m_api);
+}
+
+QJsonDocument LocalServer::admin(const QByteArray &method, const QString &path, const QJsonObject &body)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_admin).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    const QByteArray data = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
+    QNetworkReply *reply = network.sendCustomRequest(request, method, data);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QJsonDocument answer = QJsonDocument::fromJson(reply->readAll());
+    reply->deleteLater();
+    return answer;
+}
