@@ -4,6 +4,7 @@
 #include "DebugLog.h"
 #include "Engine.h"
 #include "Preferences.h"
+#include "TUserAPI.h"
 
 #include <QUuid>
 
@@ -25,6 +26,8 @@ void Me::componentComplete()
 
 void Me::init()
 {
+    if (!tUser)
+        tUser = new TUserAPI(this);
     const QString uuidKey = QStringLiteral("uuid");
     if (DataSave::HasKey(uuidKey)) {
         uuid = DataSave::GetDataWithTypeString(uuidKey);
@@ -49,6 +52,15 @@ void Me::init()
     load(birth_m, "birth_m");
     load(passwd, "passwd");
     isSetData = true;
+    Register();
+}
+
+void Me::Register()
+{
+    auto *account = findChild<TUserAPI *>(QString(), Qt::FindDirectChildrenOnly);
+    tUser = account;
+    if (account)
+        account->Registeruser();
 }
 
 Me *Me::setByJson(const TUser &record)

@@ -21,8 +21,11 @@ public:
     explicit Me(QObject *parent = nullptr);
     ~Me() override;
 
-    // Loads the identity from the preferences, making the device's id on the first start.
+    // Loads the identity from the preferences, making the device's id on the first start, and
+    // registers the device.
     void init();
+    // Registers the device with the user account service on this object.
+    void Register();
 
     Me *setByJson(const TUser &record);
     // Makes this device the user of the record, its uuid included.

@@ -1,0 +1,57 @@
+#include "CharaAPI.h"
+
+#include "AppConfig.h"
+#include "Chara.h"
+#include "DebugLog.h"
+#include "Me.h"
+#include "TlsTrust.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkReply>
+
+CharaAPI::CharaAPI(Chara *chara) : QObject(chara), m_chara(chara)
+{
+}
+
+void CharaAPI::CharaUpdate(CallBack callback)
+{
+    const QString uuid = QString::fromLatin1(QUrl::toPercentEncoding(Me::Instance()->getUuId()));
+    QNetworkRequest request(QUrl(AppConfig::url(AppConfig::API_DATA) + QStringLiteral("?uuid=") + uuid));
+    request.setSslConfiguration(TlsTrust::configuration());
+    request.setRawHeader("os", AppConfig::GetOS().toUtf8());
+    request.setRawHeader("Version", AppConfig::GetVersion().toUtf8());
+    request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    QNetworkReply *reply = m_network.get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
+        reply->deleteLater();
+        // An HTTP error status still brings an answer to read; only a transfer without one fails.
+        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+            DebugLog::ShowError(QStringLiteral("Chara update failed: ") + reply->errorString());
+            callback(false);
+            return;
+        }
+        readAnswer(QString::fromUtf8(reply->readAll()));
+        callback(true);
+    });
+}
+
+void CharaAPI::readAnswer(const QString &text)
+{
+    AppConfig::CheckMaintanceOrUpdate(text);
+    if (AppConfig::isMaintance() || AppConfig::isUpdate())
+        return;
+    const QJsonObject answer = QJsonDocument::fromJson(text.toUtf8()).object();
+    if (answer.value(QLatin1String("error")).toBool()) {
+        DebugLog::Show(QStringLiteral("REQUEST FAIL"));
+        return;
+    }
+    const QJsonValue masterData = answer.value(QLatin1String("data")).toObject().value(QLatin1String("master_data"));
+    if (!masterData.isObject()) {
+        qCWarning(lumoraLog, "catalogue: the answer has no master_data object");
+        return;
+    }
+    DebugLog::Show(QStringLiteral("Requesy succsss") + QString::fromUtf8(QJsonDocument(masterData.toObject()).toJson(QJsonDocument::Compact)));
+    m_chara->Items = TDataClass::fromJson(masterData.toObject());
+    m_chara->setAssets();
+}

@@ -1,0 +1,33 @@
+#include "TUserAdAPI.h"
+
+#include "AppConfig.h"
+#include "DebugLog.h"
+#include "Me.h"
+
+TUserAdAPI::TUserAdAPI(QObject *parent) : QObject(parent)
+{
+}
+
+void TUserAdAPI::UpdateAdvertiseId(const QString &advertisingId, CallBack callback)
+{
+    UserAdUpdate(Me::Instance()->getUserId(), advertisingId, QString(), std::move(callback));
+}
+
+void TUserAdAPI::UpdateIdfa(const QString &idfa, CallBack callback)
+{
+    UserAdUpdate(Me::Instance()->getUserId(), QString(), idfa, std::move(callback));
+}
+
+void TUserAdAPI::UserAdUpdate(const QString &userId, const QString &advertisingId, const QString &idfa, CallBack callback)
+{
+    FormFields form;
+    form.addIfSet(QStringLiteral("user_id"), userId);
+    form.addIfSet(QStringLiteral("advertising_id"), advertisingId);
+    form.addIfSet(QStringLiteral("idfa"), idfa);
+    const QString url = AppConfig::url(AppConfig::API_USER_AD);
+    m_post.post(url, form, [url, callback = std::move(callback)](bool ok, const QString &error, const QString &) {
+        if (!ok)
+            DebugLog::Show(QStringLiteral("UserAdUpdateProgress: ") + error + QStringLiteral(" URL: ") + url);
+        callback(ok);
+    });
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "AppMedia.h"
+#include "TalkMarkup.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+class StampPool;
+
+// The talk scene's store of what talk lines point to: the clips and pictures that ship with the
+// app, and the picture pool of the catalogue's stamps and images, downloaded when the catalogue
+// arrives. The talk screen follows it through its signals.
+class AssetsPool : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // Talk backgrounds by background id.
+    Q_PROPERTY(QList<QUrl> BackgroundSprite READ backgroundSprite CONSTANT)
+    // The window pictures: sunny, snowy, rainy, cloudy.
+    Q_PROPERTY(QList<QUrl> WindowSprite READ windowSprite CONSTANT)
+    // Positions in the picture pool (stamps first).
+    Q_PROPERTY(int stampCount READ stampCount NOTIFY stampsRebuilt)
+
+public:
+    explicit AssetsPool(QObject *parent = nullptr);
+    ~AssetsPool() override;
+
+    // The pool of the open talk scene.
+    static AssetsPool *instance();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+    // Builds the picture pool from the catalogue, or takes the one this run already built.
+    Q_INVOKABLE void getStampNew();
+    Q_INVOKABLE void getStamp() { getStampNew(); }
+    // Starts the download of one picture into the pool.
+    void _downloadImageNew(int position, const QString &address);
+
+    std::optional<SoundClip> VoiceSearch(const QString &name) const { return media.VoiceSearch(name); }
+    std::optional<SoundClip> CallSearch(const QString &text) const { return media.CallSearch(text); }
+
+    // Reads talk lines against the character's catalogue and this pool's clips.
+    TalkMarkup markup() const;
+
+    // The address QML shows a pool picture by; empty until the picture has arrived.
+    Q_INVOKABLE QUrl stampSource(int position) const;
+
+    QList<QUrl> backgroundSprite() const { return media.BackgroundSprite; }
+    QList<QUrl> windowSprite() const { return media.WindowSprite; }
+    int stampCount() const;
+
+    AppMedia media;
+    std::shared_ptr<StampPool> Stamp;
+
+signals:
+    // The pool has been (re)built: the stamp picker draws itself again.
+    void stampsRebuilt();
+    // A picture arrived: the stamp picker and the talk's stamp and picture bubbles take it.
+    void pictureArrived(int position);
+    // The pool is there: the talk screen replays its log.
+    void poolReady();
+
+private:
+    void usePool(std::shared_ptr<StampPool> pool);
+
+    static inline QPointer<AssetsPool> s_instance;
+};
