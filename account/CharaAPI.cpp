@@ -16,7 +16,8 @@ CharaAPI::CharaAPI(Chara *chara) : QObject(chara), m_chara(chara)
 
 void CharaAPI::CharaUpdate(CallBack callback)
 {
-    const QString uuid = QString::fromLatin1(QUrl::toPercentEncoding(Me::Instance()->getUuId()));
+    const Me *me = Me::Instance();
+    const QString uuid = me ? QString::fromLatin1(QUrl::toPercentEncoding(me->getUuId())) : QString();
     QNetworkRequest request(QUrl(AppConfig::url(AppConfig::API_DATA) + QStringLiteral("?uuid=") + uuid));
     request.setSslConfiguration(TlsTrust::configuration());
     request.setRawHeader("os", AppConfig::GetOS().toUtf8());

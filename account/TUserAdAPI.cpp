@@ -4,18 +4,28 @@
 #include "DebugLog.h"
 #include "Me.h"
 
+namespace {
+
+QString myUserId()
+{
+    const Me *me = Me::Instance();
+    return me ? me->getUserId() : QString();
+}
+
+} // namespace
+
 TUserAdAPI::TUserAdAPI(QObject *parent) : QObject(parent)
 {
 }
 
 void TUserAdAPI::UpdateAdvertiseId(const QString &advertisingId, CallBack callback)
 {
-    UserAdUpdate(Me::Instance()->getUserId(), advertisingId, QString(), std::move(callback));
+    UserAdUpdate(myUserId(), advertisingId, QString(), std::move(callback));
 }
 
 void TUserAdAPI::UpdateIdfa(const QString &idfa, CallBack callback)
 {
-    UserAdUpdate(Me::Instance()->getUserId(), QString(), idfa, std::move(callback));
+    UserAdUpdate(myUserId(), QString(), idfa, std::move(callback));
 }
 
 void TUserAdAPI::UserAdUpdate(const QString &userId, const QString &advertisingId, const QString &idfa, CallBack callback)

@@ -1,0 +1,307 @@
+// The account service against the local operator server: the registration at start, the
+// take-over of another device's account, the profile and record posts and the advertising ids.
+#include "../net/NetTestSupport.h"
+#include "AppConfig.h"
+#include "DataSave.h"
+#include "DirectFormPost.h"
+#include "LocalServer.h"
+#include "Me.h"
+#include "Preferences.h"
+#include "TUserAPI.h"
+#include "TUserAdAPI.h"
+
+#include <QJsonArray>
+#include <QQmlComponent>
+
+using Fields = QList<QPair<QString, QString>>;
+
+namespace {
+
+// One profile or record post, what it is called with, and the form the server must receive
+// ("$uuid", "$user" and "$version" stand for this device's values).
+struct Post
+{
+    const char *name;
+    std::function<void(TUserAPI &, Me &, TUserAPI::CallBackUserUpdate)> call;
+    Fields form;
+    std::function<bool(Me &)> applied;
+};
+
+const QList<Post> &postTable()
+{
+    static const QList<Post> all = {
+        {"UserUpdateFood", [](TUserAPI &api, Me &, auto done) { api.UserUpdateFood(QStringLiteral("カレー"), done); },
+         {{"device_token", ""}, {"uuid", "$uuid"}, {"user_id", "$user"}, {"is_ios", "0"}, {"app_version", "$version"}, {"food", "カレー"}},
+         [](Me &me) { return me.getFood() == QStringLiteral("カレー"); }},
+        {"UserUpdateName", [](TUserAPI &api, Me &, auto done) { api.UserUpdateName(QStringLiteral("山田"), QStringLiteral("花子"), done); },
+         {{"device_token", ""}, {"uuid", "$uuid"}, {"user_id", "$user"}, {"is_ios", "0"}, {"app_version", "$version"},
+          {"last_name", "山田"}, {"first_name", "花子"}},
+         [](Me &me) { return me.getLastName() == QStringLiteral("山田") && me.getFirstName() == QStringLiteral("花子"); }},
+        {"UserUpdateBirthDay", [](TUserAPI &api, Me &, auto done) { api.UserUpdateBirthDay(QStringLiteral("4"), QStringLiteral("1"), done); },
+         {{"device_token", ""}, {"uuid", "$uuid"}, {"user_id", "$user"}, {"is_ios", "0"}, {"app_version", "$version"},
+          {"birth_m", "4"}, {"birth_d", "1"}},
+         [](Me &me) { return me.getBirthM() == QStringLiteral("4") && me.getBirthD() == QStringLiteral("1"); }},
+        {"UserUpdate with token", [](TUserAPI &api, Me &me, auto done) { api.UserUpdate(me.getUuId(), me.getUserId(), QStringLiteral("tok-9"), QStringLiteral("1"), done); },
+         {{"device_token", "tok-9"}, {"uuid", "$uuid"}, {"user_id", "$user"}, {"device_token", "tok-9"}, {"is_ios", "0"},
+          {"device_name", "Test"}, {"entry_date", "now"}, {"is_ios", "1"}, {"app_version", "$version"}, {"is_push", "1"}},
+         [](Me &me) { return me.getDeviceToken() == QStringLiteral("tok-9"); }},
+        {"UserGet", [](TUserAPI &api, Me &me, auto done) { api.UserGet(me.getUuId(), done); },
+         {{"device_token", ""}, {"uuid", "$uuid"}, {"is_ios", "0"}, {"app_version", "$version"}},
+         [](Me &me) { return !me.getUserId().isEmpty(); }},
+        {"TutoFinish", [](TUserAPI &api, Me &, auto done) { api.TutoFinish(QStringLiteral("1"), QStringLiteral("4"), done); },
+         {{"uuid", "$uuid"}, {"chara_id", "1"}, {"is_tutofinish", "4"}},
+         [](Me &me) { return me.getIsTutoFinish() == QStringLiteral("4"); }},
+        {"ChangeCharaId", [](TUserAPI &api, Me &, auto done) { api.ChangeCharaId(QStringLiteral("1"), done); },
+         {{"uuid", "$uuid"}, {"chara_id", "1"}},
+         [](Me &me) { return !me.getUserId().isEmpty(); }},
+    };
+    return all;
+}
+
+Fields pairsOf(const QJsonValue &value)
+{
+    Fields out;
+    for (const QJsonValue &pair : value.toArray())
+        out.append({pair.toArray().at(0).toString(), pair.toArray().at(1).toString()});
+    return out;
+}
+
+} // namespace
+
+class AccountTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+    std::unique_ptr<TestEngine> t;
+    std::unique_ptr<QObject> services;
+    std::unique_ptr<QObject> identity;
+
+    std::unique_ptr<QObject> create(const QByteArray &qml)
+    {
+        QQmlComponent component(&t->qml());
+        component.setData("import Lumora\nimport QtQuick\n" + qml, QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        if (!object)
+            qWarning() << component.errorString();
+        return object;
+    }
+    Me *startMe()
+    {
+        identity = create("Item { Me {} }");
+        return Me::Instance();
+    }
+    TUserAPI *account() { return qobject_cast<TUserAPI *>(Me::Instance()->tUser.data()); }
+    bool registered() { return pumpUntil(*t, [] { return !Me::Instance()->getUserId().isEmpty(); }, 8000); }
+
+    QJsonObject user(const QString &uuid)
+    {
+        for (const QJsonValue &entry : server.admin("GET", QStringLiteral("/users")).object().value(QLatin1String("data")).toArray()) {
+            if (entry.toObject().value(QLatin1String("record")).toObject().value(QLatin1String("uuid")).toString() == uuid)
+                return entry.toObject();
+        }
+        return {};
+    }
+    // Posts a form the way another device would, and waits for the answer.
+    QString postAsAnotherDevice(const QString &path, const FormFields &form)
+    {
+        DirectFormPost post;
+        QString answer;
+        bool done = false;
+        post.post(server.serverRoot() + path, form, [&](bool, const QString &, const QString &body) {
+            answer = body;
+            done = true;
+        });
+        pumpUntil(*t, [&] { return done; });
+        return answer;
+    }
+    // Runs one callback-reporting operation; -1 when no callback came.
+    int outcome(const std::function<void(TUserAPI::CallBackUserUpdate)> &operation, int waitMs = 8000)
+    {
+        int result = -1;
+        int calls = 0;
+        operation([&](bool isSuccess) {
+            result = isSuccess ? 1 : 0;
+            ++calls;
+        });
+        pumpUntil(*t, [&] { return calls > 0; }, waitMs);
+        pumpFor(*t, 50);
+        return calls > 1 ? -2 : result;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+
+    void init()
+    {
+        server.admin("POST", QStringLiteral("/reset"));
+        TestEngine::Options options;
+        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
+        t = std::make_unique<TestEngine>(options);
+        services = create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        QVERIFY(services);
+    }
+
+    void cleanup()
+    {
+        server.admin("DELETE", QStringLiteral("/maintenance"));
+        identity.reset();
+        services.reset();
+        t.reset();
+        if (!server.isRunning())
+            QVERIFY(server.start());
+    }
+
+    void registersAtStart_data()
+    {
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<int>("devicesBefore");
+        QTest::addColumn<Fields>("fields");
+        QTest::addColumn<QStringList>("topics");
+
+        QTest::newRow("first start without a push token")
+            << QString() << 0
+            << Fields{{"uuid", "$uuid"}, {"device_name", "test-device"}, {"app_version", "$version"}, {"is_ios", "0"}, {"entry_date", "now"}}
+            << QStringList();
+        QTest::newRow("with a token, user id 7 listens to group 3")
+            << QStringLiteral("tok-7") << 6
+            << Fields{{"uuid", "$uuid"}, {"device_token", "tok-7"}, {"device_name", "test-device"}, {"app_version", "$version"},
+                      {"is_ios", "0"}, {"entry_date", "now"}}
+            << QStringList{QStringLiteral("group_id3"), QStringLiteral("group_test")};
+    }
+
+    void registersAtStart()
+    {
+        QFETCH(QString, token);
+        QFETCH(int, devicesBefore);
+        QFETCH(Fields, fields);
+        QFETCH(QStringList, topics);
+
+        for (int i = 0; i < devicesBefore; ++i) {
+            FormFields other;
+            other.add(QStringLiteral("uuid"), QStringLiteral("other-%1").arg(i));
+            postAsAnotherDevice(AppConfig::API_USER, other);
+        }
+        if (!token.isEmpty())
+            DataSave::SaveDataWithTypeString(QStringLiteral("deviceToken"), token);
+        Me *me = startMe();
+        QVERIFY(me);
+        QVERIFY(registered());
+
+        const QJsonObject entry = user(me->getUuId());
+        Fields expected;
+        for (const auto &[name, value] : fields)
+            expected.append({name, value == QLatin1String("$uuid") ? me->getUuId() : value == QLatin1String("$version") ? AppConfig::GetVersion() : value});
+        QCOMPARE(pairsOf(entry.value(QLatin1String("registration_fields"))), expected);
+        QCOMPARE(me->getUserId(), entry.value(QLatin1String("record")).toObject().value(QLatin1String("user_id")).toString());
+        QCOMPARE(DataSave::GetDataWithTypeString(QStringLiteral("userId")), me->getUserId());
+        QCOMPARE(t->devices().pushService->subscribed, topics);
+    }
+
+    void refusedRegistrationChangesNothing()
+    {
+        server.admin("POST", QStringLiteral("/maintenance"), QJsonObject{{QStringLiteral("seconds"), 0}});
+        DataSave::SaveDataWithTypeString(QStringLiteral("deviceToken"), QStringLiteral("tok-1"));
+        Me *me = startMe();
+        QVERIFY(pumpUntil(*t, [] { return AppConfig::isMaintance(); }));
+        pumpFor(*t, 300);
+        QCOMPARE(me->getUserId(), QString());
+        QVERIFY(!DataSave::HasKey(QStringLiteral("userId")));
+        QVERIFY(t->devices().pushService->subscribed.isEmpty());
+    }
+
+    void takeOverMakesThisDeviceTheOldOne()
+    {
+        FormFields old;
+        old.add(QStringLiteral("uuid"), QStringLiteral("old-device"));
+        postAsAnotherDevice(AppConfig::API_USER, old);
+        const QJsonObject oldRecord = user(QStringLiteral("old-device")).value(QLatin1String("record")).toObject();
+        const QString code = oldRecord.value(QLatin1String("passwd")).toString();
+        QVERIFY(!code.isEmpty());
+        FormFields password;
+        password.add(QStringLiteral("uuid"), QStringLiteral("old-device"));
+        password.add(QStringLiteral("user_passwd"), QStringLiteral("secret-1"));
+        password.add(QStringLiteral("setting"), QStringLiteral("1"));
+        postAsAnotherDevice(AppConfig::API_USER_PASSWD, password);
+
+        DataSave::SaveDataWithTypeString(QStringLiteral("appVersion"), QStringLiteral("0.9"));
+        Me *me = startMe();
+        QVERIFY(registered());
+        const QString newUuid = me->getUuId();
+
+        QCOMPARE(outcome([&](auto done) { account()->UserTakeOver(code, QStringLiteral("wrong"), done); }), 0);
+        QCOMPARE(me->getUuId(), newUuid);
+
+        QCOMPARE(outcome([&](auto done) { account()->UserTakeOver(code, QStringLiteral("secret-1"), done); }), 1);
+        QCOMPARE(me->getUuId(), QStringLiteral("old-device"));
+        QCOMPARE(me->getUserId(), oldRecord.value(QLatin1String("user_id")).toString());
+        QCOMPARE(Preferences(t->engine().preferences().filePath()).getString(QStringLiteral("uuid")), QStringLiteral("old-device"));
+        QCOMPARE(me->getAppVersion(), QStringLiteral("0.9"));
+    }
+
+    void posts_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < postTable().size(); ++i)
+            QTest::newRow(postTable().at(i).name) << i;
+    }
+
+    void posts()
+    {
+        QFETCH(int, index);
+        const Post &post = postTable().at(index);
+        Me *me = startMe();
+        QVERIFY(registered());
+
+        QCOMPARE(outcome([&](auto done) { post.call(*account(), *me, done); }), 1);
+        Fields expected;
+        for (const auto &[name, value] : post.form) {
+            const QString v = value == QLatin1String("$uuid") ? me->getUuId()
+                              : value == QLatin1String("$user") ? me->getUserId()
+                              : value == QLatin1String("$version") ? AppConfig::GetVersion() : value;
+            expected.append({name, v});
+        }
+        const QJsonArray forms = user(me->getUuId()).value(QLatin1String("forms")).toArray();
+        QCOMPARE(pairsOf(forms.last().toObject().value(QLatin1String("fields"))), expected);
+        QVERIFY(post.applied(*me));
+    }
+
+    void plainAnnouncementsEndWithoutCallback()
+    {
+        Me *me = startMe();
+        QVERIFY(registered());
+        server.admin("POST", QStringLiteral("/maintenance"), QJsonObject{{QStringLiteral("seconds"), 0}});
+        QCOMPARE(outcome([&](auto done) { account()->UserUpdateFood(QStringLiteral("うどん"), done); }, 1500), -1);
+        QCOMPARE(me->getFood(), QString());
+    }
+
+    void failedTransferCallsBackFalse()
+    {
+        Me *me = startMe();
+        QVERIFY(registered());
+        const QString food = me->getFood();
+        server.stop();
+        QCOMPARE(outcome([&](auto done) { account()->UserUpdateFood(QStringLiteral("そば"), done); }), 0);
+        QCOMPARE(outcome([&](auto done) { account()->TutoFinish(QStringLiteral("1"), QStringLiteral("4"), done); }), 0);
+        TUserAdAPI ad;
+        QCOMPARE(outcome([&](auto done) { ad.UpdateIdfa(QStringLiteral("idfa-1"), done); }), 0);
+        QCOMPARE(me->getFood(), food);
+    }
+
+    void advertisingIds()
+    {
+        Me *me = startMe();
+        QVERIFY(registered());
+        TUserAdAPI ad;
+        QCOMPARE(outcome([&](auto done) { ad.UpdateAdvertiseId(QStringLiteral("ad-1"), done); }), 1);
+        const QJsonArray forms = user(me->getUuId()).value(QLatin1String("forms")).toArray();
+        QCOMPARE(pairsOf(forms.last().toObject().value(QLatin1String("fields"))),
+                 (Fields{{"user_id", me->getUserId()}, {"advertising_id", "ad-1"}}));
+        // An unknown user is refused with an HTTP error: the post failed.
+        QCOMPARE(outcome([&](auto done) { ad.UserAdUpdate(QStringLiteral("999999"), QString(), QStringLiteral("x"), done); }), 0);
+    }
+};
+
+QTEST_MAIN(AccountTest)
+#include "tst_account.moc"
