@@ -21,4 +21,5 @@ void AppServices::registerScenes(Engine &engine)
     };
     scene("Splash", "qrc:/Lumora/app/Splash.qml");
     scene("Title", "qrc:/Lumora/app/Title.qml");
+    scene("MainTalk", "qrc:/Lumora/talk/MainTalk.qml");
 }

@@ -5,6 +5,10 @@ import Lumora
 Rectangle {
     color: Theme.background
 
+    ErrorPopUpManager {}
+    CorvelSoundEffectPlayer {}
+    ReturningUserEntry {}
+
     Column {
         anchors.centerIn: parent
         spacing: 16

@@ -3,23 +3,24 @@
 #include "Clock.h"
 #include "CorvelSoundEffectPlayer.h"
 #include "CorvelVoicePlayer.h"
+#include "DatabaseHelper.h"
 #include "DateText.h"
 #include "DebugLog.h"
 #include "Engine.h"
 #include "ErrorPopUpManager.h"
 #include "FrameLoop.h"
+#include "JsonMapper.h"
 #include "Preferences.h"
 #include "RemotePictures.h"
 #include "Scenes.h"
+#include "StoreTalkPlanner.h"
 #include "TalkLink.h"
-#include "TalkLog.h"
 #include "TalkPictures.h"
 #include "TalkPlanner.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlEngine>
-#include <algorithm>
 
 namespace {
 const QString kName = QStringLiteral("【名前】");
@@ -95,6 +96,14 @@ void LumoTalkController::setServices(const Services &services)
 void LumoTalkController::componentComplete()
 {
     s_instance = this;
+    TalkLineSink::open(this);
+    if (!m_services.log) {
+        m_ownStore = std::make_unique<DatabaseHelper>();
+        m_ownStore->CreateSchedulesTable();
+        m_ownPlanner = std::make_unique<StoreTalkPlanner>(*m_ownStore);
+        m_services.log = m_ownStore.get();
+        m_services.planner = m_ownPlanner.get();
+    }
     lstMyRemind.clear();
     lstMassageInput.clear();
     lstWeatherMassage.clear();
@@ -208,7 +217,7 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
     case TalkToken::Telephone:
     case TalkToken::MissCall: {
         // A line stored after it is shown gets the id that its insert will give it.
-        const int id = storedId > 0 ? storedId : (m_services.log ? m_services.log->getLastMessageId() + 1 : 0);
+        const int id = storedId > 0 ? storedId : (m_services.log ? m_services.log->getLastMessageId().value_or(0) + 1 : 0);
         shown.row = addBubble(callBubble(line, time, id));
         if (line.token == TalkToken::Telephone) {
             m_recallMessage = shown.row;
@@ -233,7 +242,7 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
         shown.row = addBubble(bubble);
         break;
     case TalkToken::Remind:
-        shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : QJsonObject());
+        shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : TSchedule());
         break;
     case TalkToken::Voice:
         effect(&CorvelSoundEffectPlayer::PlaySend);
@@ -296,7 +305,7 @@ void LumoTalkController::addReplayed(bool isMe, const QString &text, const QStri
         addBubble(callBubble(line, time, id));
         break;
     case TalkToken::Remind:
-        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : QJsonObject());
+        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : TSchedule());
         break;
     case TalkToken::Window:
         bubble.kind = BubbleTemplate::LumoraWindow;
@@ -347,20 +356,18 @@ Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
         ErrorPopUpManager::Instance()->CloseLoading();
 }
 
-int LumoTalkController::MessageAddRemind(const QJsonObject &schedule)
+int LumoTalkController::MessageAddRemind(const TSchedule &schedule)
 {
-    const QDateTime notify = m_services.planner ? m_services.planner->notifyTime(schedule) : QDateTime();
-    const QString time = DateText::format(notify, DateText::kTalk);
+    const QString time = DateText::format(schedule.getNotifyTime(), DateText::kTalk);
     MessageAddStart(false, userName() + kSan + QStringLiteral("、イベントの時間だよ～♪"), time, false, 0);
 
     MassegeInput card;
     card.kind = BubbleTemplate::LumoraRemind;
     card.InputSchedule = schedule;
-    card.notifyTime = time;
     card.UpdateRemindData(Engine::instance()->clock().localNow());
     const int row = addBubble(card);
 
-    const QString seals = scheduleString(schedule.value(QLatin1String("event_seal")).toString());
+    const QString seals = scheduleString(schedule.event_seal);
     if (!seals.isEmpty()) {
         for (const QString &seal : seals.split(QLatin1Char(',')))
             MessageAddStart(false, seal, time, false, 0);
@@ -400,14 +407,13 @@ void LumoTalkController::receiveAlarm(const QString &message)
 
 void LumoTalkController::InitSetNode()
 {
-    TalkLog *log = m_services.log;
-    if (log) {
-        DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1)));
-        QList<TalkLogRow> rows = log->findByCharaId(1);
-        std::reverse(rows.begin(), rows.end());
+    if (DatabaseHelper *log = m_services.log) {
+        DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1) ? 1 : 0));
+        const ResultTable rows = log->findByCharaId(1).reversed();
         DebugLog::Show(QStringLiteral("DB get all ") + QString::number(rows.size()));
-        for (const TalkLogRow &row : std::as_const(rows))
-            MessageAddStart(row.is_me > 0, row.chat_log, row.reply_time, false, row.chat_log_id);
+        for (const ResultRow &row : rows)
+            MessageAddStart(row.integer("is_me") > 0, row.text("chat_log"), row.text("reply_time"), false,
+                            row.integer("chat_log_id"));
     }
     if (m_services.pictures && m_services.pictures->weatherIconsReady())
         UpdateWeatherMessageData();
@@ -462,15 +468,16 @@ Routine LumoTalkController::remindDelivery()
     while (true) {
         co_await wait(1.0);
         TalkPlanner *planner = m_services.planner;
-        for (qsizetype i = 0; planner && i < lstMyRemind.size(); ++i) {
-            const QJsonObject schedule = lstMyRemind.at(i);
-            const QDateTime notify = planner->notifyTime(schedule);
+        for (qsizetype i = 0; i < lstMyRemind.size(); ++i) {
+            const TSchedule schedule = lstMyRemind.at(i);
+            const QDateTime notify = schedule.getNotifyTime();
             if (japanNow().secsTo(asWallClock(notify)) > 0)
                 continue;
             MessageAddRemind(schedule);
-            storeLine(QStringLiteral("[remind:") + planner->toJson(schedule) + QStringLiteral("]"),
+            storeLine(QStringLiteral("[remind:") + QString::fromUtf8(JsonMapper::toJson(schedule)) + QStringLiteral("]"),
                       DateText::format(notify, DateText::kTalk), 0);
-            planner->updateRemind(schedule.value(QLatin1String("event_id")).toInt());
+            if (planner)
+                planner->updateRemind(schedule.event_id);
             lstMyRemind.removeAt(i);
             break;
         }

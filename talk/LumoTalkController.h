@@ -6,24 +6,28 @@
 #include "Routine.h"
 #include "StampFrameController.h"
 #include "TDataClass.h"
+#include "TSchedule.h"
 #include "TalkBubbleModel.h"
+#include "TalkLineSink.h"
 #include "TalkMarkup.h"
 
-#include <QJsonObject>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+class DatabaseHelper;
+class StoreTalkPlanner;
 class TalkLink;
-class TalkLog;
 class TalkPictures;
 class TalkPlanner;
 
 // The talk screen: the bubble list and everything that puts a line into it (the log replay,
 // live lines, greetings, reminders, alarms), and the input bar, stamp picker, menu, navigation
 // and picture viewer around it.
-class LumoTalkController : public QObject, public QQmlParserStatus
+class LumoTalkController : public QObject, public QQmlParserStatus, public TalkLineSink
 {
     Q_OBJECT
     QML_ELEMENT
@@ -73,21 +77,22 @@ public:
     // Where the talk's lines, schedules, sends and pictures go and come from.
     struct Services
     {
-        TalkLog *log = nullptr;
+        DatabaseHelper *log = nullptr;
         TalkPlanner *planner = nullptr;
         TalkLink *link = nullptr;
         TalkPictures *pictures = nullptr;
         const TDataClass *items = nullptr;
     };
+    // Without them the screen keeps its own message log and schedules on the app's database.
     void setServices(const Services &services);
     void setMedia(const AppMedia &media) { m_media = media; }
 
     // Lines into the talk.
     // storedId: the log row of a line stored before it is shown; 0 when it is stored after.
-    Q_INVOKABLE void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog = false, int storedId = 0);
+    Q_INVOKABLE void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog = false, int storedId = 0) override;
     Q_INVOKABLE void MessageAddStart(bool isMe, const QString &line, const QString &time, bool isLog, int id);
     // Draws the reminder greeting, card and seal lines; returns the card's row.
-    int MessageAddRemind(const QJsonObject &schedule);
+    int MessageAddRemind(const TSchedule &schedule);
     Q_INVOKABLE void SendMultipleMessage(bool isMe, const QString &value, const QString &time, bool isLog = false);
     Q_INVOKABLE void SendImageMessage(bool isMe, const QUrl &picture, const QString &time, bool isLog = false);
     Q_INVOKABLE void receiveAlarm(const QString &message);
@@ -99,7 +104,7 @@ public:
     Q_INVOKABLE void ClearSchedule();
     Q_INVOKABLE bool isScene_CurrentlyLoaded(const QString &sceneName) const;
     // Reminders waiting to be posted into the talk; the reminder view fills it.
-    QList<QJsonObject> lstMyRemind;
+    QList<TSchedule> lstMyRemind;
     bool isRemindLoopRunning() const { return m_remindLoop.isRunning(); }
 
     // Bubble taps.
@@ -217,6 +222,8 @@ private:
     AnimationController *m_closePopUp;
     AnimationController *m_sharePopup;
     Services m_services;
+    std::unique_ptr<DatabaseHelper> m_ownStore;
+    std::unique_ptr<StoreTalkPlanner> m_ownPlanner;
     AppMedia m_media;
     TDataClass m_noItems;
 

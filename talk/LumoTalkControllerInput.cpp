@@ -226,8 +226,8 @@ void LumoTalkController::GoToDetails(int row)
     effect(&CorvelSoundEffectPlayer::PlayClick);
     if (row < 0 || row >= m_bubbles->rowCount() || !m_services.planner)
         return;
-    const QJsonObject schedule = m_bubbles->at(row).InputSchedule;
-    if (!m_services.planner->storedSchedule(schedule.value(QLatin1String("event_id")).toInt())) {
+    const TSchedule schedule = m_bubbles->at(row).InputSchedule;
+    if (!m_services.planner->storedSchedule(schedule.event_id)) {
         ComingSoonPopUpOpen(QString(), QStringLiteral("このスケジュールは削除されています。"));
         return;
     }

@@ -1,5 +1,6 @@
 #include "MassegeInput.h"
 
+#include "DateText.h"
 #include "TalkMarkup.h"
 
 #include <QStringList>
@@ -37,11 +38,11 @@ void MassegeInput::UpdateWeatherData()
 void MassegeInput::UpdateRemindData(const QDateTime &now)
 {
     ClickTime = now.addSecs(-2);
-    sealIndex = getSeal(InputSchedule.value(QLatin1String("event_seal")).toString());
-    MessageText = cardTitle(InputSchedule.value(QLatin1String("event_name")).toString());
-    ScheduleTime = InputSchedule.value(QLatin1String("start_time")).toString();
-    ScheduleTimeEnd = InputSchedule.value(QLatin1String("end_time")).toString();
-    TimeText = notifyTime;
+    sealIndex = getSeal(InputSchedule.event_seal);
+    MessageText = cardTitle(InputSchedule.event_name);
+    ScheduleTime = InputSchedule.start_time;
+    ScheduleTimeEnd = InputSchedule.end_time;
+    TimeText = DateText::format(InputSchedule.getNotifyTime(), DateText::kTalk);
 }
 
 bool MassegeInput::isMissedCall() const

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "SoundClip.h"
+#include "TSchedule.h"
 
 #include <QDateTime>
-#include <QJsonObject>
 #include <QString>
 #include <QUrl>
 
@@ -20,16 +20,13 @@ struct MassegeInput
 
     QString InputMessage;
     QString InputTime;
-    QJsonObject InputSchedule;
+    TSchedule InputSchedule;
     QUrl InputSprite;
     int idStamps = 0;
     int idMissCall = 0;
     QString weather;
     SoundClip CallVoice;
     QDateTime ClickTime;
-    // A reminder card's notify time as "HH:mm", worked out by the talk screen.
-    QString notifyTime;
-
     // What is drawn.
     QString MessageText;
     QString TimeText;

@@ -1,25 +1,21 @@
 #pragma once
 
-#include <QDateTime>
-#include <QJsonObject>
+#include "TSchedule.h"
+
 #include <optional>
 
-// The schedule side of the talk: reminder tokens read back, notify times, and the schedule
-// screen's hand-over. A schedule travels as its record's JSON object.
+// The schedule side of the talk: reminder tokens read back, stored entries, and the schedule
+// screen's hand-over.
 class TalkPlanner
 {
 public:
     virtual ~TalkPlanner() = default;
     // A "[remind:" line read back, in the stored entry's current state where it still exists.
-    virtual QJsonObject getSchedule(const QString &line) = 0;
-    // When the schedule's reminder is due, local time.
-    virtual QDateTime notifyTime(const QJsonObject &schedule) const = 0;
+    virtual TSchedule getSchedule(const QString &line) = 0;
     // The stored entry with that id, if it still exists.
-    virtual std::optional<QJsonObject> storedSchedule(int eventId) = 0;
+    virtual std::optional<TSchedule> storedSchedule(int eventId) = 0;
     // The reminder of that entry has been delivered.
     virtual void updateRemind(int eventId) = 0;
     // The schedule screen opens this entry when it loads next.
-    virtual void openDetails(const QJsonObject &schedule) = 0;
-    // The record as the "[remind:" token carries it.
-    virtual QString toJson(const QJsonObject &schedule) const = 0;
+    virtual void openDetails(const TSchedule &schedule) = 0;
 };

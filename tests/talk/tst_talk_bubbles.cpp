@@ -1,7 +1,6 @@
 // What a bubble draws from its inputs.
 #include "MassegeInput.h"
 
-#include <QJsonObject>
 #include <QTest>
 
 class TestTalkBubbles : public QObject
@@ -23,7 +22,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, shown);
         MassegeInput card;
-        card.InputSchedule = {{QStringLiteral("event_name"), name}};
+        card.InputSchedule.event_name = name;
         card.UpdateRemindData(QDateTime::currentDateTime());
         QCOMPARE(card.MessageText, shown);
     }

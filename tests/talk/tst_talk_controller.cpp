@@ -3,12 +3,14 @@
 #include "CorvelSoundEffectPlayer.h"
 #include "LumoTalkController.h"
 #include "Preferences.h"
+#include "RowReaders.h"
 #include "Scenes.h"
+#include "StoreTalkPlanner.h"
 #include "TalkFakes.h"
 #include "TestEngine.h"
 
 #include <QAbstractItemModelTester>
-#include <QJsonDocument>
+#include "JsonMapper.h"
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
@@ -28,13 +30,20 @@ TDataClass catalogue()
     return items;
 }
 
-QJsonObject schedule(int id, const QString &name, const QString &start, const QString &seal)
+TSchedule schedule(int id, const QString &name, const QString &start, const QString &seal)
 {
-    return {{QStringLiteral("event_id"), id}, {QStringLiteral("event_name"), name},
-            {QStringLiteral("memo"), QString()}, {QStringLiteral("start_time"), start},
-            {QStringLiteral("end_time"), QString()}, {QStringLiteral("isAllDay"), false},
-            {QStringLiteral("isRemind"), true}, {QStringLiteral("isHeader"), false},
-            {QStringLiteral("remind_Time"), QString()}, {QStringLiteral("event_seal"), seal}};
+    TSchedule entry;
+    entry.event_id = id;
+    entry.event_name = name;
+    entry.start_time = start;
+    entry.isRemind = true;
+    entry.event_seal = seal;
+    return entry;
+}
+
+QString remindToken(const TSchedule &entry)
+{
+    return QStringLiteral("[remind:") + QString::fromUtf8(JsonMapper::toJson(entry)) + QStringLiteral("]");
 }
 
 // A talk screen with its neighbours, as a scene makes it; the clock starts at 09:00 local.
@@ -48,6 +57,7 @@ struct Talk
         component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} }", QUrl());
         holder.reset(component.create());
         effects = CorvelSoundEffectPlayer::Instance();
+        log.CreateSchedulesTable();
         pictures.size = 4;
         controller.setServices({&log, &planner, &link, &pictures, &items});
         controller.componentComplete();
@@ -69,8 +79,8 @@ struct Talk
     const MassegeInput &bubble(int row) const { return controller.bubbles()->at(row); }
 
     TDataClass items = catalogue();
-    MemoryTalkLog log;
-    JsonTalkPlanner planner;
+    DatabaseHelper log;
+    StoreTalkPlanner planner{log};
     RecordingTalkLink link;
     AddressTalkPictures pictures;
     std::unique_ptr<QObject> holder;
@@ -201,7 +211,7 @@ private slots:
         talk.controller.SendMultipleMessage(false, QStringLiteral("【名前】さん,[misscall:0]"), QStringLiteral("12:00"));
         QCOMPARE(talk.kinds(), (QStringList{"LumoraTalk", "LumoraCall"}));
         QCOMPARE(talk.texts(), (QStringList{"ゆきさん", "不在着信"}));
-        QCOMPARE(talk.log.lines(), (QStringList{"ゆきさん", "[telephone:0]"}));
+        QCOMPARE(storedLines(talk.log), (QStringList{"ゆきさん", "[telephone:0]"}));
         QCOMPARE(talk.bubble(1).idMissCall, 2);
         QCOMPARE(rings.size(), 0);
     }
@@ -210,9 +220,8 @@ private slots:
     {
         TestEngine t;
         Talk talk(t);
-        const QJsonObject entry = schedule(4, QStringLiteral("歯医者 'さくら'"), QStringLiteral("2026-04-01 15:30"), QStringLiteral("hospital"));
-        const QString token = QStringLiteral("[remind:") + talk.planner.toJson(entry) + QStringLiteral("]");
-        talk.log.InsertDB(1, token, QStringLiteral("08:00"), 0);
+        const TSchedule entry = schedule(4, QStringLiteral("歯医者 'さくら'"), QStringLiteral("2026-04-01 15:30"), QStringLiteral("hospital"));
+        talk.log.InsertDB(1, remindToken(entry), QStringLiteral("08:00"), 0);
         talk.controller.InitSetNode();
         QCOMPARE(talk.kinds(), (QStringList{"LumoraTalk", "LumoraRemind", "LumoraTalk", "LumoraTalk"}));
         QCOMPARE(talk.texts(), (QStringList{"名無しさん、イベントの時間だよ～♪", "歯医者 'さくら'",
@@ -232,22 +241,26 @@ private slots:
         const QDateTime japan = t.clock().utcNow().addSecs(9 * 3600);
         const QString past = japan.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const QString future = japan.addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        talk.controller.lstMyRemind = {schedule(1, QStringLiteral("会議"), past, QStringLiteral("work")),
-                                       schedule(2, QStringLiteral("ランチ"), future, QString()),
-                                       schedule(3, QStringLiteral("旅行"), past, QStringLiteral("travel"))};
+        const QList<TSchedule> entries = {schedule(1, QStringLiteral("会議"), past, QStringLiteral("work")),
+                                          schedule(2, QStringLiteral("ランチ"), future, QString()),
+                                          schedule(3, QStringLiteral("旅行"), past, QStringLiteral("travel"))};
+        for (const TSchedule &entry : entries)
+            QVERIFY(talk.log.InsertSchedule(entry));
+        const auto stillToDeliver = [&](int id) { return talk.planner.storedSchedule(id)->isRemind; };
+        talk.controller.lstMyRemind = entries;
         talk.controller.GetAllSchedule();
         talk.controller.GetAllSchedule();
         t.advance(0.9);
         QCOMPARE(talk.controller.bubbles()->rowCount(), 0);
         t.advance(0.15);
-        QCOMPARE(talk.planner.delivered, QList<int>{1});
-        QCOMPARE(talk.log.rows.size(), 1);
-        QVERIFY(talk.log.rows.first().chat_log.startsWith(QStringLiteral("[remind:{")));
-        QCOMPARE(talk.log.rows.first().reply_time, past.right(5));
+        QVERIFY(!stillToDeliver(1) && stillToDeliver(3));
+        QCOMPARE(storedLines(talk.log).size(), 1);
+        QCOMPARE(storedLines(talk.log).first(), remindToken(entries.at(0)));
+        QCOMPARE(talk.log.findByCharaId(1).first().text("reply_time"), past.right(5));
         t.advance(1.0);
-        QCOMPARE(talk.planner.delivered, (QList<int>{1, 3}));
+        QVERIFY(!stillToDeliver(3) && stillToDeliver(2));
         t.advance(3.0);
-        QCOMPARE(talk.planner.delivered.size(), 2);
+        QCOMPARE(storedLines(talk.log).size(), 2);
         QVERIFY(talk.controller.isRemindLoopRunning());
         talk.controller.ClearSchedule();
         QVERIFY(!talk.controller.isRemindLoopRunning());
@@ -271,7 +284,7 @@ private slots:
         }
         QCOMPARE(talk.texts(), (QStringList{"はじめまして♪ピルナだよ～", "今日から毎日ゆきさんとおはなしできるなんて嬉しいな☆",
                                             "これからた～くさんおはなししようね♡", "不在着信"}));
-        QCOMPARE(talk.log.lines().last(), QStringLiteral("[telephone:0]"));
+        QCOMPARE(storedLines(talk.log).last(), QStringLiteral("[telephone:0]"));
         QCOMPARE(talk.bubble(3).idMissCall, 4);
         QCOMPARE(rings.size(), 1);
         QVERIFY(!talk.controller.stopAction());
@@ -291,7 +304,7 @@ private slots:
         t.advance(1.5);
         QCOMPARE(talk.texts().last(), QStringLiteral("名無しさんはやくかえってこないかなって待ってたの♪"));
         QVERIFY(!talk.controller.stopAction());
-        QCOMPARE(talk.log.rows.size(), 2);
+        QCOMPARE(storedLines(talk.log).size(), 2);
 
         LumoTalkController again;
         again.setServices({&talk.log, &talk.planner, &talk.link, &talk.pictures, &talk.items});
@@ -308,7 +321,7 @@ private slots:
         talk.controller.receiveAlarm(QStringLiteral("おきて～！"));
         QCOMPARE(talk.texts(), QStringList{"おきて～！"});
         QCOMPARE(talk.bubble(0).TimeText, QStringLiteral("07:05"));
-        QVERIFY(talk.log.rows.isEmpty());
+        QVERIFY(storedLines(talk.log).isEmpty());
     }
 
     void scenesOpenOnceAndTheLastNameWins()
@@ -413,9 +426,10 @@ private slots:
         TestEngine t;
         Talk talk(t);
         t.engine().scenes().registerScene(QStringLiteral("Schedule"), QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
-        const QJsonObject gone = schedule(5, QStringLiteral("消えた予定"), QStringLiteral("2026-04-01 10:00"), QString());
-        const QJsonObject kept = schedule(6, QStringLiteral("残った予定"), QStringLiteral("2026-04-01 11:00"), QString());
-        talk.planner.stored.insert(6, kept);
+        TSchedule kept = schedule(-1, QStringLiteral("残った予定"), QStringLiteral("2026-04-01 11:00"), QString());
+        QVERIFY(talk.log.InsertSchedule(kept));
+        kept.event_id = *talk.log.getLastSchedule();
+        const TSchedule gone = schedule(kept.event_id + 1, QStringLiteral("消えた予定"), QStringLiteral("2026-04-01 10:00"), QString());
         const int goneCard = talk.controller.MessageAddRemind(gone);
         const int keptCard = talk.controller.MessageAddRemind(kept);
 
@@ -424,7 +438,8 @@ private slots:
         QVERIFY(!t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
         talk.controller.GoToDetails(keptCard);
         QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
-        QCOMPARE(talk.planner.opened, QList<QJsonObject>{kept});
+        QVERIFY(talk.planner.scheduleDetails);
+        QCOMPARE(talk.planner.scheduleDetails->event_name, kept.event_name);
         QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QStringLiteral("YES"));
 
         talk.controller.MessageAddStart(false, QStringLiteral("[receivedcall:0]"), QStringLiteral("10:00"), false, 11);
@@ -437,6 +452,27 @@ private slots:
         QCOMPARE(rings.at(1).at(1).toInt(), 12);
         QCOMPARE(talk.controller.recallMessage(), answered + 1);
         QVERIFY(talk.bubble(answered).MessageText.contains(QLatin1Char(':')));
+    }
+
+    void titleSendsAReturningUserToTheTalk_data()
+    {
+        QTest::addColumn<int>("firstTime");
+        QTest::addColumn<QString>("scene");
+        QTest::newRow("never started") << -1 << "Title";
+        QTest::newRow("stored 0") << 0 << "Title";
+        QTest::newRow("greeted") << 1 << "MainTalk";
+        QTest::newRow("restored") << 2 << "MainTalk";
+    }
+    void titleSendsAReturningUserToTheTalk()
+    {
+        QFETCH(int, firstTime);
+        QFETCH(QString, scene);
+        TestEngine t;
+        if (firstTime >= 0)
+            t.engine().preferences().setInt(QStringLiteral("isFirstTime"), firstTime);
+        QVERIFY(t.engine().scenes().load(QStringLiteral("Title")));
+        t.clock().advanceFrames(2);
+        QCOMPARE(t.engine().scenes().activeSceneName(), scene);
     }
 
     void badgeAndNoticeCount()

@@ -1,0 +1,260 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Lumora
+
+// The talk screen: the character's room as background, the bubble list, the input bar with the
+// stamp picker, the slide-in menu, the picture viewer and the talk's own popups.
+Rectangle {
+    id: root
+    objectName: "Canvas"
+    color: Theme.background
+
+    // The long-lived services this scene brings along when it is the first to hold them.
+    ErrorPopUpManager {}
+    CorvelBgmPlayer {}
+    CorvelSoundEffectPlayer {}
+    CorvelVoicePlayer {}
+
+    LumoTalkController {
+        id: talk
+        objectName: "talkController"
+    }
+
+    Image {
+        id: background
+        objectName: "ChatBackground"
+        anchors.fill: parent
+        source: talk.ChatBackground
+        fillMode: Image.PreserveAspectCrop
+        opacity: 0.9
+    }
+
+    Item {
+        id: safePanel
+        objectName: "SafeArea"
+        SafeArea {}
+
+        Item {
+            id: panel
+            objectName: "MainTalkPanel"
+            anchors.fill: parent
+
+            // Header: her name, the unread badge and the menu button.
+            Rectangle {
+                id: header
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 56
+                color: "#EFFFFFFF"
+                Image {
+                    id: headerMark
+                    x: 14
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 34; height: 34
+                    source: "qrc:/Lumora/app/images/splash-mark.svg"
+                    sourceSize: Qt.size(68, 68)
+                }
+                Text {
+                    anchors.left: headerMark.right
+                    anchors.leftMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "ピルナ"
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 18
+                    font.bold: true
+                }
+                Rectangle {
+                    id: menuButton
+                    objectName: "MenuOpenButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 44; height: 44; radius: 22
+                    color: menuTouch.pressed ? Theme.accentSoft : Theme.backgroundDeep
+                    Text {
+                        objectName: "Arrow"
+                        anchors.centerIn: parent
+                        text: "☰"
+                        color: Theme.accent
+                        font.pixelSize: 22
+                        rotation: talk.menuArrowOpen ? 90 : 0
+                        Behavior on rotation { NumberAnimation { duration: 150 } }
+                    }
+                    Rectangle {
+                        objectName: "newNoticeObj"
+                        visible: talk.newNotice
+                        width: 12; height: 12; radius: 6
+                        color: "#FF5A7A"
+                        border.color: Theme.white
+                        border.width: 2
+                        anchors { top: parent.top; right: parent.right; topMargin: 2; rightMargin: 2 }
+                    }
+                    MouseArea { id: menuTouch; anchors.fill: parent; onClicked: talk.MenuButtonPush() }
+                }
+                Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#F3D9E0" }
+            }
+
+            ListView {
+                id: talkList
+                objectName: "TalkContent"
+                anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: stampPanel.top }
+                clip: true
+                topMargin: 8
+                bottomMargin: 8
+                model: talk.bubbles
+                cacheBuffer: 800
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: TalkBubble { controller: talk }
+                // A new line or a rebuilt layout shows the newest bubbles, unless the user has
+                // scrolled back to read older ones.
+                property bool followNewest: true
+                onMovementEnded: followNewest = atYEnd
+                onCountChanged: { followNewest = true; Qt.callLater(positionViewAtEnd) }
+                onContentHeightChanged: if (followNewest) Qt.callLater(positionViewAtEnd)
+                onHeightChanged: if (followNewest) Qt.callLater(positionViewAtEnd)
+                Component.onCompleted: positionViewAtEnd()
+            }
+
+            // The stamp picker opens between the list and the input bar.
+            Rectangle {
+                id: stampPanel
+                objectName: "StampAriePanel"
+                anchors { left: parent.left; right: parent.right; bottom: inputBar.top }
+                height: talk.isStampOpen ? Math.min(250, root.height * 0.34) : 0
+                clip: true
+                color: "#F7FFFFFF"
+                Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+                GridView {
+                    id: stampGrid
+                    objectName: "stampGrid"
+                    anchors.fill: parent
+                    anchors.margins: 8
+                    cellWidth: width / 4
+                    cellHeight: cellWidth
+                    model: talk.stampFrame
+                    delegate: Item {
+                        required property int stampId
+                        required property url picture
+                        width: stampGrid.cellWidth
+                        height: stampGrid.cellHeight
+                        Rectangle {
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            radius: 14
+                            color: stampTouch.pressed ? Theme.backgroundDeep : "transparent"
+                            Image {
+                                anchors.fill: parent
+                                anchors.margins: 4
+                                source: picture
+                                fillMode: Image.PreserveAspectFit
+                            }
+                            MouseArea { id: stampTouch; anchors.fill: parent; onClicked: talk.SendStamp(stampId) }
+                        }
+                    }
+                    Text {
+                        anchors.centerIn: parent
+                        visible: stampGrid.count === 0
+                        text: "スタンプを読み込み中…"
+                        color: Theme.inkSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontSmall
+                    }
+                }
+            }
+
+            // The input bar: stamp button, text field and send button.
+            Rectangle {
+                id: inputBar
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: 60
+                color: Theme.white
+                Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#F3D9E0" }
+                Rectangle {
+                    id: stampButton
+                    objectName: "stampButton"
+                    x: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 42; height: 42; radius: 21
+                    color: talk.isStampOpen ? Theme.accentSoft : Theme.backgroundDeep
+                    Text { anchors.centerIn: parent; text: "☺"; color: Theme.accent; font.pixelSize: 24 }
+                    MouseArea { anchors.fill: parent; onClicked: talk.StampButtonPush() }
+                }
+                TextField {
+                    id: messageField
+                    objectName: "MessageInput"
+                    anchors.left: stampButton.right
+                    anchors.leftMargin: 8
+                    anchors.right: sendButton.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    height: 42
+                    placeholderText: "メッセージを入力"
+                    placeholderTextColor: Theme.inkSoft
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    leftPadding: 14
+                    rightPadding: 14
+                    text: talk.MessageInputText
+                    onTextEdited: talk.MessageInputText = text
+                    onAccepted: if (text.length > 0) talk.SendMessage()
+                    background: Rectangle { radius: 21; color: "#FFF7F9"; border.color: messageField.activeFocus ? Theme.accent : Theme.accentSoft; border.width: 1.5 }
+                    TextFieldController { field: messageField }
+                }
+                Rectangle {
+                    id: sendButton
+                    objectName: "sendButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 42; height: 42; radius: 21
+                    readonly property bool ready: talk.MessageInputText.length > 0
+                    color: ready ? Theme.accent : Theme.accentSoft
+                    Text { anchors.centerIn: parent; text: "➤"; color: Theme.white; font.pixelSize: 20 }
+                    MouseArea { anchors.fill: parent; enabled: sendButton.ready; onClicked: talk.SendMessage() }
+                }
+            }
+
+            TalkMenu { controller: talk }
+        }
+    }
+
+    TalkImageViewer { viewer: talk.imageView }
+
+    PopupWindow {
+        objectName: "OneButtonPopUp"
+        controller: talk.OneButtonPopUp
+        title: talk.OneButtonPopUp.title
+        message: talk.OneButtonPopUp.comment
+        primaryText: "とじる"
+        onPrimary: talk.OneButtonPopUp.PushCloseButton()
+    }
+
+    // While a greeting plays, touches wait.
+    MouseArea {
+        objectName: "StopAction"
+        anchors.fill: parent
+        visible: talk.StopAction
+        z: 50
+    }
+
+    // The talk's opening: a soft fade from the splash colour.
+    LoadingAnimation { id: opening }
+    Rectangle {
+        id: openingCover
+        anchors.fill: parent
+        z: 60
+        color: Theme.background
+        visible: opening.active || opacity > 0
+        Image {
+            anchors.centerIn: parent
+            width: 120; height: 120
+            source: "qrc:/Lumora/app/images/splash-mark.svg"
+            sourceSize: Qt.size(240, 240)
+        }
+        NumberAnimation on opacity {
+            from: 1; to: 0; duration: 700; easing.type: Easing.InQuad
+            onFinished: { opening.EndAnimation(); opening.EndFade() }
+        }
+    }
+}

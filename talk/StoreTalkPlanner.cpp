@@ -1,0 +1,26 @@
+#include "StoreTalkPlanner.h"
+
+#include "DatabaseHelper.h"
+#include "JsonMapper.h"
+#include "RowReaders.h"
+
+TSchedule StoreTalkPlanner::getSchedule(const QString &line)
+{
+    // "[remind:" + the record's JSON + "]"
+    TSchedule parsed;
+    JsonMapper::fromJson(line.mid(8).chopped(line.isEmpty() ? 0 : 1).toUtf8(), parsed);
+    return storedSchedule(parsed.event_id).value_or(parsed);
+}
+
+std::optional<TSchedule> StoreTalkPlanner::storedSchedule(int eventId)
+{
+    const ResultTable rows = m_db.getSchedules(QString::number(eventId));
+    if (rows.isEmpty())
+        return std::nullopt;
+    return readSchedule(rows.first());
+}
+
+void StoreTalkPlanner::updateRemind(int eventId)
+{
+    m_db.updateRemind(eventId);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TalkPlanner.h"
+
+class DatabaseHelper;
+
+// The talk's schedules on the planner tables.
+class StoreTalkPlanner final : public TalkPlanner
+{
+public:
+    explicit StoreTalkPlanner(DatabaseHelper &db) : m_db(db) {}
+
+    TSchedule getSchedule(const QString &line) override;
+    std::optional<TSchedule> storedSchedule(int eventId) override;
+    void updateRemind(int eventId) override;
+    void openDetails(const TSchedule &schedule) override { scheduleDetails = schedule; }
+
+    // The entry the schedule screen opens next.
+    std::optional<TSchedule> scheduleDetails;
+
+private:
+    DatabaseHelper &m_db;
+};

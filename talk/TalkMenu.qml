@@ -1,0 +1,97 @@
+import QtQuick
+import Lumora
+
+// The slide-in menu: the planner screens, the notices with their badge, settings and the
+// outside pages.
+Item {
+    id: menu
+    objectName: "MenuAriePanel"
+    required property LumoTalkController controller
+    anchors.fill: parent
+    visible: controller.menuPanelActive
+    z: 30
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#33000000"
+        opacity: menu.controller.isMenuOpen ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 160 } }
+        MouseArea { anchors.fill: parent; enabled: menu.controller.isMenuOpen; onClicked: menu.controller.MenuButtonPush() }
+    }
+
+    Rectangle {
+        id: sheet
+        width: Math.min(parent.width * 0.72, 280)
+        height: parent.height
+        x: menu.controller.isMenuOpen ? parent.width - width : parent.width
+        color: Theme.white
+        Behavior on x {
+            NumberAnimation {
+                duration: 200
+                easing.type: Easing.OutCubic
+                onRunningChanged: if (!running && !menu.controller.isMenuOpen) menu.controller.MenuPanelAnimeFunction()
+            }
+        }
+
+        Text {
+            x: 20
+            y: 64
+            text: "メニュー"
+            color: Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: 20
+            font.bold: true
+        }
+        Column {
+            anchors.fill: parent
+            anchors.topMargin: 108
+            spacing: 2
+            Repeater {
+                model: [
+                    { label: "スケジュール", icon: "📅", action: "PushSchedule" },
+                    { label: "アラーム", icon: "⏰", action: "PushAlarm" },
+                    { label: "メモ", icon: "📝", action: "PushMemo" },
+                    { label: "きせかえ", icon: "🎀", action: "PushKisekase" },
+                    { label: "お天気", icon: "☀️", action: "PushWeather" },
+                    { label: "お知らせ", icon: "🔔", action: "MoveToOsirase" },
+                    { label: "設定", icon: "⚙️", action: "PushSetting" },
+                    { label: "マンガ", icon: "📖", action: "PushComic" },
+                    { label: "動画", icon: "📺", action: "PushRadio" },
+                    { label: "ホームページ", icon: "🏠", action: "PushHp" },
+                    { label: "スクリーンショット", icon: "📷", action: "PushScreenShot" }
+                ]
+                delegate: Rectangle {
+                    required property var modelData
+                    width: sheet.width
+                    height: 48
+                    color: entryTouch.pressed ? Theme.background : "transparent"
+                    Text {
+                        id: entryIcon
+                        x: 20
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.icon
+                        font.pixelSize: 20
+                    }
+                    Text {
+                        anchors.left: entryIcon.right
+                        anchors.leftMargin: 14
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.label
+                        color: Theme.ink
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 16
+                    }
+                    Rectangle {
+                        visible: modelData.action === "MoveToOsirase" && menu.controller.newNotice
+                        anchors.right: parent.right
+                        anchors.rightMargin: 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 10; height: 10; radius: 5
+                        color: "#FF5A7A"
+                    }
+                    MouseArea { id: entryTouch; anchors.fill: parent; onClicked: menu.controller[modelData.action]() }
+                }
+            }
+        }
+    }
+}

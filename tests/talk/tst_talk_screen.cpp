@@ -1,0 +1,280 @@
+// The talk screen as a user sees it: the real scene rendered offscreen with a conversation,
+// tapped, and kept as pictures in test-artifacts.
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "StoreTalkPlanner.h"
+#include "TalkFakes.h"
+#include "TestEngine.h"
+
+#include <QDir>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+QUrl contentPicture(const QString &folder, const QString &file)
+{
+    const QString path = qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/server/content/") + folder + QLatin1Char('/') + file;
+    if (QFile::exists(path))
+        return QUrl::fromLocalFile(path);
+    return QUrl::fromLocalFile(qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/assets/media/pictures/window_sunny.png"));
+}
+
+TDataClass catalogue()
+{
+    TDataClass items;
+    for (int i = 1; i <= 8; ++i) {
+        Tstamp stamp;
+        stamp.item_id = QString::number(i);
+        items.stamp.append(stamp);
+    }
+    Timage image;
+    image.item_id = QStringLiteral("100");
+    items.image.append(image);
+    return items;
+}
+
+class PoolPictures final : public TalkPictures
+{
+public:
+    QUrl stampSource(int position) const override
+    {
+        if (position < 8)
+            return contentPicture(QStringLiteral("stamps"), QStringLiteral("stamp_%1.png").arg(position + 1, 2, 10, QLatin1Char('0')));
+        return contentPicture(QStringLiteral("pictures"), QStringLiteral("picture_01.png"));
+    }
+    int poolSize() const override { return 9; }
+    QUrl weatherSprite(const QString &code) const override { return contentPicture(QStringLiteral("weather"), code + QStringLiteral(".png")); }
+    bool weatherIconsReady() const override { return true; }
+};
+
+struct Screen
+{
+    Screen(TestEngine &t, QSize size, QRectF safe = {})
+        : engine(t)
+    {
+        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.engine().preferences().setInt(QStringLiteral("background_id"), 0);
+        log.CreateSchedulesTable();
+        t.window().resize(size);
+        const QRectF area = safe.isNull() ? QRectF(QPointF(0, 0), QSizeF(size)) : safe;
+        t.devices().screenMetrics->set(QSizeF(size), area);
+        log.InsertDB(1, QStringLiteral("おはよう、ピルナ！"), QStringLiteral("08:01"), 1);
+        log.InsertDB(1, QStringLiteral("おはよう♪きょうもいい天気だね！お出かけの予定はあるのかな？"), QStringLiteral("08:01"), 0);
+        log.InsertDB(1, QStringLiteral("[stamp:3]"), QStringLiteral("08:02"), 0);
+        log.InsertDB(1, QStringLiteral("友だちとカフェに行くよ。新しいお店ができたんだって"), QStringLiteral("08:03"), 1);
+        log.InsertDB(1, QStringLiteral("[stamp:5]"), QStringLiteral("08:03"), 1);
+        log.InsertDB(1, QStringLiteral("[telephone:0]"), QStringLiteral("08:10"), 0);
+        log.InsertDB(1, QStringLiteral("[window:clear-day]"), QStringLiteral("09:00"), 0);
+        log.InsertDB(1, QStringLiteral("[weather_now:clear-day,きょうは一日晴れるみたい♪おでかけ日和だね！]"), QStringLiteral("09:00"), 0);
+        log.InsertDB(1, QStringLiteral("[image:100]"), QStringLiteral("09:05"), 0);
+        QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
+        root = qobject_cast<QQuickItem *>(t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
+        QVERIFY(root);
+        talk = root->findChild<LumoTalkController *>();
+        QVERIFY(talk);
+        talk->setServices({&log, &planner, &link, &pictures, &items});
+        talk->stampFrame()->initView(items, &pictures);
+        talk->InitSetNode();
+        talk->MessageAdd(false, QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね"), QStringLiteral("09:06"));
+        t.window().show();
+        settle();
+    }
+    // Real time for the drawings' own animations, clock time for the app's routines.
+    void settle(int ms = 900)
+    {
+        for (int waited = 0; waited < ms; waited += 50) {
+            engine.advance(0.05);
+            QTest::qWait(50);
+        }
+    }
+    QQuickItem *item(const char *name) const { return root->findChild<QQuickItem *>(QLatin1String(name)); }
+    QPoint centreOf(QQuickItem *item) const
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    void tap(QQuickItem *target)
+    {
+        QTest::mouseClick(&engine.window(), Qt::LeftButton, {}, centreOf(target));
+        settle(400);
+    }
+    void save(const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("LUMORA_ARTIFACTS");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            engine.window().grabWindow().save(folder + QLatin1Char('/') + name);
+    }
+    // The newest bubble lies inside the list's visible area.
+    bool newestInView() const
+    {
+        auto *list = item("TalkContent");
+        const QVariant count = list->property("count");
+        QQuickItem *contentItem = list->property("contentItem").value<QQuickItem *>();
+        QQuickItem *newest = nullptr;
+        for (QQuickItem *child : contentItem->childItems())
+            if (child->property("index").toInt() == count.toInt() - 1 && child->isVisible())
+                newest = child;
+        if (!newest)
+            return false;
+        const QRectF box = newest->mapRectToItem(list, newest->boundingRect());
+        return box.bottom() <= list->height() + 1 && box.top() >= -1;
+    }
+
+    TestEngine &engine;
+    TDataClass items = catalogue();
+    DatabaseHelper log;
+    StoreTalkPlanner planner{log};
+    RecordingTalkLink link;
+    PoolPictures pictures;
+    QQuickItem *root = nullptr;
+    LumoTalkController *talk = nullptr;
+};
+} // namespace
+
+class TestTalkScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void conversationAtPhoneSizes_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRectF>("safe");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("390x844") << QSize(390, 844) << QRectF() << "talk-390x844.png";
+        QTest::newRow("360x640") << QSize(360, 640) << QRectF() << "talk-360x640.png";
+        QTest::newRow("430x932 with notch") << QSize(430, 932) << QRectF(0, 47, 430, 851) << "talk-430x932-notch.png";
+    }
+    void conversationAtPhoneSizes()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRectF, safe);
+        QFETCH(QString, file);
+        TestEngine t;
+        Screen screen(t, size, safe);
+        if (QTest::currentTestFailed())
+            return;
+        screen.save(file);
+        QCOMPARE(screen.talk->bubbles()->rowCount(), 10);
+        QVERIFY(screen.newestInView());
+        // The panel keeps out of the notch.
+        const QRectF panel = screen.item("SafeArea")->mapRectToScene(screen.item("SafeArea")->boundingRect());
+        if (!safe.isNull())
+            QVERIFY2(panel.top() >= safe.top() - 1, qPrintable(QString::number(panel.top())));
+        // A long line wraps inside the screen.
+        for (QQuickItem *text : screen.root->findChildren<QQuickItem *>(QStringLiteral("bubbleText"))) {
+            const QRectF box = text->mapRectToScene(text->boundingRect());
+            QVERIFY(box.right() <= size.width());
+            QVERIFY(box.left() >= 0);
+        }
+    }
+
+    void stampPickerSendsAStamp()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        screen.tap(screen.item("stampButton"));
+        QVERIFY(screen.talk->isStampOpen());
+        screen.save(QStringLiteral("talk-stamp-picker.png"));
+        auto *grid = screen.item("stampGrid");
+        QVERIFY(grid->property("count").toInt() == 8);
+        const QPoint firstCell = grid->mapToScene(QPointF(grid->width() / 8, grid->width() / 8)).toPoint();
+        QTest::mouseClick(&t.window(), Qt::LeftButton, {}, firstCell);
+        screen.settle(300);
+        QCOMPARE(screen.link.sent.size(), 1);
+        QCOMPARE(screen.link.sent.first().first, QStringLiteral("[stamp:1]"));
+        QCOMPARE(screen.link.sent.first().second, 1);
+        QVERIFY(!screen.talk->isStampOpen());
+        QVERIFY(screen.newestInView());
+    }
+
+    void typedLineGoesOutAndTheEchoShows()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        screen.tap(screen.item("MessageInput"));
+        for (char c : QByteArray("hello"))
+            QTest::keyClick(&t.window(), c);
+        screen.settle(200);
+        QCOMPARE(screen.talk->messageInputText(), QStringLiteral("hello"));
+        screen.tap(screen.item("sendButton"));
+        QCOMPARE(screen.link.sent.size(), 1);
+        QCOMPARE(screen.link.sent.first().first, QStringLiteral("hello"));
+        QCOMPARE(screen.item("MessageInput")->property("text").toString(), QString());
+        // The chat server's echo is what shows.
+        screen.talk->MessageAdd(true, QStringLiteral("hello"), QStringLiteral("09:07"));
+        screen.settle(300);
+        QVERIFY(screen.newestInView());
+        screen.save(QStringLiteral("talk-echo.png"));
+    }
+
+    void menuOpensAndCloses()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        screen.talk->UpdateNumNewNotice(3, 3);
+        screen.tap(screen.item("MenuOpenButton"));
+        QVERIFY(screen.talk->isMenuOpen());
+        QVERIFY(screen.item("MenuAriePanel")->isVisible());
+        screen.save(QStringLiteral("talk-menu.png"));
+        screen.tap(screen.item("MenuOpenButton"));
+        QVERIFY(!screen.talk->isMenuOpen());
+        // The panel switches itself off once its closing slide has ended.
+        QTRY_VERIFY(!screen.item("MenuAriePanel")->isVisible());
+    }
+
+    void pictureViewerGrowsAndCloses()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        int imageRow = -1;
+        for (int row = 0; row < screen.talk->bubbles()->rowCount(); ++row)
+            if (screen.talk->bubbles()->at(row).kind == BubbleTemplate::LumoraImage)
+                imageRow = row;
+        QVERIFY(imageRow >= 0);
+        screen.talk->GoToImage(imageRow, 150, 500);
+        screen.settle(500);
+        ChatImageViewController *viewer = screen.talk->imageView();
+        QVERIFY(viewer->isActive());
+        QCOMPARE(viewer->state(), 1);
+        auto *image = screen.item("image");
+        QVERIFY(image->width() > 300);
+        screen.save(QStringLiteral("talk-picture-viewer.png"));
+        screen.tap(screen.item("imageClose"));
+        QCOMPARE(viewer->state(), 0);
+        QTRY_VERIFY(!viewer->isActive());
+    }
+
+    void reminderCardAndPopup()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        TSchedule entry;
+        entry.event_id = 3;
+        entry.event_name = QStringLiteral("美容院の予約");
+        entry.start_time = QStringLiteral("2026-04-01 15:00");
+        entry.end_time = QStringLiteral("2026-04-01 16:30");
+        entry.event_seal = QStringLiteral("salon");
+        screen.talk->MessageAddRemind(entry);
+        screen.settle(300);
+        QVERIFY(screen.newestInView());
+        screen.save(QStringLiteral("talk-reminder.png"));
+        screen.talk->GoToDetails(screen.talk->bubbles()->rowCount() - 3);
+        screen.settle(400);
+        QVERIFY(screen.talk->oneButtonPopUp()->isActive());
+        screen.save(QStringLiteral("talk-deleted-schedule.png"));
+    }
+};
+
+QTEST_MAIN(TestTalkScreen)
+#include "tst_talk_screen.moc"

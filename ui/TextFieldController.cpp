@@ -1,0 +1,62 @@
+#include "TextFieldController.h"
+
+#include "Engine.h"
+#include "FrameLoop.h"
+#include "LumoTalkController.h"
+#include "TextExtension.h"
+
+TextFieldController::TextFieldController(QObject *parent)
+    : QObject(parent)
+{
+    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &TextFieldController::onFrame);
+}
+
+void TextFieldController::setField(QQuickItem *field)
+{
+    if (field == m_field)
+        return;
+    if (m_field)
+        disconnect(m_field, nullptr, this, nullptr);
+    m_field = field;
+    if (m_field)
+        connect(m_field, &QQuickItem::activeFocusChanged, this, &TextFieldController::onFocusChanged);
+    emit fieldChanged();
+}
+
+void TextFieldController::setEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (enabled)
+        m_closedOnce = false;
+    emit enabledChanged();
+}
+
+void TextFieldController::onFrame()
+{
+    if (!m_enabled || !m_field)
+        return;
+    const QString shown = TextExtension::withEllipsis(m_field->property("text").toString());
+    if (shown != m_value) {
+        m_value = shown;
+        emit valueChanged();
+    }
+}
+
+void TextFieldController::onFocusChanged()
+{
+    if (!m_enabled || !m_field)
+        return;
+    if (!m_field->hasActiveFocus()) {
+        m_closedOnce = false;
+        return;
+    }
+    if (m_closedOnce)
+        return;
+    m_closedOnce = true;
+    if (LumoTalkController *talk = LumoTalkController::Instance()) {
+        talk->CloseMenu();
+        talk->CloseStamp();
+    }
+}
