@@ -2,6 +2,8 @@
 // take-over of another device's account, the profile and record posts and the advertising ids.
 #include "../net/NetTestSupport.h"
 #include "AppConfig.h"
+#include "CharaAPI.h"
+#include "Chara.h"
 #include "DataSave.h"
 #include "DirectFormPost.h"
 #include "LocalServer.h"
@@ -9,6 +11,9 @@
 #include "Preferences.h"
 #include "TUserAPI.h"
 #include "TUserAdAPI.h"
+#include "TlsTrust.h"
+
+#include <QNetworkReply>
 
 #include <QJsonArray>
 #include <QQmlComponent>
@@ -287,6 +292,55 @@ private slots:
         TUserAdAPI ad;
         QCOMPARE(outcome([&](auto done) { ad.UpdateIdfa(QStringLiteral("idfa-1"), done); }), 0);
         QCOMPARE(me->getFood(), food);
+    }
+
+    // The catalogue request names the platform, then the version, then the body type.
+    void catalogueHeadersInOrder()
+    {
+        NodeProcess peer;
+        const QString certs = sourceDir() + QStringLiteral("/certs/");
+        QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
+                           {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key")}));
+        const QString peerHost = QStringLiteral("127.0.0.1:") + peer.readyWords().value(0);
+        services.reset();
+        t.reset();
+        TestEngine::Options options;
+        options.servers.DOMAIN = peerHost;
+        t = std::make_unique<TestEngine>(options);
+        services = create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
+        DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("a b&c"));
+        Me *me = startMe();
+        QCOMPARE(me->getUuId(), QStringLiteral("a b&c"));
+
+        Chara chara;
+        CharaAPI api(&chara);
+        QCOMPARE(outcome([&](auto done) { api.CharaUpdate(done); }), 1);
+        QVERIFY(chara.Items.stamp.isEmpty());
+
+        QNetworkAccessManager network;
+        QNetworkRequest request(QUrl(QStringLiteral("https://") + peerHost + QStringLiteral("/requests")));
+        request.setSslConfiguration(TlsTrust::configuration());
+        QNetworkReply *reply = network.get(request);
+        QVERIFY(pumpUntil(*t, [reply] { return reply->isFinished(); }));
+        const QJsonArray seen = QJsonDocument::fromJson(reply->readAll()).array();
+        reply->deleteLater();
+        QCOMPARE(seen.size(), 1);
+        const QJsonObject get = seen.first().toObject();
+        QCOMPARE(get.value(QLatin1String("method")).toString(), QStringLiteral("GET"));
+        QCOMPARE(get.value(QLatin1String("url")).toString(), QStringLiteral("/api/2/data/data.php?uuid=a%20b%26c"));
+        QStringList names;
+        QHash<QString, QString> values;
+        const QJsonArray raw = get.value(QLatin1String("headers")).toArray();
+        for (qsizetype i = 0; i + 1 < raw.size(); i += 2) {
+            names.append(raw.at(i).toString().toLower());
+            values.insert(names.last(), raw.at(i + 1).toString());
+        }
+        QVERIFY(names.indexOf(QStringLiteral("os")) >= 0);
+        QVERIFY(names.indexOf(QStringLiteral("os")) < names.indexOf(QStringLiteral("version")));
+        QVERIFY(names.indexOf(QStringLiteral("version")) < names.indexOf(QStringLiteral("content-type")));
+        QCOMPARE(values.value(QStringLiteral("os")), QStringLiteral("0"));
+        QCOMPARE(values.value(QStringLiteral("version")), AppConfig::GetVersion());
+        QCOMPARE(values.value(QStringLiteral("content-type")), QStringLiteral("application/x-www-form-urlencoded"));
     }
 
     void advertisingIds()
