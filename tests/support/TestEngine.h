@@ -21,7 +21,7 @@ public:
     {
         bool withServices = true;   // also build the app's long-lived services
         QDateTime start = QDateTime(QDate(2026, 4, 1), QTime(9, 0));
-        ServerConfig servers;       // where the services find the operator's servers
+        ServerConfig servers{};     // where the services find the operator's servers
     };
     TestEngine();
     explicit TestEngine(Options options);
