@@ -1,5 +1,7 @@
 #include "LumoTalkController.h"
 
+#include "AssetsPool.h"
+#include "Chara.h"
 #include "Clock.h"
 #include "CorvelSoundEffectPlayer.h"
 #include "CorvelVoicePlayer.h"
@@ -7,10 +9,12 @@
 #include "DateText.h"
 #include "DebugLog.h"
 #include "Engine.h"
+#include "DataManager.h"
 #include "ErrorPopUpManager.h"
 #include "FrameLoop.h"
 #include "JsonMapper.h"
 #include "Preferences.h"
+#include "PoolTalkPictures.h"
 #include "RemotePictures.h"
 #include "Scenes.h"
 #include "StoreTalkPlanner.h"
@@ -35,18 +39,6 @@ void effect(void (CorvelSoundEffectPlayer::*op)())
 Preferences &prefs()
 {
     return Engine::instance()->preferences();
-}
-
-// Japan time (UTC + 9 h) as a wall-clock reading, comparable with local schedule times.
-QDateTime japanNow()
-{
-    const QDateTime utc = Engine::instance()->clock().utcNow().addSecs(9 * 3600);
-    return QDateTime(utc.date(), utc.time(), Qt::UTC);
-}
-
-QDateTime asWallClock(const QDateTime &local)
-{
-    return QDateTime(local.date(), local.time(), Qt::UTC);
 }
 
 // The character's lines for a schedule's seal.
@@ -122,9 +114,38 @@ void LumoTalkController::componentComplete()
     emit noticeCountRequested();
 }
 
+const TDataClass &LumoTalkController::items() const
+{
+    if (m_services.items)
+        return *m_services.items;
+    if (const Chara *chara = Chara::Instance())
+        return chara->Items;
+    return m_noItems;
+}
+
 TalkMarkup LumoTalkController::markup() const
 {
-    return TalkMarkup(m_services.items ? *m_services.items : m_noItems, m_media);
+    return TalkMarkup(items(), m_media);
+}
+
+AssetsPool *LumoTalkController::pool() const
+{
+    return m_pool;
+}
+
+void LumoTalkController::setPool(AssetsPool *pool)
+{
+    if (pool == m_pool)
+        return;
+    m_pool = pool;
+    m_poolPictures = std::make_unique<PoolTalkPictures>(pool);
+    m_services.pictures = m_poolPictures.get();
+    emit poolChanged();
+}
+
+void LumoTalkController::RebuildStampFrame()
+{
+    m_stampFrame->initView(items(), m_services.pictures);
 }
 
 QString LumoTalkController::nowText() const
@@ -471,7 +492,8 @@ Routine LumoTalkController::remindDelivery()
         for (qsizetype i = 0; i < lstMyRemind.size(); ++i) {
             const TSchedule schedule = lstMyRemind.at(i);
             const QDateTime notify = schedule.getNotifyTime();
-            if (japanNow().secsTo(asWallClock(notify)) > 0)
+            // Reminder times are compared with Japan time, as the server keeps them.
+            if (DataManager::GetDateTimeUTC().secsTo(notify) > 0)
                 continue;
             MessageAddRemind(schedule);
             storeLine(QStringLiteral("[remind:") + QString::fromUtf8(JsonMapper::toJson(schedule)) + QStringLiteral("]"),

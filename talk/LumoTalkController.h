@@ -18,7 +18,9 @@
 
 #include <memory>
 
+class AssetsPool;
 class DatabaseHelper;
+class PoolTalkPictures;
 class StoreTalkPlanner;
 class TalkLink;
 class TalkPictures;
@@ -65,6 +67,8 @@ class LumoTalkController : public QObject, public QQmlParserStatus, public TalkL
     Q_PROPERTY(QUrl comicAddress MEMBER comicAddress)
     Q_PROPERTY(QUrl radioAddress MEMBER radioAddress)
     Q_PROPERTY(QUrl homeAddress MEMBER homeAddress)
+    // The scene's asset pool, where stamp and picture bubbles take their pictures.
+    Q_PROPERTY(AssetsPool *pool READ pool WRITE setPool NOTIFY poolChanged)
 public:
     static constexpr int kVisibleBubbles = 200;
 
@@ -86,6 +90,8 @@ public:
     // Without them the screen keeps its own message log and schedules on the app's database.
     void setServices(const Services &services);
     void setMedia(const AppMedia &media) { m_media = media; }
+    AssetsPool *pool() const;
+    void setPool(AssetsPool *pool);
 
     // Lines into the talk.
     // storedId: the log row of a line stored before it is shown; 0 when it is stored after.
@@ -103,6 +109,8 @@ public:
     Q_INVOKABLE void GetAllSchedule();
     Q_INVOKABLE void ClearSchedule();
     Q_INVOKABLE bool isScene_CurrentlyLoaded(const QString &sceneName) const;
+    // The stamp picker draws its buttons again from the catalogue and the pool.
+    Q_INVOKABLE void RebuildStampFrame();
     // Reminders waiting to be posted into the talk; the reminder view fills it.
     QList<TSchedule> lstMyRemind;
     bool isRemindLoopRunning() const { return m_remindLoop.isRunning(); }
@@ -175,6 +183,7 @@ public:
 
 signals:
     void chatBackgroundChanged();
+    void poolChanged();
     void stateChanged();
     void messageInputTextChanged();
     // The call panel rings with the clip; taking the call rewrites the log row messageId (0: none).
@@ -199,6 +208,7 @@ private:
     QUrl weatherPicture(const QString &code) const;
     QUrl windowPicture(WindowPicture picture) const;
     TalkMarkup markup() const;
+    const TDataClass &items() const;
     QString nowText() const;
     QString userName() const;
     void storeLine(const QString &line, const QString &time, int isMe);
@@ -224,6 +234,8 @@ private:
     Services m_services;
     std::unique_ptr<DatabaseHelper> m_ownStore;
     std::unique_ptr<StoreTalkPlanner> m_ownPlanner;
+    std::unique_ptr<PoolTalkPictures> m_poolPictures;
+    QPointer<AssetsPool> m_pool;
     AppMedia m_media;
     TDataClass m_noItems;
 

@@ -2,6 +2,7 @@
 #include "LumoTalkController.h"
 
 #include "CorvelSoundEffectPlayer.h"
+#include "DataManager.h"
 #include "DebugLog.h"
 #include "Engine.h"
 #include "FrameLoop.h"
@@ -143,11 +144,26 @@ Routine LumoTalkController::openUrlLater()
     setFlag(m_clickable, true);
 }
 
-void LumoTalkController::PushSchedule() { OpenScene(QStringLiteral("Schedule")); }
+// The schedule and weather screens start from their first page when opened from the menu.
+static void checkStart()
+{
+    if (DataManager *shared = DataManager::Instance())
+        shared->CheckStart = true;
+}
+
+void LumoTalkController::PushSchedule()
+{
+    checkStart();
+    OpenScene(QStringLiteral("Schedule"));
+}
 void LumoTalkController::PushAlarm() { OpenScene(QStringLiteral("Alarm")); }
 void LumoTalkController::PushMemo() { OpenScene(QStringLiteral("Memo")); }
 void LumoTalkController::PushKisekase() { OpenScene(QStringLiteral("Background")); }
-void LumoTalkController::PushWeather() { OpenScene(QStringLiteral("Weather")); }
+void LumoTalkController::PushWeather()
+{
+    checkStart();
+    OpenScene(QStringLiteral("Weather"));
+}
 
 void LumoTalkController::PushSetting()
 {

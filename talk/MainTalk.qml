@@ -14,10 +14,22 @@ Rectangle {
     CorvelBgmPlayer {}
     CorvelSoundEffectPlayer {}
     CorvelVoicePlayer {}
+    DataManager {}
+    Chara {}
 
     LumoTalkController {
         id: talk
         objectName: "talkController"
+        pool: assets
+    }
+
+    // The pictures of the catalogue: once the pool is there the log is replayed, and each
+    // picture that arrives reaches the stamp picker and the bubbles.
+    AssetsPool {
+        id: assets
+        onPoolReady: { talk.RebuildStampFrame(); talk.InitSetNode() }
+        onStampsRebuilt: talk.RebuildStampFrame()
+        onPictureArrived: { talk.RebuildStampFrame(); talk.UpdateAllMessageData() }
     }
 
     Image {

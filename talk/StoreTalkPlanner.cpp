@@ -1,5 +1,6 @@
 #include "StoreTalkPlanner.h"
 
+#include "DataManager.h"
 #include "DatabaseHelper.h"
 #include "JsonMapper.h"
 #include "RowReaders.h"
@@ -23,4 +24,10 @@ std::optional<TSchedule> StoreTalkPlanner::storedSchedule(int eventId)
 void StoreTalkPlanner::updateRemind(int eventId)
 {
     m_db.updateRemind(eventId);
+}
+
+void StoreTalkPlanner::openDetails(const TSchedule &schedule)
+{
+    if (DataManager *shared = DataManager::Instance())
+        shared->scheduleDetails = schedule;
 }

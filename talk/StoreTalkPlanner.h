@@ -13,10 +13,7 @@ public:
     TSchedule getSchedule(const QString &line) override;
     std::optional<TSchedule> storedSchedule(int eventId) override;
     void updateRemind(int eventId) override;
-    void openDetails(const TSchedule &schedule) override { scheduleDetails = schedule; }
-
-    // The entry the schedule screen opens next.
-    std::optional<TSchedule> scheduleDetails;
+    void openDetails(const TSchedule &schedule) override;
 
 private:
     DatabaseHelper &m_db;

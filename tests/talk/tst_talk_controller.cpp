@@ -1,6 +1,7 @@
 // The talk screen's lines, replay, reminders, greetings and navigation, moved by the manual clock.
 #include "AudioSource.h"
 #include "CorvelSoundEffectPlayer.h"
+#include "DataManager.h"
 #include "LumoTalkController.h"
 #include "Preferences.h"
 #include "RowReaders.h"
@@ -54,7 +55,7 @@ struct Talk
         if (!greet)
             t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
         QQmlComponent component(&t.qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} }", QUrl());
+        component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} DataManager {} }", QUrl());
         holder.reset(component.create());
         effects = CorvelSoundEffectPlayer::Instance();
         log.CreateSchedulesTable();
@@ -438,8 +439,7 @@ private slots:
         QVERIFY(!t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
         talk.controller.GoToDetails(keptCard);
         QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
-        QVERIFY(talk.planner.scheduleDetails);
-        QCOMPARE(talk.planner.scheduleDetails->event_name, kept.event_name);
+        QCOMPARE(DataManager::Instance()->scheduleDetails.event_name, kept.event_name);
         QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QStringLiteral("YES"));
 
         talk.controller.MessageAddStart(false, QStringLiteral("[receivedcall:0]"), QStringLiteral("10:00"), false, 11);

@@ -74,8 +74,9 @@ struct Screen
         talk = root->findChild<LumoTalkController *>();
         QVERIFY(talk);
         talk->setServices({&log, &planner, &link, &pictures, &items});
-        talk->stampFrame()->initView(items, &pictures);
-        talk->InitSetNode();
+        talk->RebuildStampFrame();
+        // The scene's pool replays the log once it is there (here with no catalogue server).
+        QTRY_COMPARE(talk->bubbles()->rowCount(), 9);
         talk->MessageAdd(false, QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね"), QStringLiteral("09:06"));
         t.window().show();
         settle();

@@ -1,0 +1,13 @@
+#include "PoolTalkPictures.h"
+
+#include "AssetsPool.h"
+
+QUrl PoolTalkPictures::stampSource(int position) const
+{
+    return m_pool ? m_pool->stampSource(position) : QUrl();
+}
+
+int PoolTalkPictures::poolSize() const
+{
+    return m_pool ? m_pool->stampCount() : 0;
+}
