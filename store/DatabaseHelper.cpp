@@ -1,5 +1,6 @@
 #include "DatabaseHelper.h"
 
+#include "AppConfig.h"
 #include "Clock.h"
 #include "DateText.h"
 #include "DebugLog.h"
@@ -41,7 +42,10 @@ DatabaseHelper::DatabaseHelper()
 {
 }
 
-DatabaseHelper::~DatabaseHelper() = default;
+DatabaseHelper::~DatabaseHelper()
+{
+    m_statements.setConnection(nullptr);
+}
 
 bool DatabaseHelper::openFile()
 {
@@ -56,44 +60,49 @@ bool DatabaseHelper::openFile()
         m_db.close();
         return false;
     }
+    m_statements.setConnection(m_db.handle());
     return true;
 }
 
-ResultTable DatabaseHelper::run(QByteArrayView sql, std::initializer_list<Value> values, Log log)
+ResultTable DatabaseHelper::run(QByteArrayView sql, std::initializer_list<Param> params, Log log)
 {
     if (!m_db.isOpen()) {
         logError(QStringLiteral("ERROR: Can't execute the query, verify DB origin file"));
         return ResultTable::failed();
     }
-    if (log == Log::Statement)
+    // The text is only made when it will be written.
+    if (log == Log::Statement && AppConfig::isDebug())
         DebugLog::Show(QStringLiteral("DB ") + QString::fromUtf8(sql));
 
-    SqliteStatement statement(m_db.handle(), sql);
+    SqliteStatement &statement = m_statements.get(sql);
     if (!statement.isPrepared()) {
         logError(statement.error());
         return ResultTable::failed();
     }
     int index = 1;
-    for (const Value &value : values)
-        std::visit([&](const auto &v) { statement.bind(index++, v); }, value);
+    for (const Param &param : params)
+        std::visit([&](const auto &v) { statement.bind(index++, v); }, param);
+    ResultTable table = collect(statement);
+    // Reset at once: a kept statement must not hold its read open until its next run.
+    statement.reset();
+    return table;
+}
 
+ResultTable DatabaseHelper::collect(SqliteStatement &statement)
+{
     QStringList columns;
     for (int i = 0; i < statement.columnCount(); ++i)
         columns.append(statement.columnName(i));
 
-    ResultTable table;
+    std::vector<SqlValue> values;
     for (;;) {
         switch (statement.step()) {
-        case SqliteStatement::Step::Row: {
-            QVariantList row;
-            row.reserve(columns.size());
+        case SqliteStatement::Step::Row:
             for (int i = 0; i < columns.size(); ++i)
-                row.append(statement.value(i));
-            table.append(ResultRow(columns, std::move(row)));
+                values.push_back(statement.value(i));
             break;
-        }
         case SqliteStatement::Step::Done:
-            return table;
+            return ResultTable(std::move(columns), std::move(values));
         case SqliteStatement::Step::Failed:
             logError(QStringLiteral("Could not execute SQL statement."));
             logError(statement.error());
@@ -102,15 +111,15 @@ ResultTable DatabaseHelper::run(QByteArrayView sql, std::initializer_list<Value>
     }
 }
 
-bool DatabaseHelper::write(QByteArrayView sql, std::initializer_list<Value> values, Log log)
+bool DatabaseHelper::write(QByteArrayView sql, std::initializer_list<Param> params, Log log)
 {
-    return run(sql, values, log).ok();
+    return run(sql, params, log).ok();
 }
 
 std::optional<int> DatabaseHelper::firstInteger(QByteArrayView sql, QAnyStringView column, int whenEmpty,
-                                                std::initializer_list<Value> values)
+                                                std::initializer_list<Param> params)
 {
-    const ResultTable rows = run(sql, values);
+    const ResultTable rows = run(sql, params);
     if (!rows.ok())
         return std::nullopt;
     return rows.isEmpty() ? whenEmpty : rows.first().integer(column, whenEmpty);

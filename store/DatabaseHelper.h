@@ -2,6 +2,7 @@
 
 #include "ResultTable.h"
 #include "SqliteDatabase.h"
+#include "SqliteStatementCache.h"
 
 #include <QByteArrayView>
 #include <QDate>
@@ -115,14 +116,15 @@ public:
     [[nodiscard]] ResultTable GetAllMemo();
 
 private:
-    using Value = std::variant<int, QString>;
+    using Param = std::variant<int, QString>;
     enum class Log { Quiet, Statement };
 
     bool openFile();
-    ResultTable run(QByteArrayView sql, std::initializer_list<Value> values = {}, Log log = Log::Quiet);
-    bool write(QByteArrayView sql, std::initializer_list<Value> values = {}, Log log = Log::Quiet);
+    ResultTable run(QByteArrayView sql, std::initializer_list<Param> params = {}, Log log = Log::Quiet);
+    static ResultTable collect(SqliteStatement &statement);
+    bool write(QByteArrayView sql, std::initializer_list<Param> params = {}, Log log = Log::Quiet);
     std::optional<int> firstInteger(QByteArrayView sql, QAnyStringView column, int whenEmpty,
-                                    std::initializer_list<Value> values = {});
+                                    std::initializer_list<Param> params = {});
     QString now() const;
     QString dayStart(int daysFromToday) const;
 
@@ -130,4 +132,6 @@ private:
     const Clock &m_clock;
     Preferences &m_preferences;
     SqliteDatabase m_db;
+    // After the connection, so the statements go first.
+    SqliteStatementCache m_statements;
 };

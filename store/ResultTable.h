@@ -1,31 +1,38 @@
 #pragma once
 
+#include "SqlValue.h"
+
 #include <QAnyStringView>
-#include <QList>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
+#include <vector>
+
+class ResultTable;
 
 // One row of a query: a value by column name. INTEGER columns come back as 32-bit ints, TEXT as
-// QString and NULL as an invalid QVariant.
+// QString and NULL as no value. A row keeps its table's values alive.
 class ResultRow
 {
 public:
-    ResultRow() = default;
-    ResultRow(QStringList columns, QVariantList values)
-        : m_columns(std::move(columns)), m_values(std::move(values)) {}
-
     // Invalid when the value is NULL or the row has no such column.
     QVariant value(QAnyStringView column) const;
-    bool isNull(QAnyStringView column) const { return !value(column).isValid(); }
+    bool isNull(QAnyStringView column) const;
+    // The fallback for NULL, a missing column or a value that is not an integer.
     int integer(QAnyStringView column, int fallback = 0) const;
-    QString text(QAnyStringView column) const { return value(column).toString(); }
+    // Empty for NULL or a missing column.
+    QString text(QAnyStringView column) const;
 
-    const QStringList &columns() const { return m_columns; }
-    const QVariantList &values() const { return m_values; }
+    QStringList columns() const;
 
 private:
-    QStringList m_columns;
-    QVariantList m_values;
+    friend class ResultTable;
+    struct Data;
+    ResultRow(std::shared_ptr<const Data> data, qsizetype row) : m_data(std::move(data)), m_row(row) {}
+    const SqlValue *cell(QAnyStringView column) const;
+
+    std::shared_ptr<const Data> m_data;
+    qsizetype m_row = 0;
 };
 
 // The rows a statement returned, in the order it returned them. A statement that failed gives
@@ -33,24 +40,41 @@ private:
 class ResultTable
 {
 public:
+    class const_iterator
+    {
+    public:
+        ResultRow operator*() const { return m_table->at(m_row); }
+        const_iterator &operator++()
+        {
+            ++m_row;
+            return *this;
+        }
+        bool operator==(const const_iterator &other) const { return m_row == other.m_row; }
+
+    private:
+        friend class ResultTable;
+        const_iterator(const ResultTable *table, qsizetype row) : m_table(table), m_row(row) {}
+        const ResultTable *m_table;
+        qsizetype m_row;
+    };
+
     ResultTable() = default;
+    // Row after row, columns.size() values each.
+    ResultTable(QStringList columns, std::vector<SqlValue> values);
     static ResultTable failed();
 
     bool ok() const { return m_ok; }
-    qsizetype size() const { return m_rows.size(); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    const ResultRow &at(qsizetype index) const { return m_rows.at(index); }
-    const ResultRow &first() const { return m_rows.first(); }
-    const QList<ResultRow> &rows() const { return m_rows; }
-    QList<ResultRow>::const_iterator begin() const { return m_rows.cbegin(); }
-    QList<ResultRow>::const_iterator end() const { return m_rows.cend(); }
+    qsizetype size() const;
+    bool isEmpty() const { return size() == 0; }
+    ResultRow at(qsizetype row) const;
+    ResultRow first() const { return at(0); }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
 
     // The same rows, last first (the talk and the alarm reader read lists oldest first).
     ResultTable reversed() const;
 
-    void append(ResultRow row) { m_rows.append(std::move(row)); }
-
 private:
-    QList<ResultRow> m_rows;
+    std::shared_ptr<const ResultRow::Data> m_data;
     bool m_ok = true;
 };

@@ -52,6 +52,14 @@ SqliteStatement::Step SqliteStatement::step()
     }
 }
 
+void SqliteStatement::reset()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+    m_bindFailed = false;
+    m_error.clear();
+}
+
 int SqliteStatement::columnCount() const
 {
     return sqlite3_column_count(m_statement);
@@ -62,7 +70,7 @@ QString SqliteStatement::columnName(int column) const
     return QString::fromUtf8(sqlite3_column_name(m_statement, column));
 }
 
-QVariant SqliteStatement::value(int column) const
+SqlValue SqliteStatement::value(int column) const
 {
     switch (sqlite3_column_type(m_statement, column)) {
     case SQLITE_INTEGER:
@@ -78,6 +86,6 @@ QVariant SqliteStatement::value(int column) const
         return QByteArray(bytes, sqlite3_column_bytes(m_statement, column));
     }
     default:
-        return {};
+        return std::monostate{};
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "SqlValue.h"
+
 #include <QByteArrayView>
 #include <QString>
-#include <QVariant>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -29,11 +30,12 @@ public:
     void bind(int index, const QString &text);
 
     Step step();
+    // Ready to run again: rows, values and the last error forgotten.
+    void reset();
 
     int columnCount() const;
     QString columnName(int column) const;
-    // INTEGER as a 32-bit int, TEXT as QString, NULL as an invalid QVariant.
-    QVariant value(int column) const;
+    SqlValue value(int column) const;
 
 private:
     void noteBind(int rc);

@@ -39,7 +39,7 @@ struct StoreFixture
         if (!raw.open(path()))
             return -1;
         SqliteStatement statement(raw.handle(), QByteArray("select count(*) from ") + table);
-        return statement.step() == SqliteStatement::Step::Row ? statement.value(0).toInt() : -1;
+        return statement.step() == SqliteStatement::Step::Row ? std::get<int>(statement.value(0)) : -1;
     }
 
     QString path() const { return dir.filePath(DatabaseHelper::kFileName); }

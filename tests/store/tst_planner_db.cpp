@@ -268,6 +268,23 @@ private slots:
         QCOMPARE(store.db->getAllSchedules().size(), 1);
     }
 
+    // Statements run before a table is dropped and made again must work on the new table.
+    void tableMadeAgainIsUsable()
+    {
+        StoreFixture store;
+        QVERIFY(store.db->InsertSchedule(entry("old", "2024-06-02 10:00")));
+        QCOMPARE(store.db->getSchedules(QDate(2024, 6, 2)).size(), 1);
+        QVERIFY(store.db->DropTable(QStringLiteral("t_schedules")));
+        QTest::ignoreMessage(QtCriticalMsg, "no such table: t_schedules");
+        QVERIFY(!store.db->getSchedules(QDate(2024, 6, 2)).ok());
+
+        QVERIFY(store.db->CreateSchedulesTable());
+        QVERIFY(store.db->getSchedules(QDate(2024, 6, 2)).isEmpty());
+        QVERIFY(store.db->InsertSchedule(entry("new", "2024-06-02 11:00")));
+        QCOMPARE(names(store.db->getSchedules(QDate(2024, 6, 2))), QStringList{"new"});
+        QCOMPARE(store.db->getLastSchedule(), std::optional<int>(1));
+    }
+
     void sealUpsertKeepsDateId()
     {
         StoreFixture store;

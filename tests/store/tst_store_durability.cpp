@@ -97,14 +97,14 @@ private slots:
         {
             SqliteStatement check(raw.handle(), "PRAGMA integrity_check");
             QCOMPARE(check.step(), SqliteStatement::Step::Row);
-            QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+            QCOMPARE(std::get<QString>(check.value(0)), QStringLiteral("ok"));
         }
 
         QSet<QString> stored;
         for (const char *sql : {"select chat_log from t_chat_log", "select event_name from t_schedules"}) {
             SqliteStatement rows(raw.handle(), sql);
             while (rows.step() == SqliteStatement::Step::Row)
-                stored.insert(rows.value(0).toString());
+                stored.insert(std::get<QString>(rows.value(0)));
         }
         for (int i : acked)
             QVERIFY2(stored.contains(lineText(i)), qPrintable(QStringLiteral("acknowledged write %1 lost").arg(i)));
