@@ -1,5 +1,6 @@
 #include "LocalServer.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -55,7 +56,12 @@ void NodeProcess::stop()
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
-    if (!m_process.waitForFinished(5000)) {
+    // Events keep flowing meanwhile, so clients in this process can answer the server's goodbye.
+    QElapsedTimer timer;
+    timer.start();
+    while (!m_process.waitForFinished(10) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
         m_process.waitForFinished(2000);
     }

@@ -1,0 +1,231 @@
+#include "SocketIOManager.h"
+
+#include "AppConfig.h"
+#include "Clock.h"
+#include "DataSave.h"
+#include "DateText.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "FrameLoop.h"
+#include "JsonMapper.h"
+#include "Lifecycle.h"
+#include "Me.h"
+#include "SocketIOClient.h"
+#include "StringUtil.h"
+#include "TalkLineSink.h"
+#include "TalkPlaceholders.h"
+
+#include <QJsonDocument>
+
+namespace {
+
+QString asText(const std::optional<QJsonObject> &payload)
+{
+    return payload ? QString::fromUtf8(QJsonDocument(*payload).toJson(QJsonDocument::Compact)) : QStringLiteral("null");
+}
+
+// The nickname for "【名前】さん"; a missing or empty one reads "名無し".
+QString spokenName()
+{
+    const QString name = DataSave::GetDataWithTypeString(QStringLiteral("user_name"));
+    return name.isEmpty() ? TalkPlaceholders::NO_NAME : name;
+}
+
+} // namespace
+
+SocketIOManager::SocketIOManager(QObject *parent)
+    : QObject(parent)
+{
+    // The popup manager's restart finds the chat link by this name.
+    setObjectName(QStringLiteral("SocketIO"));
+}
+
+SocketIOManager::~SocketIOManager()
+{
+    leave(this);
+}
+
+void SocketIOManager::componentComplete()
+{
+    if (!wake(this))
+        return;
+    const QString address = AppConfig::servers().NODEJS_SERVER;
+    DebugLog::Show(QStringLiteral("[SocketIO] chat server: ") + address);
+    pastMyTalkingData.reset();
+    myQuestionWait = {};
+    myEventQuestionWait = {};
+
+    socket = findChild<SocketIOClient *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!socket)
+        socket = new SocketIOClient({.url = QUrl(address)}, this);
+    socket->On(QStringLiteral("open"), [this](const QString &, const auto &) { onOpen(); });
+    socket->On(QStringLiteral("error"), [this](const QString &event, const auto &payload) {
+        canConnect = true;
+        DebugLog::ShowError(QStringLiteral("[SocketIO] Error received: ") + event + QLatin1Char(' ') + asText(payload));
+    });
+    socket->On(QStringLiteral("close"), [this](const QString &event, const auto &payload) {
+        canConnect = true;
+        DebugLog::Show(QStringLiteral("[SocketIO] Close received: ") + event + QLatin1Char(' ') + asText(payload));
+    });
+    socket->On(QStringLiteral("publishme"), [this](const QString &event, const auto &payload) { onPublishMe(event, payload); });
+    socket->On(QStringLiteral("publish"), [this](const QString &event, const auto &payload) { onPublish(event, payload); });
+
+    DatabaseHelper = std::make_unique<::DatabaseHelper>();
+    DatabaseHelper->CreateSchedulesTable();
+    DatabaseHelper->CreateDateDataTable();
+    DatabaseHelper->CreateAlarmsTable();
+    DatabaseHelper->CreateMemoTable();
+
+    Lifecycle &lifecycle = Engine::instance()->lifecycle();
+    connect(&lifecycle, &Lifecycle::background, this, &SocketIOManager::toBackground);
+    connect(&lifecycle, &Lifecycle::foreground, this, &SocketIOManager::toForeground);
+
+    ConnectAndSetting();
+}
+
+TalkingData SocketIOManager::outgoing() const
+{
+    TalkingData data;
+    const Me *me = Me::Instance();
+    data.user_id = me ? me->getUserId() : QString();
+    return data;
+}
+
+void SocketIOManager::Send(const QString &text, int itemId)
+{
+    TalkingData data = outgoing();
+    data.chara_id = QStringLiteral("1");
+    data.value = StringUtil::escape(text);
+    data.item_id = QString::number(itemId);
+    data.questionWait = myQuestionWait;
+    const QByteArray json = JsonMapper::toJson(data);
+    DebugLog::Show(QString::fromUtf8(json));
+    socket->Emit(QStringLiteral("publish"), json);
+    pastMyTalkingData = data;
+}
+
+void SocketIOManager::RequestInitUser()
+{
+    socket->Emit(QStringLiteral("connected"), JsonMapper::toJson(outgoing()));
+}
+
+void SocketIOManager::ConnectAndSetting()
+{
+    canConnect = false;
+    const Me *me = Me::Instance();
+    bool isNumber = false;
+    const int stage = me ? me->getIsTutoFinish().toInt(&isNumber) : 0;
+    if (isNumber && stage >= 4)
+        RequestInitUser();
+}
+
+void SocketIOManager::ReSend()
+{
+    // With nothing sent since the last accepted reply, the server still learns who asks.
+    socket->Emit(QStringLiteral("refind"), JsonMapper::toJson(pastMyTalkingData.value_or(outgoing())));
+}
+
+void SocketIOManager::onOpen()
+{
+    if (openCount == 0) {
+        socket->Emit(QStringLiteral("open"));
+        ++openCount;
+    }
+    if (canConnect)
+        ConnectAndSetting();
+}
+
+std::optional<TalkingData> SocketIOManager::read(const QJsonObject &payload)
+{
+    TalkingData data;
+    if (!JsonMapper::fromJson(payload, data)) {
+        qCWarning(lumoraLog, "[SocketIO] chat payload with members of the wrong type ignored");
+        return std::nullopt;
+    }
+    return data;
+}
+
+void SocketIOManager::onPublishMe(const QString &event, const std::optional<QJsonObject> &payload)
+{
+    DebugLog::Show(QStringLiteral("[SocketIO] PublishMe received: ") + event + QLatin1Char(' ') + asText(payload));
+    if (!payload)
+        return;
+    const auto data = read(*payload);
+    if (!data)
+        return;
+    if (data->chara_id.isNull()) {
+        DebugLog::Show(QStringLiteral("receivedPublishMe Error: chara_id is NULL"));
+        return;
+    }
+    bool isNumber = false;
+    const int charaId = data->chara_id.toInt(&isNumber);
+    if (!isNumber) {
+        qCWarning(lumoraLog, "[SocketIO] echo with a chara_id that is not a number ignored");
+        return;
+    }
+    // The echo is shown at the moment it came back, not at the server's time.
+    const QString time = DateText::format(Engine::instance()->clock().localNow(), DateText::kTalk);
+    const QString value = StringUtil::checkNullToEmpty(data->value);
+    const bool stored = DatabaseHelper->InsertDB(charaId, value, time, 1);
+    DebugLog::Show(QStringLiteral("Insert:") + (stored ? QStringLiteral("True") : QStringLiteral("False")));
+    if (TalkLineSink *talk = TalkLineSink::active())
+        talk->MessageAdd(true, value, time, false, 0);
+}
+
+void SocketIOManager::onPublish(const QString &event, const std::optional<QJsonObject> &payload)
+{
+    DebugLog::Show(QStringLiteral("[SocketIO] Publish received: ") + event + QLatin1Char(' ') + asText(payload));
+    if (!payload)
+        return;
+    const auto data = read(*payload);
+    if (!data)
+        return;
+    bool isNumber = false;
+    const int charaId = data->chara_id.toInt(&isNumber);
+    if (data->chara_id.isNull() || !isNumber) {
+        DebugLog::Show(QStringLiteral("[SocketIO] reply without a usable chara_id ignored"));
+        return;
+    }
+    QString value = StringUtil::checkNullToEmpty(data->value);
+    const Me *me = Me::Instance();
+    if (TalkPlaceholders::needsFood(value) && (!me || me->getFood().isEmpty())) {
+        ReSend();
+        return;
+    }
+    if (value.contains(TalkPlaceholders::NAME)) {
+        const QString san = QStringLiteral("さん");
+        value.replace(TalkPlaceholders::NAME + san, spokenName() + san);
+    }
+    pastMyTalkingData.reset();
+    myQuestionWait = data->questionWait;
+
+    const QString replyTime = StringUtil::checkNullToEmpty(data->reply_time);
+    const QStringList lines = value.split(u',');
+    for (int k = 0; k < lines.size(); ++k) {
+        const QString &line = lines[k];
+        DatabaseHelper->InsertDB(charaId, line, replyTime, 0);
+        int storedId = 0;
+        if (line.startsWith(QLatin1String("[telephone:")))
+            storedId = DatabaseHelper->getLastMessageId().value_or(0);
+        Engine::instance()->frames().start(deliverLater(k + 1, line, replyTime, storedId), this);
+    }
+}
+
+Routine SocketIOManager::deliverLater(int seconds, QString line, QString replyTime, int storedId)
+{
+    co_await wait(seconds);
+    DebugLog::Show(QStringLiteral("[SocketIO] line: ") + line);
+    if (TalkLineSink *talk = TalkLineSink::active())
+        talk->MessageAdd(false, line, replyTime, false, storedId);
+}
+
+void SocketIOManager::toBackground()
+{
+    socket->Close();
+}
+
+void SocketIOManager::toForeground()
+{
+    if (!socket->connected())
+        socket->Connect();
+}

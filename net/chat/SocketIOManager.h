@@ -1,0 +1,63 @@
+#pragma once
+
+#include "DatabaseHelper.h"
+#include "LongLived.h"
+#include "Routine.h"
+#include "TAlarm.h"
+#include "TalkingData.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+#include <memory>
+#include <optional>
+
+class SocketIOClient;
+
+// The app's one link to the chat server and the access point to the local store. It sends the
+// user's lines, stores every line that comes back at once, and hands the character's lines to
+// the talk screen one second apart, like typing. The link closes in the background and opens
+// again on return, introducing the user anew.
+class SocketIOManager : public QObject, public QQmlParserStatus, public LongLived<SocketIOManager>
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+public:
+    explicit SocketIOManager(QObject *parent = nullptr);
+    ~SocketIOManager() override;
+
+    // The Socket.IO client: a child made beforehand (with its own settings), or one made at
+    // start-up for the configured chat server.
+    SocketIOClient *socket = nullptr;
+    std::unique_ptr<::DatabaseHelper> DatabaseHelper;
+    int openCount = 0;
+    QuestionWait myQuestionWait;
+    EventQuestionWait myEventQuestionWait;
+    std::optional<TalkingData> pastMyTalkingData;
+    QList<TAlarm> alarmsCheckDuplicated;
+    bool canConnect = false;
+
+    // Emits the user's line (or a stamp token with its id); it shows once the server echoes it.
+    Q_INVOKABLE void Send(const QString &text, int itemId);
+    void RequestInitUser();
+    void ConnectAndSetting();
+    void ReSend();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+private:
+    void onOpen();
+    void onPublishMe(const QString &event, const std::optional<QJsonObject> &payload);
+    void onPublish(const QString &event, const std::optional<QJsonObject> &payload);
+    // The payload as a chat record; none (logged) when it is missing or has members of the
+    // wrong type.
+    static std::optional<TalkingData> read(const QJsonObject &payload);
+    void toBackground();
+    void toForeground();
+    Routine deliverLater(int seconds, QString line, QString replyTime, int storedId);
+    TalkingData outgoing() const;
+};

@@ -1,0 +1,398 @@
+// The chat session against the operator server (the official Socket.IO server): what it sends,
+// what it stores, when the talk screen gets each line, and how it comes back after a restart,
+// a pause or a lost link. A scripted peer adds the payloads no real server sends.
+#include "DataSave.h"
+#include "DateText.h"
+#include "Lifecycle.h"
+#include "LocalServer.h"
+#include "Me.h"
+#include "RawPeer.h"
+#include "SocketIOClient.h"
+#include "SocketIOManager.h"
+#include "TalkLineSink.h"
+
+#include <QJsonArray>
+#include <QQmlComponent>
+
+namespace {
+
+struct Shown
+{
+    bool isMe;
+    QString line;
+    QString time;
+    int storedId;
+    double at;   // clock seconds
+};
+
+class RecordingTalk : public TalkLineSink
+{
+public:
+    explicit RecordingTalk(const Clock &clock) : m_clock(clock) { open(this); }
+    void MessageAdd(bool isMe, const QString &line, const QString &time, bool, int storedId) override
+    {
+        shown.append({isMe, line, time, storedId, m_clock.steadySeconds()});
+    }
+    QList<Shown> shown;
+
+private:
+    const Clock &m_clock;
+};
+
+QStringList names(const QJsonArray &events)
+{
+    QStringList out;
+    for (const QJsonValue &e : events)
+        out << e[QLatin1String("event")].toString();
+    return out;
+}
+
+} // namespace
+
+class TestChatSession : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+    std::unique_ptr<TestEngine> t;
+    std::unique_ptr<QObject> holder;
+    QPointer<Me> me;
+    QPointer<SocketIOManager> manager;
+    std::unique_ptr<RecordingTalk> talk;
+    int since = 0;
+    // Clock seconds at which each "publish" reached the session.
+    QList<double> arrivals;
+    // The question the session keeps, right after each "publish" was handled.
+    QStringList questionAtArrival;
+
+    void wakeMe(const QString &stage, const QString &food = {})
+    {
+        DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
+        DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), stage);
+        DataSave::SaveDataWithTypeString(QStringLiteral("food"), food);
+        QQmlComponent component(&t->qml());
+        component.setData("import Lumora\nimport QtQuick\nItem { Me {} }", QUrl());
+        holder.reset(component.create());
+        me = Me::Instance();
+    }
+    void startSession(const QUrl &url)
+    {
+        manager = new SocketIOManager;
+        SocketIOClient::Settings settings;
+        settings.url = url;
+        // Restarts of the test server are quick; so are the retries.
+        settings.reconnectDelay = 0.2;
+        settings.reconnectDelayMax = 1.0;
+        auto *client = new SocketIOClient(settings, manager);
+        manager->componentComplete();
+        client->On(QStringLiteral("publish"), [this](const QString &, const auto &) {
+            arrivals << t->clock().steadySeconds();
+            questionAtArrival << manager->myQuestionWait.question_id;
+        });
+    }
+    bool connectToServer(const QString &stage = QStringLiteral("4"), const QString &food = {})
+    {
+        wakeMe(stage, food);
+        startSession(server.chatUrl());
+        return pumpUntil(*t, [this] { return manager->socket->connected(); });
+    }
+    QJsonArray events(LocalServer &from, int after = 0)
+    {
+        return from.admin("GET", QStringLiteral("/chat/events?since=%1").arg(after))[QLatin1String("data")].toArray();
+    }
+    QStringList storedLines(int isMe)
+    {
+        QStringList lines;
+        const ResultTable rows = manager->DatabaseHelper->findByCharaId(1).reversed();
+        for (const ResultRow &row : rows)
+            if (row.integer("is_me") == isMe)
+                lines << row.text("chat_log");
+        return lines;
+    }
+    // The user's line goes out and its echo comes back.
+    bool sendAndAwaitEcho(const QString &text)
+    {
+        const qsizetype before = talk->shown.size();
+        manager->Send(text, 0);
+        return pumpUntil(*t, [&] { return talk->shown.size() > before && talk->shown.last().isMe; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server.start({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"), QStringLiteral("200"),
+                              QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+    }
+    void init()
+    {
+        t = std::make_unique<TestEngine>();
+        talk = std::make_unique<RecordingTalk>(t->clock());
+        arrivals.clear();
+        questionAtArrival.clear();
+        const QJsonArray seen = events(server);
+        since = seen.isEmpty() ? 0 : seen.last()[QLatin1String("seq")].toInt();
+    }
+    void cleanup()
+    {
+        delete manager.data();
+        delete me.data();
+        holder.reset();
+        talk.reset();
+        t.reset();
+    }
+
+    void keepsTheLinkByPings()
+    {
+        QVERIFY(connectToServer());
+        pumpFor(*t, 2000);
+        QVERIFY(manager->socket->connected());
+        const QStringList seen = names(events(server, since));
+        QCOMPARE(seen.count(QStringLiteral("connect")), 1);
+        QCOMPARE(seen.count(QStringLiteral("disconnect")), 0);
+        // The introduction made before the link opened went out once it did, then "open".
+        QCOMPARE(seen.mid(0, 3), (QStringList{QStringLiteral("connect"), QStringLiteral("connected"), QStringLiteral("open")}));
+    }
+
+    void echoIsStoredWithTheTimeOfArrival()
+    {
+        QVERIFY(connectToServer());
+        QVERIFY(sendAndAwaitEcho(QStringLiteral("<b>&\"こんにちは\"")));
+        const QString escaped = QStringLiteral("&lt;b&gt;&amp;&quot;こんにちは&quot;");
+        QCOMPARE(talk->shown.first().line, escaped);
+        QCOMPARE(talk->shown.first().time, DateText::format(t->clock().localNow(), DateText::kTalk));
+        QCOMPARE(storedLines(1), QStringList{escaped});
+        const QJsonArray sent = events(server, since);
+        for (const QJsonValue &e : sent) {
+            if (e[QLatin1String("event")] != QLatin1String("publish"))
+                continue;
+            const QJsonObject payload = e[QLatin1String("payload")].toObject();
+            QCOMPARE(payload.value(QLatin1String("user_id")).toString(), QStringLiteral("483"));
+            QCOMPARE(payload.value(QLatin1String("chara_id")).toString(), QStringLiteral("1"));
+            QCOMPARE(payload.value(QLatin1String("item_id")).toString(), QStringLiteral("0"));
+            QCOMPARE(payload.value(QLatin1String("reply_time")).toString(), QString());
+            QCOMPARE(payload.value(QLatin1String("questionWait"))[QLatin1String("question_id")].toString(), QStringLiteral("0"));
+        }
+    }
+
+    void replyLinesShowOneSecondApart_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("text, stamp, text") << "こんにちは,[stamp:1],またね" << QStringList{"こんにちは", "[stamp:1]", "またね"};
+        QTest::newRow("empty value") << "" << QStringList{""};
+        QTest::newRow("empty piece") << "a,,b" << QStringList{"a", "", "b"};
+    }
+    void replyLinesShowOneSecondApart()
+    {
+        QFETCH(QString, value);
+        QFETCH(QStringList, lines);
+        QVERIFY(connectToServer());
+        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), value}});
+        QVERIFY(pumpUntil(*t, [this] { return !arrivals.isEmpty(); }));
+        // Every line is stored at once, none shown yet.
+        QCOMPARE(storedLines(0), lines);
+        QVERIFY(talk->shown.isEmpty());
+        QVERIFY(pumpUntil(*t, [&] { return talk->shown.size() == lines.size(); }));
+        for (int k = 0; k < lines.size(); ++k) {
+            QCOMPARE(talk->shown[k].line, lines[k]);
+            QVERIFY(!talk->shown[k].isMe);
+            const double after = talk->shown[k].at - arrivals.first();
+            QVERIFY2(after >= k + 1 - 1e-3 && after <= k + 1 + 0.05, qPrintable(QString::number(after)));
+        }
+    }
+
+    void twoRepliesInterleave()
+    {
+        QVERIFY(connectToServer());
+        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("a1,a2")}});
+        QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 1; }));
+        pumpFor(*t, 500);
+        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("b1,b2")}});
+        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 4; }, 6000));
+        QStringList order;
+        for (const Shown &s : std::as_const(talk->shown))
+            order << s.line;
+        QCOMPARE(order, (QStringList{"a1", "b1", "a2", "b2"}));
+    }
+
+    void missedCallCarriesItsRow()
+    {
+        QVERIFY(connectToServer());
+        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("もしもし,[telephone:0]")}});
+        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 2; }));
+        QCOMPARE(talk->shown[0].storedId, 0);
+        QCOMPARE(talk->shown[1].storedId, manager->DatabaseHelper->getLastMessageId().value_or(-1));
+        QVERIFY(talk->shown[1].storedId > 0);
+    }
+
+    void foodQuestionIsAskedAgain_data()
+    {
+        QTest::addColumn<QString>("food");
+        QTest::addColumn<bool>("asksAgain");
+        QTest::newRow("no favourite food") << "" << true;
+        QTest::newRow("favourite food known") << "カレー" << false;
+    }
+    void foodQuestionIsAskedAgain()
+    {
+        QFETCH(QString, food);
+        QFETCH(bool, asksAgain);
+        QVERIFY(connectToServer(QStringLiteral("4"), food));
+        const QString reply = QStringLiteral("【好きな食べ物】はなあに？");
+        server.admin("POST", QStringLiteral("/chat/next-reply"),
+                     {{QStringLiteral("value"), reply}, {QStringLiteral("questionWait"), QJsonObject{{QStringLiteral("question_id"), QStringLiteral("9")}, {QStringLiteral("count"), 2}}}});
+        QVERIFY(sendAndAwaitEcho(QStringLiteral("ねえ")));
+        QVERIFY(pumpUntil(*t, [this] { return !arrivals.isEmpty(); }));
+        pumpFor(*t, 1300);
+        const QJsonArray seen = events(server, since);
+        const auto refind = std::find_if(seen.begin(), seen.end(), [](const QJsonValue &e) { return e[QLatin1String("event")] == QLatin1String("refind"); });
+        QCOMPARE(refind != seen.end(), asksAgain);
+        if (asksAgain) {
+            // The server answers the new ask with a reply of its own; the first one is dropped.
+            QCOMPARE((*refind)[QLatin1String("payload")][QLatin1String("value")].toString(), QStringLiteral("ねえ"));
+            QVERIFY(!storedLines(0).contains(reply));
+            QVERIFY(std::none_of(talk->shown.begin(), talk->shown.end(), [&](const Shown &s) { return s.line == reply; }));
+            QCOMPARE(questionAtArrival.first(), QStringLiteral("0"));
+        } else {
+            QCOMPARE(storedLines(0), QStringList{reply});
+            QCOMPARE(manager->myQuestionWait.question_id, QStringLiteral("9"));
+            QCOMPARE(manager->myQuestionWait.count, 2);
+            QVERIFY(!manager->pastMyTalkingData);
+        }
+    }
+
+    void nameIsFilledIn_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no name") << false << "" << "【名前】さん、おはよう" << "名無しさん、おはよう";
+        QTest::newRow("empty name") << true << "" << "【名前】さん、おはよう" << "名無しさん、おはよう";
+        QTest::newRow("a name, twice") << true << "はなこ" << "【名前】さん！【名前】さん" << "はなこさん！はなこさん";
+        QTest::newRow("without さん") << true << "はなこ" << "【名前】だよ" << "【名前】だよ";
+    }
+    void nameIsFilledIn()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        if (stored)
+            DataSave::SaveDataWithTypeString(QStringLiteral("user_name"), name);
+        QVERIFY(connectToServer());
+        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), value}});
+        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 1; }));
+        QCOMPARE(talk->shown.first().line, shown);
+        QCOMPARE(storedLines(0), QStringList{shown});
+    }
+
+    void introducesTheUserByStage_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<bool>("introduces");
+        QTest::newRow("3") << "3" << false;
+        QTest::newRow("4") << "4" << true;
+        QTest::newRow("5") << "5" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("not a number") << "four" << false;
+    }
+    void introducesTheUserByStage()
+    {
+        QFETCH(QString, stage);
+        QFETCH(bool, introduces);
+        LocalServer own;
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        wakeMe(stage);
+        startSession(own.chatUrl());
+        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
+        pumpFor(*t, 200);
+        QStringList seen = names(events(own));
+        QCOMPARE(seen.count(QStringLiteral("open")), 1);
+        QCOMPARE(seen.count(QStringLiteral("connected")), introduces ? 1 : 0);
+
+        own.stop();
+        QVERIFY(pumpUntil(*t, [this] { return !manager->socket->connected(); }));
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }, 10000));
+        pumpFor(*t, 200);
+        seen = names(events(own));
+        QCOMPARE(seen.count(QStringLiteral("open")), 0);
+        QCOMPARE(seen.count(QStringLiteral("connected")), introduces ? 1 : 0);
+        if (introduces) {
+            const QJsonArray all = events(own);
+            const auto hello = std::find_if(all.begin(), all.end(), [](const QJsonValue &e) { return e[QLatin1String("event")] == QLatin1String("connected"); });
+            QCOMPARE((*hello)[QLatin1String("payload")][QLatin1String("user_id")].toString(), QStringLiteral("483"));
+        }
+    }
+
+    void sendWhileDownStoresNothing()
+    {
+        LocalServer own;
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        wakeMe(QStringLiteral("4"));
+        startSession(own.chatUrl());
+        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
+        own.stop();
+        QVERIFY(pumpUntil(*t, [this] { return !manager->socket->connected(); }));
+        manager->Send(QStringLiteral("とどかない"), 0);
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }, 10000));
+        pumpFor(*t, 1500);
+        QVERIFY(!names(events(own)).contains(QStringLiteral("publish")));
+        QCOMPARE(storedLines(1), QStringList());
+        QCOMPARE(storedLines(0), QStringList());
+        QVERIFY(talk->shown.isEmpty());
+    }
+
+    void pauseClosesAndResumeIntroducesAgain()
+    {
+        QVERIFY(connectToServer());
+        Lifecycle &lifecycle = t->engine().lifecycle();
+        lifecycle.setInBackground(true);
+        QVERIFY(!manager->socket->connected());
+        QVERIFY(pumpUntil(*t, [&] { return names(events(server, since)).contains(QStringLiteral("disconnect")); }));
+        pumpFor(*t, 1500);
+        QVERIFY(!manager->socket->connected());
+        lifecycle.setInBackground(false);
+        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
+        pumpFor(*t, 200);
+        const QStringList seen = names(events(server, since));
+        QCOMPARE(seen.count(QStringLiteral("connect")), 2);
+        QCOMPARE(seen.count(QStringLiteral("open")), 1);
+        QCOMPARE(seen.count(QStringLiteral("connected")), 2);
+    }
+
+    void badPayloadsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("frame");
+        QTest::newRow("without chara_id") << QStringLiteral(R"(42["publish",{"value":"x"}])");
+        QTest::newRow("chara_id a number") << QStringLiteral(R"(42["publish",{"chara_id":1,"value":"x"}])");
+        QTest::newRow("chara_id not numeric") << QStringLiteral(R"(42["publish",{"chara_id":"one","value":"x"}])");
+        QTest::newRow("value an array") << QStringLiteral(R"(42["publish",{"chara_id":"1","value":["x"]}])");
+        QTest::newRow("questionWait text") << QStringLiteral(R"(42["publish",{"chara_id":"1","value":"x","questionWait":"9"}])");
+        QTest::newRow("no payload") << QStringLiteral(R"(42["publish"])");
+        QTest::newRow("echo without chara_id") << QStringLiteral(R"(42["publishme",{"value":"x"}])");
+        QTest::newRow("echo payload null") << QStringLiteral(R"(42["publishme",null])");
+    }
+    void badPayloadsChangeNothing()
+    {
+        QFETCH(QString, frame);
+        RawPeer peer;
+        wakeMe(QStringLiteral("3"));
+        startSession(peer.url());
+        QVERIFY(pumpUntil(*t, [&] { return !peer.links.isEmpty() && peer.last().received.contains(QStringLiteral("40")); }));
+        peer.send(QStringLiteral(R"(40{"sid":"n1"})"));
+        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
+        peer.send(frame);
+        peer.send(QStringLiteral(R"(42["publish",{"chara_id":"1","value":"good","questionWait":{"question_id":"5","count":1}}])"));
+        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 1; }));
+        QCOMPARE(talk->shown.first().line, QStringLiteral("good"));
+        QCOMPARE(storedLines(0), QStringList{QStringLiteral("good")});
+        QCOMPARE(storedLines(1), QStringList());
+        QCOMPARE(manager->myQuestionWait.question_id, QStringLiteral("5"));
+    }
+};
+
+QTEST_MAIN(TestChatSession)
+#include "tst_chat_session.moc"
