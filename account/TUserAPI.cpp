@@ -51,9 +51,46 @@ QString withoutTakeOverCode(const QString &text)
     return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
 }
 
-void logTransferError(const QString &error, const QString &url)
+// The plain answers of a profile post while the server is closed or wants an update; the post
+// ends there, without a callback.
+bool isAnnouncement(const QString &body)
 {
-    DebugLog::Show(QStringLiteral("RequestProductsProgress: ") + error + QStringLiteral(" URL: ") + url);
+    if (body == QLatin1String("mente")) {
+        DebugLog::Show(QStringLiteral("NowMaintenance"));
+        return true;
+    }
+    if (body == QLatin1String("update")) {
+        DebugLog::Show(QStringLiteral("AppUpdate"));
+        return true;
+    }
+    if (body.contains(QLatin1String("custom:"))) {
+        DebugLog::Show(QString(body).remove(QLatin1String("custom:")));
+        return true;
+    }
+    return false;
+}
+
+// Copies the record of a profile or record post's answer into Me. An answer without a record
+// reports false: the post reached no account.
+void takeUser(bool ok, const QString &error, const QString &body, const QString &url, bool takeover,
+              const TUserAPI::CallBackUserUpdate &callback)
+{
+    if (!ok) {
+        DebugLog::Show(QStringLiteral("RequestProductsProgress: ") + error + QStringLiteral(" URL: ") + url);
+        callback(false);
+        return;
+    }
+    const auto user = firstUser(QJsonDocument::fromJson(body.toUtf8()).array());
+    if (!user) {
+        qCWarning(lumoraLog, "account: the answer holds no user record");
+        callback(false);
+        return;
+    }
+    if (takeover)
+        Me::Instance()->TakeOverByJson(*user);
+    else
+        Me::Instance()->setByJson(*user);
+    callback(true);
 }
 
 } // namespace
@@ -124,35 +161,9 @@ void TUserAPI::postProfile(const ProfileValues &values, CallBackUserUpdate callb
     const QString url = userUrl();
     m_post.post(url, profileForm(values, AppConfig::GetVersion()),
                 [url, takeover, callback = std::move(callback)](bool ok, const QString &error, const QString &body) {
-        if (!ok) {
-            logTransferError(error, url);
-            callback(false);
+        if (ok && isAnnouncement(body))
             return;
-        }
-        if (body == QLatin1String("mente")) {
-            DebugLog::Show(QStringLiteral("NowMaintenance"));
-            return;
-        }
-        if (body == QLatin1String("update")) {
-            DebugLog::Show(QStringLiteral("AppUpdate"));
-            return;
-        }
-        if (body.contains(QLatin1String("custom:"))) {
-            DebugLog::Show(QString(body).remove(QLatin1String("custom:")));
-            return;
-        }
-        const auto user = firstUser(QJsonDocument::fromJson(body.toUtf8()).array());
-        if (!user) {
-            // Nothing to copy: the update did not reach a record.
-            qCWarning(lumoraLog, "account: the profile answer holds no user record");
-            callback(false);
-            return;
-        }
-        if (takeover)
-            Me::Instance()->TakeOverByJson(*user);
-        else
-            Me::Instance()->setByJson(*user);
-        callback(true);
+        takeUser(ok, error, body, url, takeover, callback);
     });
 }
 
@@ -160,19 +171,7 @@ void TUserAPI::postRecord(const FormFields &form, CallBackUserUpdate callback)
 {
     const QString url = userUrl();
     m_post.post(url, form, [url, callback = std::move(callback)](bool ok, const QString &error, const QString &body) {
-        if (!ok) {
-            logTransferError(error, url);
-            callback(false);
-            return;
-        }
-        const auto user = firstUser(QJsonDocument::fromJson(body.toUtf8()).array());
-        if (!user) {
-            qCWarning(lumoraLog, "account: the record answer holds no user record");
-            callback(false);
-            return;
-        }
-        Me::Instance()->setByJson(*user);
-        callback(true);
+        takeUser(ok, error, body, url, false, callback);
     });
 }
 

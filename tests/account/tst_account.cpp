@@ -16,7 +16,6 @@
 #include <QNetworkReply>
 
 #include <QJsonArray>
-#include <QQmlComponent>
 
 using Fields = QList<QPair<QString, QString>>;
 
@@ -83,18 +82,9 @@ private:
     std::unique_ptr<QObject> services;
     std::unique_ptr<QObject> identity;
 
-    std::unique_ptr<QObject> create(const QByteArray &qml)
-    {
-        QQmlComponent component(&t->qml());
-        component.setData("import Lumora\nimport QtQuick\n" + qml, QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        if (!object)
-            qWarning() << component.errorString();
-        return object;
-    }
     Me *startMe()
     {
-        identity = create("Item { Me {} }");
+        identity = t->create("Item { Me {} }");
         return Me::Instance();
     }
     TUserAPI *account() { return qobject_cast<TUserAPI *>(Me::Instance()->tUser.data()); }
@@ -144,7 +134,7 @@ private slots:
         TestEngine::Options options;
         options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
         t = std::make_unique<TestEngine>(options);
-        services = create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
         QVERIFY(services);
     }
 
@@ -307,7 +297,7 @@ private slots:
         TestEngine::Options options;
         options.servers.DOMAIN = peerHost;
         t = std::make_unique<TestEngine>(options);
-        services = create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
+        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
         DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("a b&c"));
         Me *me = startMe();
         QCOMPARE(me->getUuId(), QStringLiteral("a b&c"));

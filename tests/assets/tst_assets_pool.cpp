@@ -8,7 +8,6 @@
 #include "StampImageProvider.h"
 #include "StampPool.h"
 
-#include <QQmlComponent>
 #include <QSignalSpy>
 
 class AssetsPoolTest : public QObject
@@ -21,19 +20,10 @@ private:
     std::unique_ptr<QObject> services;
     std::unique_ptr<QObject> talk;
 
-    std::unique_ptr<QObject> create(const QByteArray &qml)
-    {
-        QQmlComponent component(&t->qml());
-        component.setData("import Lumora\nimport QtQuick\n" + qml, QUrl());
-        std::unique_ptr<QObject> object(component.create());
-        if (!object)
-            qWarning() << component.errorString();
-        return object;
-    }
     // A talk scene's pool with the character; the spy sees every replay start.
     AssetsPool *openTalk(std::unique_ptr<QSignalSpy> &ready)
     {
-        talk = create("Item { Chara {} AssetsPool {} }");
+        talk = t->create("Item { Chara {} AssetsPool {} }");
         AssetsPool *pool = talk ? talk->findChild<AssetsPool *>() : nullptr;
         if (pool)
             ready = std::make_unique<QSignalSpy>(pool, &AssetsPool::poolReady);
@@ -63,7 +53,7 @@ private slots:
         TestEngine::Options options;
         options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
         t = std::make_unique<TestEngine>(options);
-        services = create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
         QVERIFY(services && DataManager::Instance());
     }
 
@@ -146,7 +136,7 @@ private slots:
         // The next talk scene: the character stays, the new pool takes the run's pictures.
         talk.reset();
         QVERIFY(Chara::HasInstance());
-        talk = create("Item { AssetsPool {} }");
+        talk = t->create("Item { AssetsPool {} }");
         AssetsPool *next = talk->findChild<AssetsPool *>();
         QSignalSpy nextReady(next, &AssetsPool::poolReady);
         QSignalSpy arrivals(next, &AssetsPool::pictureArrived);

@@ -5,6 +5,7 @@
 #include "Scenes.h"
 #include "ServerConfig.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 
 void qml_register_types_Lumora();
@@ -40,4 +41,14 @@ TestEngine::~TestEngine()
     m_engine.reset();
     m_window.reset();
     m_qml.reset();
+}
+
+std::unique_ptr<QObject> TestEngine::create(const QByteArray &qml)
+{
+    QQmlComponent component(m_qml.get());
+    component.setData("import Lumora\nimport QtQuick\n" + qml, QUrl());
+    std::unique_ptr<QObject> object(component.create());
+    if (!object)
+        qWarning().noquote() << component.errorString();
+    return object;
 }

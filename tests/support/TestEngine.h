@@ -34,6 +34,10 @@ public:
     QQuickWindow &window() { return *m_window; }
     QString dataFolder() const { return m_dir.path(); }
 
+    // Creates the QML of an object that imports Lumora and QtQuick; null (and the errors in the
+    // log) when it does not build.
+    std::unique_ptr<QObject> create(const QByteArray &qml);
+
     // Moves the clock forward and runs the frames in between.
     void advance(double seconds) { m_clock->advance(seconds); }
 
