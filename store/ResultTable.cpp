@@ -8,6 +8,8 @@ struct ResultRow::Data
 
 const SqlValue *ResultRow::cell(QAnyStringView column) const
 {
+    if (!m_data)
+        return nullptr;
     const qsizetype width = m_data->columns.size();
     for (qsizetype i = 0; i < width; ++i) {
         if (QAnyStringView::compare(m_data->columns.at(i), column) == 0)
@@ -52,7 +54,7 @@ QString ResultRow::text(QAnyStringView column) const
 
 QStringList ResultRow::columns() const
 {
-    return m_data->columns;
+    return m_data ? m_data->columns : QStringList();
 }
 
 ResultTable::ResultTable(QStringList columns, std::vector<SqlValue> values)
@@ -76,7 +78,8 @@ qsizetype ResultTable::size() const
 
 ResultRow ResultTable::at(qsizetype row) const
 {
-    Q_ASSERT(row >= 0 && row < size());
+    if (row < 0 || row >= size())
+        return {nullptr, 0};
     return {m_data, row};
 }
 

@@ -5,13 +5,15 @@
 #include <QAnyStringView>
 #include <QStringList>
 #include <QVariant>
+#include <iterator>
 #include <memory>
 #include <vector>
 
 class ResultTable;
 
 // One row of a query: a value by column name. INTEGER columns come back as 32-bit ints, TEXT as
-// QString and NULL as no value. A row keeps its table's values alive.
+// QString and NULL as no value. A row keeps its table's values alive; the first row of an empty
+// table reads as all NULL rather than crashing a caller that did not look.
 class ResultRow
 {
 public:
@@ -43,6 +45,12 @@ public:
     class const_iterator
     {
     public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = ResultRow;
+        using difference_type = qsizetype;
+        using pointer = void;
+        using reference = ResultRow;
+
         ResultRow operator*() const { return m_table->at(m_row); }
         const_iterator &operator++()
         {

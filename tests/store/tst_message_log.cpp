@@ -68,8 +68,12 @@ private slots:
     void findReturnsNewestTwoHundredNewestFirst()
     {
         StoreFixture store;
-        QVERIFY(store.db->findByCharaId(1).ok());
-        QVERIFY(store.db->findByCharaId(1).isEmpty());
+        const ResultTable none = store.db->findByCharaId(1);
+        QVERIFY(none.ok());
+        QVERIFY(none.isEmpty());
+        // A caller that reads the first row without looking gets nothing, not a crash.
+        QVERIFY(none.first().isNull("chat_log_id"));
+        QCOMPARE(none.first().integer("chat_log_id", -1), -1);
 
         for (int i = 1; i <= 230; ++i)
             QVERIFY(store.db->InsertDB(1, QString::number(i), QStringLiteral("09:%1").arg(i % 60, 2, 10, QLatin1Char('0')), i % 2));
