@@ -47,21 +47,20 @@ DatabaseHelper::~DatabaseHelper()
     m_statements.setConnection(nullptr);
 }
 
-bool DatabaseHelper::openFile()
+void DatabaseHelper::openFile()
 {
     if (!m_db.open(m_path)) {
         logError(m_db.lastError());
-        return false;
+        return;
     }
     // A file that is not a database fails here; it is then treated like one that could not be
     // made, and every statement is refused.
     if (!m_db.execute(kDurability) || !m_db.execute(kCreateChatLog)) {
         logError(m_db.lastError());
         m_db.close();
-        return false;
+        return;
     }
     m_statements.setConnection(m_db.handle());
-    return true;
 }
 
 ResultTable DatabaseHelper::run(QByteArrayView sql, std::initializer_list<Param> params, Log log)

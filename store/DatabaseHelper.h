@@ -38,8 +38,6 @@ public:
     DatabaseHelper(const DatabaseHelper &) = delete;
     DatabaseHelper &operator=(const DatabaseHelper &) = delete;
 
-    const QString &path() const { return m_path; }
-
     // ---- message log (t_chat_log) ----
 
     bool InsertDB(int charaId, const QString &chatLog, const QString &replyTime, int isMe);
@@ -119,7 +117,7 @@ private:
     using Param = std::variant<int, QString>;
     enum class Log { Quiet, Statement };
 
-    bool openFile();
+    void openFile();
     ResultTable run(QByteArrayView sql, std::initializer_list<Param> params = {}, Log log = Log::Quiet);
     static ResultTable collect(SqliteStatement &statement);
     bool write(QByteArrayView sql, std::initializer_list<Param> params = {}, Log log = Log::Quiet);
