@@ -12,13 +12,19 @@ constexpr int kMaxAckDigits = 15;
 
 std::optional<QJsonValue> parseJsonValue(QStringView text)
 {
-    // Wrapping in brackets lets one parser take any JSON value, not only objects and arrays.
+    QJsonParseError error{};
+    if (text.startsWith(u'[') || text.startsWith(u'{')) {
+        const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
+        if (error.error != QJsonParseError::NoError)
+            return std::nullopt;
+        return doc.isArray() ? QJsonValue(doc.array()) : QJsonValue(doc.object());
+    }
+    // Wrapping in brackets lets the parser take the other JSON values too.
     QByteArray wrapped;
     wrapped.reserve(text.size() + 2);
     wrapped += '[';
     wrapped += text.toUtf8();
     wrapped += ']';
-    QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(wrapped, &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1)
         return std::nullopt;
