@@ -3,6 +3,7 @@
 #include "AppConfig.h"
 #include "DebugLog.h"
 #include "Engine.h"
+#include "FrameLoop.h"
 #include "JsonMapper.h"
 #include "Me.h"
 #include "RequestHelper.h"
@@ -101,6 +102,15 @@ TUserAPI::TUserAPI(QObject *parent) : QObject(parent)
 
 void TUserAPI::Registeruser()
 {
+    // Me may wake before the request layer of the same scene; the registration waits for it.
+    Engine::instance()->frames().start([](TUserAPI *self) -> Routine {
+        co_await until([] { return RequestHelper::HasInstance(); });
+        self->sendRegistration();
+    }(this), this);
+}
+
+void TUserAPI::sendRegistration()
+{
     DebugLog::Show(QStringLiteral("REGISTER NEW USER"));
     Me *me = Me::Instance();
     FormFields fields;
@@ -111,11 +121,7 @@ void TUserAPI::Registeruser()
     fields.add(QStringLiteral("is_ios"), QStringLiteral("0"));
     fields.add(QStringLiteral("entry_date"), QStringLiteral("now"));
     RequestHelper *http = RequestHelper::Instance();
-    if (!http) {
-        qCWarning(lumoraLog, "account: no request layer; the device is not registered");
-        return;
-    }
-    http->POST_Request(userUrl(), fields.fields(), [this, http](bool isDone) {
+    http->POST_Request(userUrl(), fields.fields(), [http](bool isDone) {
         if (!isDone || AppConfig::isMaintance() || AppConfig::isUpdate())
             return;
         readRegistration(http->text);

@@ -42,9 +42,10 @@ public:
     void ChangeCharaId(const QString &charaId, CallBackUserUpdate callback);
 
 private:
+    void sendRegistration();
     void postProfile(const ProfileValues &values, CallBackUserUpdate callback);
     void postRecord(const FormFields &form, CallBackUserUpdate callback);
-    void readRegistration(const QString &text);
+    static void readRegistration(const QString &text);
     // The uuid and user id of this device.
     static ProfileValues mine();
 

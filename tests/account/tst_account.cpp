@@ -194,6 +194,22 @@ private slots:
         QCOMPARE(t->devices().pushService->subscribed, topics);
     }
 
+    void registrationWaitsForTheRequestLayer()
+    {
+        services.reset();
+        t.reset();
+        TestEngine::Options options;
+        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
+        t = std::make_unique<TestEngine>(options);
+        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
+        Me *me = startMe();
+        pumpFor(*t, 300);
+        QCOMPARE(me->getUserId(), QString());
+        const auto layer = t->create("Item { RequestHelper {} }");
+        QVERIFY(registered());
+        QVERIFY(!user(me->getUuId()).isEmpty());
+    }
+
     void refusedRegistrationChangesNothing()
     {
         server.admin("POST", QStringLiteral("/maintenance"), QJsonObject{{QStringLiteral("seconds"), 0}});
