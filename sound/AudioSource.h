@@ -33,8 +33,11 @@ signals:
     void playingChanged();
 
 private:
-    QMediaPlayer *m_player;
-    QAudioOutput *m_output;
+    // The player is made on first use: most sources of a run never play.
+    QMediaPlayer &player();
+
+    QMediaPlayer *m_player = nullptr;
+    QAudioOutput *m_output = nullptr;
     QUrl m_clip;
     float m_volume = 1.0f;
     bool m_looping = false;

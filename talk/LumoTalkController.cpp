@@ -67,8 +67,7 @@ LumoTalkController::LumoTalkController(QObject *parent)
       m_imageView(new ChatImageViewController(this)),
       m_oneButton(new ClosePopUpSetter(this)),
       m_closePopUp(new AnimationController(this)),
-      m_sharePopup(new AnimationController(this)),
-      m_media(AppMedia::load(AppMedia::defaultFolder()))
+      m_sharePopup(new AnimationController(this))
 {
     s_instance = this;
 }
@@ -123,9 +122,18 @@ const TDataClass &LumoTalkController::items() const
     return m_noItems;
 }
 
+const AppMedia &LumoTalkController::media() const
+{
+    if (m_pool)
+        return m_pool->media;
+    if (!m_media)
+        m_media = AppMedia::load(AppMedia::defaultFolder());
+    return *m_media;
+}
+
 TalkMarkup LumoTalkController::markup() const
 {
-    return TalkMarkup(items(), m_media);
+    return TalkMarkup(items(), media());
 }
 
 AssetsPool *LumoTalkController::pool() const
@@ -177,7 +185,7 @@ QUrl LumoTalkController::weatherPicture(const QString &code) const
 
 QUrl LumoTalkController::windowPicture(WindowPicture picture) const
 {
-    return m_media.WindowSprite.value(static_cast<int>(picture));
+    return media().WindowSprite.value(static_cast<int>(picture));
 }
 
 int LumoTalkController::addBubble(MassegeInput bubble)
@@ -429,12 +437,15 @@ void LumoTalkController::receiveAlarm(const QString &message)
 void LumoTalkController::InitSetNode()
 {
     if (DatabaseHelper *log = m_services.log) {
+        // The views take the whole replay in one insert.
+        m_bubbles->holdInserts(true);
         DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1) ? 1 : 0));
         const ResultTable rows = log->findByCharaId(1).reversed();
         DebugLog::Show(QStringLiteral("DB get all ") + QString::number(rows.size()));
         for (const ResultRow &row : rows)
             MessageAddStart(row.integer("is_me") > 0, row.text("chat_log"), row.text("reply_time"), false,
                             row.integer("chat_log_id"));
+        m_bubbles->holdInserts(false);
     }
     if (m_services.pictures && m_services.pictures->weatherIconsReady())
         UpdateWeatherMessageData();
@@ -465,7 +476,7 @@ void LumoTalkController::UpdateWeatherMessageData()
 
 void LumoTalkController::setChatBackground(int id)
 {
-    const QUrl background = m_media.BackgroundSprite.value(id);
+    const QUrl background = media().BackgroundSprite.value(id);
     if (background != m_background) {
         m_background = background;
         emit chatBackgroundChanged();

@@ -17,6 +17,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 class AssetsPool;
 class DatabaseHelper;
@@ -156,7 +157,7 @@ public:
     AnimationController *closePopUp() const { return m_closePopUp; }
     AnimationController *sharePopup() const { return m_sharePopup; }
     QUrl chatBackground() const { return m_background; }
-    QList<QUrl> windowPictures() const { return m_media.WindowSprite; }
+    QList<QUrl> windowPictures() const { return media().WindowSprite; }
     bool stopAction() const { return m_stopAction; }
     bool tutorial() const { return m_tutorial; }
     bool eventManager() const { return m_eventManager; }
@@ -208,6 +209,7 @@ private:
     QUrl weatherPicture(const QString &code) const;
     QUrl windowPicture(WindowPicture picture) const;
     TalkMarkup markup() const;
+    const AppMedia &media() const;
     const TDataClass &items() const;
     QString nowText() const;
     QString userName() const;
@@ -236,7 +238,8 @@ private:
     std::unique_ptr<StoreTalkPlanner> m_ownPlanner;
     std::unique_ptr<PoolTalkPictures> m_poolPictures;
     QPointer<AssetsPool> m_pool;
-    AppMedia m_media;
+    // The app's clips and pictures when the scene has no asset pool.
+    mutable std::optional<AppMedia> m_media;
     TDataClass m_noItems;
 
     QList<int> lstMassageInput;

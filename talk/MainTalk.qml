@@ -38,6 +38,7 @@ Rectangle {
         anchors.fill: parent
         source: talk.ChatBackground
         fillMode: Image.PreserveAspectCrop
+        asynchronous: true
         opacity: 0.9
     }
 

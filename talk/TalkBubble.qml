@@ -33,6 +33,7 @@ Item {
         width: 40; height: 40
         source: "qrc:/Lumora/app/images/splash-mark.svg"
         sourceSize: Qt.size(80, 80)
+        asynchronous: true
         Rectangle {
             anchors.fill: parent
             radius: width / 2
@@ -115,6 +116,7 @@ Item {
             Image {
                 anchors.fill: parent
                 source: row.picture
+                asynchronous: true
                 fillMode: Image.PreserveAspectFit
                 smooth: true
             }
@@ -144,6 +146,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 3
                 source: row.picture
+                asynchronous: true
                 fillMode: Image.PreserveAspectCrop
             }
             MouseArea {
@@ -265,6 +268,7 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 4
                 source: row.picture
+                asynchronous: true
                 fillMode: Image.PreserveAspectCrop
             }
         }
@@ -287,6 +291,7 @@ Item {
                     anchors.fill: parent
                     anchors.margins: 6
                     source: row.picture
+                asynchronous: true
                     fillMode: Image.PreserveAspectFit
                 }
                 Text {

@@ -2,7 +2,7 @@
 
 int TalkBubbleModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(m_rows.size());
+    return parent.isValid() ? 0 : m_announced;
 }
 
 QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
@@ -37,14 +37,29 @@ QHash<int, QByteArray> TalkBubbleModel::roleNames() const
 int TalkBubbleModel::append(const MassegeInput &bubble)
 {
     const int row = int(m_rows.size());
-    beginInsertRows({}, row, row);
-    m_rows.append(bubble);
-    endInsertRows();
+    if (m_holding) {
+        m_rows.append(bubble);
+    } else {
+        beginInsertRows({}, row, row);
+        m_rows.append(bubble);
+        m_announced = row + 1;
+        endInsertRows();
+    }
     if (!bubble.hidden) {
         ++m_visible;
         emit visibleCountChanged();
     }
     return row;
+}
+
+void TalkBubbleModel::holdInserts(bool hold)
+{
+    m_holding = hold;
+    if (hold || m_announced == m_rows.size())
+        return;
+    beginInsertRows({}, m_announced, int(m_rows.size()) - 1);
+    m_announced = int(m_rows.size());
+    endInsertRows();
 }
 
 void TalkBubbleModel::hideAllBut(int keep)
@@ -57,8 +72,10 @@ void TalkBubbleModel::hideAllBut(int keep)
         m_rows[row].hidden = true;
         --m_visible;
         changed = true;
-        const QModelIndex i = index(row);
-        emit dataChanged(i, i, {HiddenRole});
+        if (row < m_announced) {
+            const QModelIndex i = index(row);
+            emit dataChanged(i, i, {HiddenRole});
+        }
     }
     if (changed)
         emit visibleCountChanged();

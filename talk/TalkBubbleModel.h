@@ -37,6 +37,8 @@ public:
     // Adds the bubble at the end; returns its row.
     int append(const MassegeInput &bubble);
     const MassegeInput &at(int row) const { return m_rows.at(row); }
+    // Bubbles made so far, announced or not.
+    int size() const { return int(m_rows.size()); }
     // Changes a bubble in place and redraws it.
     template <typename Change>
     void change(int row, Change &&edit)
@@ -44,9 +46,13 @@ public:
         if (row < 0 || row >= m_rows.size())
             return;
         edit(m_rows[row]);
-        const QModelIndex i = index(row);
-        emit dataChanged(i, i);
+        if (row < m_announced) {
+            const QModelIndex i = index(row);
+            emit dataChanged(i, i);
+        }
     }
+    // While held, added bubbles are announced to the views in one insert when released.
+    void holdInserts(bool hold);
     // Hides all but the newest `keep` bubbles.
     void hideAllBut(int keep);
     int visibleCount() const { return m_visible; }
@@ -58,5 +64,7 @@ signals:
 
 private:
     QList<MassegeInput> m_rows;
+    int m_announced = 0;
+    bool m_holding = false;
     int m_visible = 0;
 };

@@ -1,0 +1,209 @@
+// Opening the talk with a full log of mixed lines, and scrolling it, against the same list drawn
+// with 200 plain text rows in the same window: time until the list has rendered, and the median
+// time of a frame while scrolling from one end to the other.
+#include "DatabaseHelper.h"
+#include "JsonMapper.h"
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "TestEngine.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRounds = 5;
+constexpr int kLines = 200;
+constexpr double kGoal = 1.5;
+
+const char *const kPlainList = R"(
+import QtQuick
+Rectangle {
+    color: "#FFF2F4"
+    ListView {
+        objectName: "TalkContent"
+        anchors.fill: parent
+        anchors.topMargin: 106
+        anchors.bottomMargin: 60
+        model: 200
+        delegate: Rectangle {
+            required property int index
+            width: ListView.view.width
+            height: label.implicitHeight + 34
+            color: "transparent"
+            Rectangle {
+                x: 58; y: 7
+                width: Math.min(265, label.implicitWidth + 28); height: label.implicitHeight + 20
+                radius: 18; color: "white"
+                Text { id: label; anchors.centerIn: parent; text: "きょうもいっしょにおはなししようね " + index; font.pixelSize: 15 }
+            }
+        }
+        Component.onCompleted: positionViewAtEnd()
+    }
+}
+)";
+
+void fillLog(DatabaseHelper &db)
+{
+    TSchedule entry;
+    entry.event_id = 1;
+    entry.event_name = QStringLiteral("美容院");
+    entry.start_time = QStringLiteral("2026-04-01 15:00");
+    entry.event_seal = QStringLiteral("salon");
+    const QStringList kinds = {
+        QStringLiteral("おはよう！きょうもいい天気だね"),
+        QStringLiteral("[stamp:1]"),
+        QStringLiteral("きょうは友だちとカフェに行くよ。新しいお店ができたんだって、とっても楽しみ"),
+        QStringLiteral("[telephone:0]"),
+        QStringLiteral("[window:rain]"),
+        QStringLiteral("[weather_now:rain,午後から雨みたい。かさを持っていってね]"),
+        QStringLiteral("[image:1]"),
+        QStringLiteral("[receivedcall:0]"),
+        QStringLiteral("[remind:") + QString::fromUtf8(JsonMapper::toJson(entry)) + QStringLiteral("]"),
+        QStringLiteral("[voice:1]"),
+    };
+    for (int i = 0; i < kLines; ++i)
+        db.InsertDB(1, kinds.at(i % kinds.size()), QStringLiteral("10:00"), i % 3 == 0 ? 1 : 0);
+}
+
+QQuickItem *listOf(QObject *root)
+{
+    return root->findChild<QQuickItem *>(QStringLiteral("TalkContent"));
+}
+
+// Milliseconds until the window has rendered the list once it holds its rows.
+double renderedAfter(TestEngine &t, QElapsedTimer &clock, const std::function<bool()> &filled)
+{
+    while (!filled()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        t.clock().advanceFrames(1);
+    }
+    t.window().grabWindow();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double openTalk()
+{
+    TestEngine t;
+    t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+    {
+        DatabaseHelper db;
+        fillLog(db);
+    }
+    t.window().show();
+    QElapsedTimer clock;
+    clock.start();
+    t.engine().scenes().load(QStringLiteral("MainTalk"));
+    auto *talk = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"))->findChild<LumoTalkController *>();
+    return renderedAfter(t, clock, [talk] { return talk->bubbles()->rowCount() >= kLines; });
+}
+
+double openPlain()
+{
+    TestEngine t;
+    t.window().show();
+    QElapsedTimer clock;
+    clock.start();
+    QQmlComponent component(&t.qml());
+    component.setData(kPlainList, QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    item->setParentItem(t.window().contentItem());
+    item->setSize(t.window().size());
+    return renderedAfter(t, clock, [] { return true; });
+}
+
+// The median time of one rendered frame while the list scrolls from its end to its start.
+double scrollFrame(TestEngine &t, QQuickItem *list)
+{
+    const double top = list->property("originY").toDouble();
+    const double bottom = top + list->property("contentHeight").toDouble() - list->height();
+    QList<double> frames;
+    const int steps = 60;
+    for (int i = 0; i <= steps; ++i) {
+        list->setProperty("contentY", bottom - (bottom - top) * i / steps);
+        QElapsedTimer frame;
+        frame.start();
+        QCoreApplication::processEvents();
+        t.window().grabWindow();
+        frames.append(frame.nsecsElapsed() / 1e6);
+    }
+    std::sort(frames.begin(), frames.end());
+    return frames.at(frames.size() / 2);
+}
+
+double scrollTalk()
+{
+    TestEngine t;
+    t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+    {
+        DatabaseHelper db;
+        fillLog(db);
+    }
+    t.window().show();
+    t.engine().scenes().load(QStringLiteral("MainTalk"));
+    QObject *root = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
+    auto *talk = root->findChild<LumoTalkController *>();
+    QElapsedTimer unused;
+    renderedAfter(t, unused, [talk] { return talk->bubbles()->rowCount() >= kLines; });
+    t.advance(1.0);
+    return scrollFrame(t, listOf(root));
+}
+
+double scrollPlain()
+{
+    TestEngine t;
+    t.window().show();
+    QQmlComponent component(&t.qml());
+    component.setData(kPlainList, QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    auto *item = qobject_cast<QQuickItem *>(root.get());
+    item->setParentItem(t.window().contentItem());
+    item->setSize(t.window().size());
+    t.window().grabWindow();
+    return scrollFrame(t, listOf(root.get()));
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void report(const char *name, double value, double baseline)
+{
+    std::printf("%s: %.2f ms ratio %.2f goal <= %.1f\n", name, value, value / baseline, kGoal);
+    std::printf("%s_baseline: %.2f ms\n", name, baseline);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
+    QGuiApplication app(argc, argv);
+    // One warm-up of each so that both start with the QML types compiled and fonts loaded.
+    openTalk();
+    openPlain();
+    QList<double> talkOpen, plainOpen, talkScroll, plainScroll;
+    for (int round = 0; round < kRounds; ++round) {
+        talkOpen.append(openTalk());
+        plainOpen.append(openPlain());
+    }
+    for (int round = 0; round < 3; ++round) {
+        talkScroll.append(scrollTalk());
+        plainScroll.append(scrollPlain());
+    }
+    report("talk_open_rendered", median(talkOpen), median(plainOpen));
+    report("talk_scroll_frame", median(talkScroll), median(plainScroll));
+    return 0;
+}
