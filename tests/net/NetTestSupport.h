@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -52,4 +53,19 @@ inline QSslConfiguration localServerTls(const QString &certFile = sourceDir() + 
         config.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa, QSsl::Pem));
     config.setPeerVerifyMode(QSslSocket::VerifyNone);
     return config;
+}
+
+// A self-signed certificate for 127.0.0.1 in the folder (stranger.pem, stranger.key): a server
+// the app must refuse, since no CA it trusts signed it.
+inline bool makeStrangerCertificate(const QString &folder)
+{
+    QProcess openssl;
+    openssl.setStandardOutputFile(QProcess::nullDevice());
+    openssl.setStandardErrorFile(QProcess::nullDevice());
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
+                   QStringLiteral("-keyout"), folder + QStringLiteral("/stranger.key"), QStringLiteral("-out"), folder + QStringLiteral("/stranger.pem"),
+                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+    return openssl.waitForFinished(30000) && openssl.exitCode() == 0;
 }

@@ -20,9 +20,9 @@ public:
         bool closed = false;
     };
 
-    RawPeer() : m_server(QStringLiteral("raw"), QWebSocketServer::SecureMode)
+    explicit RawPeer(const QSslConfiguration &tls = localServerTls()) : m_server(QStringLiteral("raw"), QWebSocketServer::SecureMode)
     {
-        m_server.setSslConfiguration(localServerTls());
+        m_server.setSslConfiguration(tls);
         m_server.listen(QHostAddress::LocalHost, 0);
         connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
             while (QWebSocket *s = m_server.nextPendingConnection()) {

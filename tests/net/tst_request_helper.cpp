@@ -13,7 +13,6 @@
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QProcess>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -84,16 +83,8 @@ private slots:
                             QStringLiteral("--files"), files.path()}));
         port = peer.readyWords().value(0).toInt();
 
+        QVERIFY(makeStrangerCertificate(files.path()));
         const QString cert = files.filePath(QStringLiteral("stranger.pem")), key = files.filePath(QStringLiteral("stranger.key"));
-        QProcess openssl;
-        openssl.setStandardOutputFile(QProcess::nullDevice());
-        openssl.setStandardErrorFile(QProcess::nullDevice());
-        openssl.start(QStringLiteral("openssl"),
-                                   {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                                    QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert, QStringLiteral("-days"), QStringLiteral("1"),
-                                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
-        QVERIFY(openssl.waitForFinished(30000));
-        QCOMPARE(openssl.exitCode(), 0);
         QVERIFY(strangerPeer.start(QStringLiteral("tests/net/http-peer.js"),
                                    {QStringLiteral("--cert"), cert, QStringLiteral("--key"), key, QStringLiteral("--files"), files.path()}));
         strangerPort = strangerPeer.readyWords().value(0).toInt();
@@ -190,6 +181,21 @@ private slots:
         QCOMPARE(http->text, body);
         QVERIFY(!AppConfig::isMaintance());
         QVERIFY(!ErrorPopUpManager::Instance()->maintance()->isActive());
+    }
+
+    void firstWakeAsksForTheStatus()
+    {
+        // The configured API server is not there in tests: the one status request fails once.
+        QQmlComponent component(&t->qml());
+        component.setData("import Lumora\nimport QtQuick\nItem { RequestHelper {} }", QUrl());
+        std::unique_ptr<QObject> scene(component.create());
+        QPointer<RequestHelper> layer = RequestHelper::Instance();
+        QVERIFY(layer);
+        QSignalSpy answered(layer.data(), &RequestHelper::statusAnswered);
+        QVERIFY(pumpUntil(*t, [&] { return answered.count() > 0; }, 10000));
+        pumpFor(*t, 100);
+        QCOMPARE(answered.count(), 1);
+        delete layer.data();
     }
 
     void failureKeepsTheLastText_data()

@@ -4,6 +4,7 @@
 #include "SocketIOClient.h"
 
 #include <QJsonDocument>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -171,6 +172,21 @@ private slots:
         QCOMPARE(recorder.count(QStringLiteral("close")), 1);
         pumpFor(*t, 1500);
         QCOMPARE(peer->links.size(), 1);
+    }
+
+    void untrustedServerIsRefused()
+    {
+        QTemporaryDir folder;
+        QVERIFY(makeStrangerCertificate(folder.path()));
+        RawPeer stranger(localServerTls(folder.filePath(QStringLiteral("stranger.pem")), folder.filePath(QStringLiteral("stranger.key"))));
+        SocketIOClient::Settings settings;
+        settings.url = stranger.url();
+        client = std::make_unique<SocketIOClient>(settings);
+        recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("error")});
+        QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) >= 2; }, 5000));
+        QCOMPARE(recorder.count(QStringLiteral("open")), 0);
+        QVERIFY(!client->connected());
+        QVERIFY(std::none_of(stranger.links.begin(), stranger.links.end(), [](const RawPeer::Link &l) { return !l.received.isEmpty(); }));
     }
 
     void badFrames_data()
