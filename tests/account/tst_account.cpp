@@ -82,6 +82,17 @@ private:
     std::unique_ptr<QObject> services;
     std::unique_ptr<QObject> identity;
 
+    // A fresh run whose services reach the given API host, with the given long-lived ones.
+    void newRun(const QString &apiHost, const QByteArray &longLived)
+    {
+        services.reset();
+        t.reset();
+        TestEngine::Options options;
+        options.servers.DOMAIN = apiHost;
+        t = std::make_unique<TestEngine>(options);
+        services = t->create(longLived);
+    }
+    QString serverHost() const { return QStringLiteral("127.0.0.1:%1").arg(server.apiPort()); }
     Me *startMe()
     {
         identity = t->create("Item { Me {} }");
@@ -131,10 +142,7 @@ private slots:
     void init()
     {
         server.admin("POST", QStringLiteral("/reset"));
-        TestEngine::Options options;
-        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
-        t = std::make_unique<TestEngine>(options);
-        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        newRun(serverHost(), "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
         QVERIFY(services);
     }
 
@@ -196,12 +204,7 @@ private slots:
 
     void registrationWaitsForTheRequestLayer()
     {
-        services.reset();
-        t.reset();
-        TestEngine::Options options;
-        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
-        t = std::make_unique<TestEngine>(options);
-        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
+        newRun(serverHost(), "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
         Me *me = startMe();
         pumpFor(*t, 300);
         QCOMPARE(me->getUserId(), QString());
@@ -308,12 +311,7 @@ private slots:
         QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
                            {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key")}));
         const QString peerHost = QStringLiteral("127.0.0.1:") + peer.readyWords().value(0);
-        services.reset();
-        t.reset();
-        TestEngine::Options options;
-        options.servers.DOMAIN = peerHost;
-        t = std::make_unique<TestEngine>(options);
-        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
+        newRun(peerHost, "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
         DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("a b&c"));
         Me *me = startMe();
         QCOMPARE(me->getUuId(), QStringLiteral("a b&c"));
