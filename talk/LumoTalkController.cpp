@@ -17,6 +17,7 @@
 #include "PoolTalkPictures.h"
 #include "RemotePictures.h"
 #include "Scenes.h"
+#include "SocketIOManager.h"
 #include "StoreTalkPlanner.h"
 #include "TalkLink.h"
 #include "TalkPictures.h"
@@ -88,11 +89,16 @@ void LumoTalkController::componentComplete()
 {
     s_instance = this;
     TalkLineSink::open(this);
+    // The store is the chat session's; a talk opened without one keeps its own on the same file.
+    if (!m_services.log && SocketIOManager::HasInstance() && SocketIOManager::Instance()->DatabaseHelper)
+        m_services.log = SocketIOManager::Instance()->DatabaseHelper.get();
     if (!m_services.log) {
         m_ownStore = std::make_unique<DatabaseHelper>();
         m_ownStore->CreateSchedulesTable();
-        m_ownPlanner = std::make_unique<StoreTalkPlanner>(*m_ownStore);
         m_services.log = m_ownStore.get();
+    }
+    if (!m_services.planner) {
+        m_ownPlanner = std::make_unique<StoreTalkPlanner>(*m_services.log);
         m_services.planner = m_ownPlanner.get();
     }
     lstMyRemind.clear();

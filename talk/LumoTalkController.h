@@ -222,6 +222,8 @@ private:
     Routine downloadRemotePicture(int row, QUrl address);
     Routine openSceneLater();
     Routine openUrlLater();
+    // Through the services' link, else the chat session.
+    void send(const QString &text, int itemId);
     void OpenScene(const QString &sceneName);
     void OpenURL(const QUrl &address);
     void closeMenuPanel();

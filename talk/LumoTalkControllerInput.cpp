@@ -8,6 +8,7 @@
 #include "FrameLoop.h"
 #include "Preferences.h"
 #include "Scenes.h"
+#include "SocketIOManager.h"
 #include "TalkLink.h"
 #include "TalkPlanner.h"
 #include "devices/Browser.h"
@@ -41,10 +42,17 @@ void LumoTalkController::setMessageInputText(const QString &text)
     }
 }
 
-void LumoTalkController::SendMessage()
+void LumoTalkController::send(const QString &text, int itemId)
 {
     if (m_services.link)
-        m_services.link->Send(m_inputText, 0);
+        m_services.link->Send(text, itemId);
+    else if (SocketIOManager::HasInstance())
+        SocketIOManager::Instance()->Send(text, itemId);
+}
+
+void LumoTalkController::SendMessage()
+{
+    send(m_inputText, 0);
     setMessageInputText(QString());
     CloseMenu();
     CloseStamp();
@@ -65,8 +73,7 @@ void LumoTalkController::StampButtonPush()
 
 void LumoTalkController::SendStamp(int stampId)
 {
-    if (m_services.link)
-        m_services.link->Send(QStringLiteral("[stamp:%1]").arg(stampId), stampId);
+    send(QStringLiteral("[stamp:%1]").arg(stampId), stampId);
     setFlag(m_stampOpen, false);
 }
 

@@ -15,6 +15,9 @@ Rectangle {
     CorvelSoundEffectPlayer {}
     CorvelVoicePlayer {}
     DataManager {}
+    RequestHelper {}
+    Me {}
+    SocketIOManager {}
     Chara {}
 
     LumoTalkController {

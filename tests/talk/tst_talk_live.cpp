@@ -1,0 +1,100 @@
+// The whole talk against the local operator server: the catalogue's stamps in the picker, a
+// typed line sent over the chat link and shown when its echo returns, and the character's reply.
+#include "Chara.h"
+#include "DataSave.h"
+#include "LocalServer.h"
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "SocketIOClient.h"
+#include "SocketIOManager.h"
+#include "TestEngine.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTest>
+
+class TestTalkLive : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+
+    // Moves the app's clock and lets the network and the drawings run until done, within 10 s.
+    static bool pumpUntil(TestEngine &t, const std::function<bool()> &done, int timeoutMs = 10000)
+    {
+        QElapsedTimer wall;
+        wall.start();
+        while (!done()) {
+            if (wall.elapsed() > timeoutMs)
+                return false;
+            t.advance(0.05);
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    static QPoint centreOf(QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    }
+    static QStringList shown(const LumoTalkController &talk, BubbleTemplate kind)
+    {
+        QStringList texts;
+        for (int row = 0; row < talk.bubbles()->rowCount(); ++row)
+            if (talk.bubbles()->at(row).kind == kind)
+                texts.append(talk.bubbles()->at(row).MessageText);
+        return texts;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+
+    void typedLineAndReplyThroughTheServer()
+    {
+        TestEngine::Options options;
+        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
+        options.servers.NODEJS_SERVER = server.chatUrl().toString();
+        TestEngine t(options);
+        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
+        DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
+        t.window().show();
+        QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
+        auto *root = qobject_cast<QQuickItem *>(t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
+        auto *talk = root->findChild<LumoTalkController *>();
+        QVERIFY(talk);
+
+        // The catalogue arrives and its stamps reach the picker.
+        QVERIFY(pumpUntil(t, [] { return Chara::HasInstance() && Chara::Instance()->isSetData(); }));
+        QVERIFY(pumpUntil(t, [talk] { return talk->stampFrame()->rowCount() == Chara::Instance()->Items.stamp.size(); }));
+        QVERIFY(talk->stampFrame()->rowCount() > 0);
+        QVERIFY(pumpUntil(t, [] { return SocketIOManager::Instance()->socket->connected(); }));
+
+        auto *field = root->findChild<QQuickItem *>(QStringLiteral("MessageInput"));
+        QTest::mouseClick(&t.window(), Qt::LeftButton, {}, centreOf(field));
+        for (char c : QByteArray("hello"))
+            QTest::keyClick(&t.window(), c);
+        pumpUntil(t, [] { return false; }, 200);
+        QTest::mouseClick(&t.window(), Qt::LeftButton, {}, centreOf(root->findChild<QQuickItem *>(QStringLiteral("sendButton"))));
+
+        // Nothing shows until the server echoes the line; then the character answers.
+        QVERIFY(pumpUntil(t, [talk] { return shown(*talk, BubbleTemplate::MeTalk).contains(QStringLiteral("hello")); }));
+        QVERIFY(pumpUntil(t, [talk] { return talk->bubbles()->rowCount() >= 2 && !talk->bubbles()->at(talk->bubbles()->rowCount() - 1).onUserSide(); }));
+        pumpUntil(t, [] { return false; }, 1500);
+        const QString folder = qEnvironmentVariable("LUMORA_ARTIFACTS");
+        if (!folder.isEmpty() && QDir().mkpath(folder))
+            t.window().grabWindow().save(folder + QStringLiteral("/talk-live.png"));
+
+        // Both lines are in the message log.
+        const ResultTable rows = SocketIOManager::Instance()->DatabaseHelper->findByCharaId(1).reversed();
+        QVERIFY(rows.size() >= 2);
+        QCOMPARE(rows.first().text("chat_log"), QStringLiteral("hello"));
+        QCOMPARE(rows.first().integer("is_me"), 1);
+        t.engine().scenes().unloadAll();
+    }
+};
+
+QTEST_MAIN(TestTalkLive)
+#include "tst_talk_live.moc"
