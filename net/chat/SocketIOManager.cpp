@@ -135,38 +135,39 @@ void SocketIOManager::onOpen()
         ConnectAndSetting();
 }
 
-std::optional<TalkingData> SocketIOManager::read(const QJsonObject &payload)
+std::optional<SocketIOManager::Received> SocketIOManager::read(const std::optional<QJsonObject> &payload, const QString &withoutChara)
 {
-    TalkingData data;
-    if (!JsonMapper::fromJson(payload, data)) {
+    if (!payload)
+        return std::nullopt;
+    Received got;
+    if (!JsonMapper::fromJson(*payload, got.data)) {
         qCWarning(lumoraLog, "[SocketIO] chat payload with members of the wrong type ignored");
         return std::nullopt;
     }
-    return data;
+    if (got.data.chara_id.isNull()) {
+        DebugLog::Show(withoutChara);
+        return std::nullopt;
+    }
+    bool isNumber = false;
+    got.charaId = got.data.chara_id.toInt(&isNumber);
+    if (!isNumber) {
+        qCWarning(lumoraLog, "[SocketIO] chat payload with a chara_id that is not a number ignored");
+        return std::nullopt;
+    }
+    return got;
 }
 
 void SocketIOManager::onPublishMe(const QString &event, const std::optional<QJsonObject> &payload)
 {
     DebugLog::Show(QStringLiteral("[SocketIO] PublishMe received: ") + event + QLatin1Char(' ') + asText(payload));
-    if (!payload)
+    const auto got = read(payload, QStringLiteral("receivedPublishMe Error: chara_id is NULL"));
+    if (!got)
         return;
-    const auto data = read(*payload);
-    if (!data)
-        return;
-    if (data->chara_id.isNull()) {
-        DebugLog::Show(QStringLiteral("receivedPublishMe Error: chara_id is NULL"));
-        return;
-    }
-    bool isNumber = false;
-    const int charaId = data->chara_id.toInt(&isNumber);
-    if (!isNumber) {
-        qCWarning(lumoraLog, "[SocketIO] echo with a chara_id that is not a number ignored");
-        return;
-    }
+    const TalkingData &data = got->data;
     // The echo is shown at the moment it came back, not at the server's time.
     const QString time = DateText::format(Engine::instance()->clock().localNow(), DateText::kTalk);
-    const QString value = StringUtil::checkNullToEmpty(data->value);
-    const bool stored = DatabaseHelper->InsertDB(charaId, value, time, 1);
+    const QString value = StringUtil::checkNullToEmpty(data.value);
+    const bool stored = DatabaseHelper->InsertDB(got->charaId, value, time, 1);
     DebugLog::Show(QStringLiteral("Insert:") + (stored ? QStringLiteral("True") : QStringLiteral("False")));
     if (TalkLineSink *talk = TalkLineSink::active())
         talk->MessageAdd(true, value, time, false, 0);
@@ -175,18 +176,11 @@ void SocketIOManager::onPublishMe(const QString &event, const std::optional<QJso
 void SocketIOManager::onPublish(const QString &event, const std::optional<QJsonObject> &payload)
 {
     DebugLog::Show(QStringLiteral("[SocketIO] Publish received: ") + event + QLatin1Char(' ') + asText(payload));
-    if (!payload)
+    const auto got = read(payload, QStringLiteral("[SocketIO] reply without chara_id ignored"));
+    if (!got)
         return;
-    const auto data = read(*payload);
-    if (!data)
-        return;
-    bool isNumber = false;
-    const int charaId = data->chara_id.toInt(&isNumber);
-    if (data->chara_id.isNull() || !isNumber) {
-        DebugLog::Show(QStringLiteral("[SocketIO] reply without a usable chara_id ignored"));
-        return;
-    }
-    QString value = StringUtil::checkNullToEmpty(data->value);
+    const TalkingData &data = got->data;
+    QString value = StringUtil::checkNullToEmpty(data.value);
     const Me *me = Me::Instance();
     if (TalkPlaceholders::needsFood(value) && (!me || me->getFood().isEmpty())) {
         ReSend();
@@ -197,13 +191,13 @@ void SocketIOManager::onPublish(const QString &event, const std::optional<QJsonO
         value.replace(TalkPlaceholders::NAME + san, spokenName() + san);
     }
     pastMyTalkingData.reset();
-    myQuestionWait = data->questionWait;
+    myQuestionWait = data.questionWait;
 
-    const QString replyTime = StringUtil::checkNullToEmpty(data->reply_time);
+    const QString replyTime = StringUtil::checkNullToEmpty(data.reply_time);
     const QStringList lines = value.split(u',');
     for (int k = 0; k < lines.size(); ++k) {
         const QString &line = lines[k];
-        DatabaseHelper->InsertDB(charaId, line, replyTime, 0);
+        DatabaseHelper->InsertDB(got->charaId, line, replyTime, 0);
         int storedId = 0;
         if (line.startsWith(QLatin1String("[telephone:")))
             storedId = DatabaseHelper->getLastMessageId().value_or(0);

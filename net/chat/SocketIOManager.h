@@ -53,9 +53,15 @@ private:
     void onOpen();
     void onPublishMe(const QString &event, const std::optional<QJsonObject> &payload);
     void onPublish(const QString &event, const std::optional<QJsonObject> &payload);
-    // The payload as a chat record; none (logged) when it is missing or has members of the
-    // wrong type.
-    static std::optional<TalkingData> read(const QJsonObject &payload);
+    struct Received
+    {
+        TalkingData data;
+        int charaId = 0;
+    };
+    // The payload as a chat record with its character id; none (logged) when the payload is
+    // missing, has members of the wrong type, or lacks a numeric chara_id (withoutChara is the
+    // line for a missing one).
+    static std::optional<Received> read(const std::optional<QJsonObject> &payload, const QString &withoutChara);
     void toBackground();
     void toForeground();
     Routine deliverLater(int seconds, QString line, QString replyTime, int storedId);

@@ -17,19 +17,8 @@ public:
 };
 Q_DECLARE_METATYPE(QuestionWait)
 
-// The same shape for event questions; the app never fills it.
-struct EventQuestionWait
-{
-    Q_GADGET
-    Q_PROPERTY(QString question_id MEMBER question_id)
-    Q_PROPERTY(int count MEMBER count)
-public:
-    QString question_id = QStringLiteral("0");
-    int count = 0;
-
-    friend bool operator==(const EventQuestionWait &, const EventQuestionWait &) = default;
-};
-Q_DECLARE_METATYPE(EventQuestionWait)
+// Event questions have the same shape; the app never fills them.
+using EventQuestionWait = QuestionWait;
 
 // The chat payload, mapped to JSON by field name in this order. Every scalar is text on the
 // wire; a member left null is written as "".
@@ -50,7 +39,7 @@ struct TalkingData
     Q_PROPERTY(QString is_event_add_point MEMBER is_event_add_point)
     Q_PROPERTY(QString event_master_id MEMBER event_master_id)
     Q_PROPERTY(QuestionWait questionWait MEMBER questionWait)
-    Q_PROPERTY(EventQuestionWait eventQuestionWait MEMBER eventQuestionWait)
+    Q_PROPERTY(QuestionWait eventQuestionWait MEMBER eventQuestionWait)
 public:
     QString user_id;
     // A received payload without it is not a chat line.

@@ -168,42 +168,34 @@ void RequestHelper::download(const QString &url, std::function<void(bool, const 
     });
 }
 
+void RequestHelper::downloadPicture(const QString &url, std::function<void(const QImage &)> done)
+{
+    download(url, [url, done = std::move(done)](bool isDone, const QByteArray &body) {
+        QImage image;
+        if (isDone && !image.loadFromData(body))
+            qCWarning(lumoraLog, "http: %s is not a picture", qPrintable(url));
+        done(image);
+    });
+}
+
 void RequestHelper::CallRequestDownloadImage(const QString &url, CallBackDownloadImage callback)
 {
-    download(url, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
-        QImage image;
-        if (isDone && !image.loadFromData(body)) {
-            qCWarning(lumoraLog, "http: %s is not a picture", qPrintable(url));
-            isDone = false;
-        }
-        callback(isDone, isDone ? Sprite::wholeImage(image) : Sprite{});
+    downloadPicture(url, [callback = std::move(callback)](const QImage &image) {
+        callback(!image.isNull(), image.isNull() ? Sprite{} : Sprite::wholeImage(image));
     });
 }
 
 void RequestHelper::CallRequestDownloadImageTextureSprite(const QString &url, CallBackDownloadImageTextureSprites callback)
 {
-    download(url, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
-        QImage texture, copy;
-        if (isDone && !(texture.loadFromData(body) && copy.loadFromData(body))) {
-            qCWarning(lumoraLog, "http: %s is not a picture", qPrintable(url));
-            isDone = false;
-        }
-        if (!isDone)
-            texture = {};
-        callback(isDone, texture, isDone ? Sprite::wholeImage(copy) : Sprite{});
+    downloadPicture(url, [callback = std::move(callback)](const QImage &texture) {
+        // The sprite gets a picture of its own, so a caller that changes one leaves the other.
+        callback(!texture.isNull(), texture, texture.isNull() ? Sprite{} : Sprite::wholeImage(texture.copy()));
     });
 }
 
 void RequestHelper::CallRequestDownloadImageTexture(const QString &url, CallBackDownloadImageTexture callback)
 {
-    download(url, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
-        QImage texture;
-        if (isDone && !texture.loadFromData(body)) {
-            qCWarning(lumoraLog, "http: %s is not a picture", qPrintable(url));
-            isDone = false;
-        }
-        callback(isDone, isDone ? texture : QImage());
-    });
+    downloadPicture(url, [callback = std::move(callback)](const QImage &texture) { callback(!texture.isNull(), texture); });
 }
 
 void RequestHelper::CallRequestDownloadAudioClip(const QString &url, CallBackDownloadAudioClip callback)

@@ -77,6 +77,8 @@ private:
     void postJson(const QString &url, const Fields &fields, const QString &key, CallBackURL callback);
     // A plain GET without the common headers; calls back with the body, or false.
     void download(const QString &url, std::function<void(bool isDone, const QByteArray &body)> done);
+    // A download decoded as a picture; a null image when the download or the decoding failed.
+    void downloadPicture(const QString &url, std::function<void(const QImage &image)> done);
 
     QNetworkAccessManager m_network;
 };

@@ -68,14 +68,7 @@ Me *Me::setByJson(const TUser &record)
     setUserId(record.user_id);
     setDeviceToken(record.device_token);
     setAppVersion(record.app_version);
-    setLastName(record.last_name);
-    setFirstName(record.first_name);
-    setIsTutoFinish(record.is_tutofinish);
-    setColor(record.color);
-    setBirthM(record.birth_m);
-    setBirthD(record.birth_d);
-    setFood(record.food);
-    setPasswd(record.passwd);
+    setProfile(record);
     deviceName = record.device_name;
     return this;
 }
@@ -85,6 +78,12 @@ Me *Me::TakeOverByJson(const TUser &record)
     setUuId(record.uuid);
     setUserId(record.user_id);
     setDeviceToken(record.device_token);
+    setProfile(record);
+    return this;
+}
+
+void Me::setProfile(const TUser &record)
+{
     setLastName(record.last_name);
     setFirstName(record.first_name);
     setIsTutoFinish(record.is_tutofinish);
@@ -93,7 +92,6 @@ Me *Me::TakeOverByJson(const TUser &record)
     setBirthD(record.birth_d);
     setFood(record.food);
     setPasswd(record.passwd);
-    return this;
 }
 
 void Me::store(QString &field, const char *key, const QString &value)

@@ -86,4 +86,6 @@ public:
 private:
     static QString orEmpty(const QString &value) { return value.isNull() ? QStringLiteral("") : value; }
     void store(QString &field, const char *key, const QString &value);
+    // The names, tutorial stage and profile values of a record, in the order both copies use.
+    void setProfile(const TUser &record);
 };
