@@ -37,8 +37,13 @@ AssetsPool *AssetsPool::instance()
 void AssetsPool::componentComplete()
 {
     s_instance = this;
-    if (QQmlEngine *qml = qmlEngine(this); qml && !qml->imageProvider(StampImageProvider::NAME))
-        qml->addImageProvider(StampImageProvider::NAME, new StampImageProvider);
+    if (QQmlEngine *qml = qmlEngine(this)) {
+        m_provider = static_cast<StampImageProvider *>(qml->imageProvider(StampImageProvider::NAME));
+        if (!m_provider) {
+            m_provider = new StampImageProvider;
+            qml->addImageProvider(StampImageProvider::NAME, m_provider);
+        }
+    }
     // A talk scene opened again in the same run finds the catalogue already fetched: it takes
     // the run's pool and replays its log, once the rest of the scene is complete.
     if (Chara *chara = Chara::Instance(); chara && chara->isSetData()) {
@@ -113,6 +118,8 @@ void AssetsPool::usePool(std::shared_ptr<StampPool> pool)
     if (Stamp)
         disconnect(Stamp.get(), nullptr, this, nullptr);
     Stamp = std::move(pool);
+    if (m_provider)
+        m_provider->setPool(Stamp);
     connect(Stamp.get(), &StampPool::pictureArrived, this, &AssetsPool::pictureArrived);
     emit stampsRebuilt();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class StampImageProvider;
 class StampPool;
 
 // The talk scene's store of what talk lines point to: the clips and pictures that ship with the
@@ -72,5 +73,7 @@ signals:
 private:
     void usePool(std::shared_ptr<StampPool> pool);
 
+    // Owned by the QML engine, which outlives every scene.
+    StampImageProvider *m_provider = nullptr;
     static inline QPointer<AssetsPool> s_instance;
 };

@@ -1,14 +1,15 @@
 #include "StampImageProvider.h"
 
-#include "AssetsPool.h"
 #include "StampPool.h"
 
 QImage StampImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
-    const int position = id.toInt();
-    QImage picture;
-    if (AssetsPool *pool = AssetsPool::instance(); pool && pool->Stamp)
-        picture = pool->Stamp->picture(position);
+    std::shared_ptr<StampPool> pool;
+    {
+        const QMutexLocker locker(&m_lock);
+        pool = m_pool;
+    }
+    QImage picture = pool ? pool->picture(id.toInt()) : QImage();
     if (picture.isNull()) {
         picture = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
@@ -18,4 +19,10 @@ QImage StampImageProvider::requestImage(const QString &id, QSize *size, const QS
     if (size)
         *size = picture.size();
     return picture;
+}
+
+void StampImageProvider::setPool(std::shared_ptr<StampPool> pool)
+{
+    const QMutexLocker locker(&m_lock);
+    m_pool = std::move(pool);
 }

@@ -4,10 +4,19 @@ StampPool::StampPool(qsizetype size, QObject *parent) : QObject(parent), m_pictu
 {
 }
 
+QImage StampPool::picture(qsizetype position) const
+{
+    const QMutexLocker locker(&m_lock);
+    return m_pictures.value(position);
+}
+
 void StampPool::setPicture(qsizetype position, const QImage &picture)
 {
     if (position < 0 || position >= m_pictures.size())
         return;
-    m_pictures[position] = picture;
+    {
+        const QMutexLocker locker(&m_lock);
+        m_pictures[position] = picture;
+    }
     emit pictureArrived(int(position));
 }

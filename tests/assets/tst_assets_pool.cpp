@@ -5,7 +5,6 @@
 #include "Chara.h"
 #include "DataManager.h"
 #include "LocalServer.h"
-#include "StampImageProvider.h"
 #include "StampPool.h"
 
 #include <QSignalSpy>
@@ -86,10 +85,10 @@ private slots:
         QSignalSpy arrivals(pool, &AssetsPool::pictureArrived);
         QVERIFY(pumpUntil(*t, [&] { return arrived(*pool->Stamp) == 18; }, 10000));
         QVERIFY(pool->stampSource(17).toString().startsWith(QLatin1String("image://stamps/")));
-        QSize size;
-        const QImage shown = StampImageProvider().requestImage(QStringLiteral("17"), &size, QSize());
-        QCOMPARE(shown, pool->Stamp->picture(17));
-        QVERIFY(size.width() > 16);
+        // QML draws it through the pool's provider, loading in the background as the talk does.
+        const auto image = t->create("Image { asynchronous: true; source: \"" + pool->stampSource(17).toString().toUtf8() + "\" }");
+        QVERIFY(pumpUntil(*t, [&] { return image->property("status").toInt() == 1; }));
+        QCOMPARE(image->property("sourceSize").toSize(), pool->Stamp->picture(17).size());
     }
 
     // 3 stamps and 2 pictures: a missing file, a local file, a stamp, an answer that is not a
