@@ -96,11 +96,6 @@ void AssetsPool::_downloadImageNew(int position, const QString &address)
     });
 }
 
-TalkMarkup AssetsPool::markup() const
-{
-    return TalkMarkup(catalogue(), media);
-}
-
 QUrl AssetsPool::stampSource(int position) const
 {
     if (!Stamp || Stamp->picture(position).isNull())

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "AppMedia.h"
-#include "TalkMarkup.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,7 +9,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
-#include <optional>
 
 class StampImageProvider;
 class StampPool;
@@ -42,15 +40,8 @@ public:
 
     // Builds the picture pool from the catalogue, or takes the one this run already built.
     Q_INVOKABLE void getStampNew();
-    Q_INVOKABLE void getStamp() { getStampNew(); }
     // Starts the download of one picture into the pool.
     void _downloadImageNew(int position, const QString &address);
-
-    std::optional<SoundClip> VoiceSearch(const QString &name) const { return media.VoiceSearch(name); }
-    std::optional<SoundClip> CallSearch(const QString &text) const { return media.CallSearch(text); }
-
-    // Reads talk lines against the character's catalogue and this pool's clips.
-    TalkMarkup markup() const;
 
     // The address QML shows a pool picture by; empty until the picture has arrived.
     Q_INVOKABLE QUrl stampSource(int position) const;
@@ -59,6 +50,7 @@ public:
     QList<QUrl> windowSprite() const { return media.WindowSprite; }
     int stampCount() const;
 
+    // The clips and pictures that ship with the app; VoiceSearch and CallSearch find clips in it.
     AppMedia media;
     std::shared_ptr<StampPool> Stamp;
 
