@@ -59,17 +59,19 @@ void CorvelBgmPlayer::StopBGM()
     m_fadeOut = Engine::instance()->frames().start(FeedOutBGM(), this);
 }
 
+bool CorvelBgmPlayer::stepToward(float target, float &count)
+{
+    count += 1;
+    setVolume(halfwayTo(m_volume, target));
+    return count < kFadeSteps;
+}
+
 Routine CorvelBgmPlayer::FeedInBGM()
 {
     m_fadeOut.stop();
     float count = 0;
-    while (m_volume < 1.0f) {
-        count += 1;
-        setVolume(halfwayTo(m_volume, 1.0f));
-        if (count >= kFadeSteps)
-            break;
+    while (m_volume < 1.0f && stepToward(1.0f, count))
         co_await nextFrame();
-    }
     setVolume(1.0f);
 }
 
@@ -77,13 +79,8 @@ Routine CorvelBgmPlayer::FeedOutBGM()
 {
     m_fadeIn.stop();
     float count = 0;
-    while (m_volume > 0.01f) {
-        count += 1;
-        setVolume(halfwayTo(m_volume, 0.0f));
-        if (count >= kFadeSteps)
-            break;
+    while (m_volume > 0.01f && stepToward(0.0f, count))
         co_await nextFrame();
-    }
     setVolume(0.0f);
 }
 
@@ -91,13 +88,9 @@ Routine CorvelBgmPlayer::ChangeBGM(QUrl clip)
 {
     setVolume(1.0f);
     float count = 0;
-    while (m_volume > 0.0f) {
-        count += 1;
-        setVolume(halfwayTo(m_volume, 0.0f));
-        if (count >= kFadeSteps)
-            break;
+    // The last step of the fall goes straight on to the new clip.
+    while (m_volume > 0.0f && stepToward(0.0f, count))
         co_await nextFrame();
-    }
     setVolume(0.0f);
     m_source->setClip(clip);
     m_source->play();

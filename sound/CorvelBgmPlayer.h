@@ -51,6 +51,8 @@ private:
     Routine FeedInBGM();
     Routine FeedOutBGM();
     Routine ChangeBGM(QUrl clip);
+    // One fade step, halfway to the target; false once the fade has taken its last step.
+    bool stepToward(float target, float &count);
     void setVolume(float volume);
     void applyVolume();
 

@@ -530,6 +530,13 @@ bool LumoTalkController::isScene_CurrentlyLoaded(const QString &sceneName) const
     return Engine::instance()->scenes().isLoaded(sceneName);
 }
 
+void LumoTalkController::greet(const QString &line)
+{
+    const QString time = nowText();
+    MessageAdd(false, line, time);
+    storeLine(line, time, 0);
+}
+
 Routine LumoTalkController::greetFirstStart()
 {
     setFlag(m_stopAction, true);
@@ -537,18 +544,13 @@ Routine LumoTalkController::greetFirstStart()
     co_await wait(1.5);
     if (ErrorPopUpManager::HasInstance())
         ErrorPopUpManager::Instance()->ForceCloseLoading();
-    const auto say = [this](const QString &line) {
-        const QString time = nowText();
-        MessageAdd(false, line, time);
-        storeLine(line, time, 0);
-    };
-    say(QStringLiteral("はじめまして♪ピルナだよ～"));
+    greet(QStringLiteral("はじめまして♪ピルナだよ～"));
     co_await wait(1.5);
-    say(QStringLiteral("今日から毎日") + userName() + QStringLiteral("さんとおはなしできるなんて嬉しいな☆"));
+    greet(QStringLiteral("今日から毎日") + userName() + QStringLiteral("さんとおはなしできるなんて嬉しいな☆"));
     co_await wait(1.5);
-    say(QStringLiteral("これからた～くさんおはなししようね♡"));
+    greet(QStringLiteral("これからた～くさんおはなししようね♡"));
     co_await wait(3.0);
-    say(QStringLiteral("[telephone:0]"));
+    greet(QStringLiteral("[telephone:0]"));
     setFlag(m_stopAction, false);
     setFlag(m_tutorial, true);
 }
@@ -559,14 +561,9 @@ Routine LumoTalkController::greetWelcomeBack()
     co_await wait(1.5);
     if (ErrorPopUpManager::HasInstance())
         ErrorPopUpManager::Instance()->ForceCloseLoading();
-    const auto say = [this](const QString &line) {
-        const QString time = nowText();
-        MessageAdd(false, line, time);
-        storeLine(line, time, 0);
-    };
-    say(QStringLiteral("おかえりなさい♪"));
+    greet(QStringLiteral("おかえりなさい♪"));
     co_await wait(1.5);
-    say(userName() + QStringLiteral("さんはやくかえってこないかなって待ってたの♪"));
+    greet(userName() + QStringLiteral("さんはやくかえってこないかなって待ってたの♪"));
     setFlag(m_stopAction, false);
 }
 

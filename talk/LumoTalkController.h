@@ -215,11 +215,15 @@ private:
     QString userName() const;
     void storeLine(const QString &line, const QString &time, int isMe);
 
+    // A greeting line: shown now and stored.
+    void greet(const QString &line);
     Routine greetFirstStart();
     Routine greetWelcomeBack();
     Routine remindDelivery();
     Routine playVoiceLater(QUrl clip);
     Routine downloadRemotePicture(int row, QUrl address);
+    // False while a navigation is under way; otherwise starts one.
+    bool beginNavigation();
     Routine openSceneLater();
     Routine openUrlLater();
     // Through the services' link, else the chat session.

@@ -118,10 +118,16 @@ void LumoTalkController::OpenScene(const QString &sceneName)
 {
     // The name is read when the wait ends, so the last button pressed in the meantime wins.
     SceneName = sceneName;
+    if (beginNavigation())
+        Engine::instance()->frames().start(openSceneLater(), this);
+}
+
+bool LumoTalkController::beginNavigation()
+{
     if (!m_clickable)
-        return;
+        return false;
     setFlag(m_clickable, false);
-    Engine::instance()->frames().start(openSceneLater(), this);
+    return true;
 }
 
 Routine LumoTalkController::openSceneLater()
@@ -136,10 +142,8 @@ Routine LumoTalkController::openSceneLater()
 void LumoTalkController::OpenURL(const QUrl &address)
 {
     SceneURL = address;
-    if (!m_clickable)
-        return;
-    setFlag(m_clickable, false);
-    Engine::instance()->frames().start(openUrlLater(), this);
+    if (beginNavigation())
+        Engine::instance()->frames().start(openUrlLater(), this);
 }
 
 Routine LumoTalkController::openUrlLater()

@@ -77,38 +77,40 @@ QQuickItem *listOf(QObject *root)
     return root->findChild<QQuickItem *>(QStringLiteral("TalkContent"));
 }
 
-// Milliseconds until the window has rendered the list once it holds its rows.
-double renderedAfter(TestEngine &t, QElapsedTimer &clock, const std::function<bool()> &filled)
+// Runs the app until the list holds its rows, then renders the window once.
+void renderedAfter(TestEngine &t, const std::function<bool()> &filled)
 {
     while (!filled()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         t.clock().advanceFrames(1);
     }
     t.window().grabWindow();
-    return clock.nsecsElapsed() / 1e6;
 }
 
-double openTalk()
+// The talk scene over a full log, opened as the app opens it: after the start-up scenes made
+// the long-lived services. Timing starts just before the scene is loaded.
+QObject *loadTalk(TestEngine &t, QElapsedTimer &clock, std::unique_ptr<QObject> &services)
 {
-    TestEngine t;
+    services = t.create("Item { ErrorPopUpManager {} CorvelBgmPlayer {} CorvelSoundEffectPlayer {} "
+                        "CorvelVoicePlayer {} DataManager {} RequestHelper {} Me {} SocketIOManager {} }");
     t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
     {
         DatabaseHelper db;
         fillLog(db);
     }
     t.window().show();
-    QElapsedTimer clock;
     clock.start();
     t.engine().scenes().load(QStringLiteral("MainTalk"));
-    auto *talk = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"))->findChild<LumoTalkController *>();
-    return renderedAfter(t, clock, [talk] { return talk->bubbles()->rowCount() >= kLines; });
+    QObject *root = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
+    auto *talk = root->findChild<LumoTalkController *>();
+    renderedAfter(t, [talk] { return talk->bubbles()->rowCount() >= kLines; });
+    return root;
 }
 
-double openPlain()
+// The plain list in the same window; timing starts just before it is made.
+std::unique_ptr<QObject> loadPlain(TestEngine &t, QElapsedTimer &clock)
 {
-    TestEngine t;
     t.window().show();
-    QElapsedTimer clock;
     clock.start();
     QQmlComponent component(&t.qml());
     component.setData(kPlainList, QUrl());
@@ -116,7 +118,25 @@ double openPlain()
     auto *item = qobject_cast<QQuickItem *>(root.get());
     item->setParentItem(t.window().contentItem());
     item->setSize(t.window().size());
-    return renderedAfter(t, clock, [] { return true; });
+    renderedAfter(t, [] { return true; });
+    return root;
+}
+
+double openTalk()
+{
+    TestEngine t;
+    QElapsedTimer clock;
+    std::unique_ptr<QObject> services;
+    loadTalk(t, clock, services);
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double openPlain()
+{
+    TestEngine t;
+    QElapsedTimer clock;
+    const auto root = loadPlain(t, clock);
+    return clock.nsecsElapsed() / 1e6;
 }
 
 // The median time of one rendered frame while the list scrolls from its end to its start.
@@ -141,17 +161,9 @@ double scrollFrame(TestEngine &t, QQuickItem *list)
 double scrollTalk()
 {
     TestEngine t;
-    t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-    {
-        DatabaseHelper db;
-        fillLog(db);
-    }
-    t.window().show();
-    t.engine().scenes().load(QStringLiteral("MainTalk"));
-    QObject *root = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
-    auto *talk = root->findChild<LumoTalkController *>();
-    QElapsedTimer unused;
-    renderedAfter(t, unused, [talk] { return talk->bubbles()->rowCount() >= kLines; });
+    QElapsedTimer clock;
+    std::unique_ptr<QObject> services;
+    QObject *root = loadTalk(t, clock, services);
     t.advance(1.0);
     return scrollFrame(t, listOf(root));
 }
@@ -159,14 +171,8 @@ double scrollTalk()
 double scrollPlain()
 {
     TestEngine t;
-    t.window().show();
-    QQmlComponent component(&t.qml());
-    component.setData(kPlainList, QUrl());
-    std::unique_ptr<QObject> root(component.create());
-    auto *item = qobject_cast<QQuickItem *>(root.get());
-    item->setParentItem(t.window().contentItem());
-    item->setSize(t.window().size());
-    t.window().grabWindow();
+    QElapsedTimer clock;
+    const auto root = loadPlain(t, clock);
     return scrollFrame(t, listOf(root.get()));
 }
 
