@@ -142,6 +142,11 @@ void TUserAPI::readRegistration(const QString &text)
         qCWarning(lumoraLog, "account: the registration answer holds no user record");
         return;
     }
+    // The record becomes this device's identity; one without a device id would leave it none.
+    if (user->uuid.isEmpty()) {
+        qCWarning(lumoraLog, "account: the registration answer's record has no uuid; the identity is kept");
+        return;
+    }
     Me *me = Me::Instance();
     me->TakeOverByJson(*user);
     if (user->device_token.isEmpty())

@@ -213,6 +213,42 @@ private slots:
         QVERIFY(!user(me->getUuId()).isEmpty());
     }
 
+    // The registration answer decides the identity: another uuid replaces this device's, a
+    // record without one leaves it as it was.
+    void registrationAnswerTakesTheIdentity_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("uuid");
+        QTest::addColumn<QString>("userId");
+        QTest::newRow("another uuid") << QByteArray(R"({"uuid":"server-side","user_id":"48","device_token":""})")
+                                      << "server-side" << "48";
+        QTest::newRow("no uuid") << QByteArray(R"({"user_id":"48"})") << "this-device" << "";
+        QTest::newRow("uuid not text") << QByteArray(R"({"uuid":7,"user_id":"48"})") << "this-device" << "";
+    }
+
+    void registrationAnswerTakesTheIdentity()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, uuid);
+        QFETCH(QString, userId);
+
+        NodeProcess peer;
+        const QString certs = sourceDir() + QStringLiteral("/certs/");
+        QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
+                           {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key")}));
+        // Every request of this run gets the peer's canned answer.
+        const QByteArray answer = R"({"message":"","error":false,"data":{"user":[)" + record + "]}}";
+        newRun(QStringLiteral("127.0.0.1:") + peer.readyWords().value(0) + QStringLiteral("/answer?body=")
+                   + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(answer))) + QStringLiteral("&path="),
+               "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("this-device"));
+        Me *me = startMe();
+        pumpUntil(*t, [&] { return me->getUuId() != QStringLiteral("this-device"); }, 1500);
+        QCOMPARE(me->getUuId(), uuid);
+        QCOMPARE(me->getUserId(), userId);
+        QCOMPARE(Preferences(t->engine().preferences().filePath()).getString(QStringLiteral("uuid")), uuid);
+    }
+
     void refusedRegistrationChangesNothing()
     {
         server.admin("POST", QStringLiteral("/maintenance"), QJsonObject{{QStringLiteral("seconds"), 0}});
