@@ -82,8 +82,8 @@ void takeUser(bool ok, const QString &error, const QString &body, const QString 
         return;
     }
     const auto user = firstUser(QJsonDocument::fromJson(body.toUtf8()).array());
-    if (!user) {
-        qCWarning(lumoraLog, "account: the answer holds no user record");
+    if (!user || (takeover && user->uuid.isEmpty())) {
+        qCWarning(lumoraLog, "account: the answer holds no user record to take");
         callback(false);
         return;
     }

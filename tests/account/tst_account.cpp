@@ -92,6 +92,16 @@ private:
         t = std::make_unique<TestEngine>(options);
         services = t->create(longLived);
     }
+    // A fresh run whose every request gets the same answer from a local peer.
+    void answerEverythingWith(NodeProcess &peer, const QByteArray &answer)
+    {
+        const QString certs = sourceDir() + QStringLiteral("/certs/");
+        QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
+                           {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key")}));
+        newRun(QStringLiteral("127.0.0.1:") + peer.readyWords().value(0) + QStringLiteral("/answer?body=")
+                   + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(answer))) + QStringLiteral("&path="),
+               "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+    }
     QString serverHost() const { return QStringLiteral("127.0.0.1:%1").arg(server.apiPort()); }
     Me *startMe()
     {
@@ -233,20 +243,38 @@ private slots:
         QFETCH(QString, userId);
 
         NodeProcess peer;
-        const QString certs = sourceDir() + QStringLiteral("/certs/");
-        QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
-                           {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key")}));
-        // Every request of this run gets the peer's canned answer.
-        const QByteArray answer = R"({"message":"","error":false,"data":{"user":[)" + record + "]}}";
-        newRun(QStringLiteral("127.0.0.1:") + peer.readyWords().value(0) + QStringLiteral("/answer?body=")
-                   + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(answer))) + QStringLiteral("&path="),
-               "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        answerEverythingWith(peer, R"({"message":"","error":false,"data":{"user":[)" + record + "]}}");
         DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("this-device"));
         Me *me = startMe();
         pumpUntil(*t, [&] { return me->getUuId() != QStringLiteral("this-device"); }, 1500);
         QCOMPARE(me->getUuId(), uuid);
         QCOMPARE(me->getUserId(), userId);
         QCOMPARE(Preferences(t->engine().preferences().filePath()).getString(QStringLiteral("uuid")), uuid);
+    }
+
+    void takeOverNeedsARecordWithUuid_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<QString>("uuid");
+        QTest::newRow("record of another device") << QByteArray(R"([{"uuid":"old-one","user_id":"5"}])") << 1 << "old-one";
+        QTest::newRow("record without uuid") << QByteArray(R"([{"user_id":"5"}])") << 0 << "this-device";
+        QTest::newRow("empty list") << QByteArray("[]") << 0 << "this-device";
+        QTest::newRow("not JSON") << QByteArray("<html>") << 0 << "this-device";
+    }
+
+    void takeOverNeedsARecordWithUuid()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(int, outcome);
+        QFETCH(QString, uuid);
+
+        NodeProcess peer;
+        answerEverythingWith(peer, answer);
+        DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("this-device"));
+        Me *me = startMe();
+        QCOMPARE(this->outcome([&](auto done) { account()->UserTakeOver(QStringLiteral("CODE"), QStringLiteral("pw"), done); }), outcome);
+        QCOMPARE(me->getUuId(), uuid);
     }
 
     void refusedRegistrationChangesNothing()
