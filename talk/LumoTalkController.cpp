@@ -16,6 +16,7 @@
 #include "Preferences.h"
 #include "PoolTalkPictures.h"
 #include "RemotePictures.h"
+#include "RequestHelper.h"
 #include "Scenes.h"
 #include "SocketIOManager.h"
 #include "StoreTalkPlanner.h"
@@ -23,8 +24,6 @@
 #include "TalkPictures.h"
 #include "TalkPlanner.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QQmlEngine>
 
 namespace {
@@ -369,19 +368,20 @@ Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
     const bool covered = ErrorPopUpManager::HasInstance();
     if (covered)
         ErrorPopUpManager::Instance()->ShowLoading();
-    QQmlEngine &qml = Engine::instance()->qml();
-    QNetworkReply *reply = qml.networkAccessManager()->get(QNetworkRequest(address));
-    Async<bool> done;
-    connect(reply, &QNetworkReply::finished, this, [done] { done.resolve(true); });
-    co_await done;
-    reply->deleteLater();
-    QImage picture;
-    if (reply->error() != QNetworkReply::NoError)
-        DebugLog::ShowError(reply->errorString());
-    else if (!picture.loadFromData(reply->readAll()))
-        DebugLog::ShowError(QStringLiteral("remote picture unreadable: ") + address.toDisplayString());
-    if (!picture.isNull()) {
-        const QUrl source = RemotePictures::of(qml).add(picture);
+    Async<QImage> picture;
+    if (RequestHelper::HasInstance()) {
+        RequestHelper::Instance()->CallRequestDownloadImageTexture(address.toString(), [picture](bool isDone, const QImage &texture) {
+            picture.resolve(isDone ? texture : QImage());
+        });
+    } else {
+        picture.resolve(QImage());
+    }
+    const QImage texture = co_await picture;
+    if (texture.isNull()) {
+        DebugLog::ShowError(QStringLiteral("remote picture not loaded: ") + address.toDisplayString());
+    } else {
+        // Drawn whole, placed by its centre.
+        const QUrl source = RemotePictures::of(Engine::instance()->qml()).add(texture);
         m_bubbles->change(row, [&](MassegeInput &b) {
             b.InputSprite = source;
             b.UpdateImageData();

@@ -2,6 +2,7 @@
 // typed line sent over the chat link and shown when its echo returns, and the character's reply.
 #include "Chara.h"
 #include "DataSave.h"
+#include "ErrorPopUpManager.h"
 #include "LocalServer.h"
 #include "LumoTalkController.h"
 #include "Preferences.h"
@@ -93,6 +94,26 @@ private slots:
         QCOMPARE(rows.first().text("chat_log"), QStringLiteral("hello"));
         QCOMPARE(rows.first().integer("is_me"), 1);
         t.engine().scenes().unloadAll();
+    }
+
+    void remotePictureIsFetchedOnReplay()
+    {
+        TestEngine::Options options;
+        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
+        TestEngine t(options);
+        auto services = t.create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        LumoTalkController talk;
+        talk.componentComplete();
+        const QString picture = server.serverRoot() + QStringLiteral("content/pictures/picture_01.png");
+        talk.MessageAddStart(false, QStringLiteral("[remote:") + picture + QStringLiteral("]"), QStringLiteral("10:00"), false, 1);
+        talk.MessageAddStart(false, QStringLiteral("[remote:") + server.serverRoot() + QStringLiteral("content/none.png]"), QStringLiteral("10:01"), false, 2);
+        LoadingController *loading = ErrorPopUpManager::Instance()->loading();
+        // One task for the opening talk, one for each picture on its way.
+        QCOMPARE(loading->loadingTask(), 3);
+        QVERIFY(pumpUntil(t, [loading] { return loading->loadingTask() == 1; }));
+        QVERIFY(talk.bubbles()->at(0).StampSprite.toString().startsWith(QStringLiteral("image://talkpicture/")));
+        QVERIFY(talk.bubbles()->at(1).StampSprite.isEmpty());
+        QCOMPARE(talk.bubbles()->at(1).TimeText, QStringLiteral("10:01"));
     }
 };
 

@@ -213,6 +213,31 @@ private slots:
         screen.save(QStringLiteral("talk-echo.png"));
     }
 
+    void focusingTheFieldClosesThePanelsOnce()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        auto *field = screen.item("MessageInput");
+        screen.talk->StampButtonPush();
+        QVERIFY(screen.talk->isStampOpen());
+        screen.tap(field);
+        QVERIFY(field->hasActiveFocus());
+        QVERIFY(!screen.talk->isStampOpen());
+        // Still focused: the menu opened now stays open while typing.
+        screen.talk->MenuButtonPush();
+        QTest::keyClick(&t.window(), 'a');
+        screen.settle(200);
+        QVERIFY(screen.talk->isMenuOpen());
+        // Losing the focus re-arms it.
+        screen.talk->MenuButtonPush();
+        field->setFocus(false);
+        screen.talk->StampButtonPush();
+        screen.tap(field);
+        QVERIFY(!screen.talk->isStampOpen());
+    }
+
     void menuOpensAndCloses()
     {
         TestEngine t;
