@@ -60,7 +60,6 @@ class LumoTalkController : public QObject, public QQmlParserStatus, public TalkL
     // The unread-notices badge is shown.
     Q_PROPERTY(bool newNotice READ newNotice NOTIFY stateChanged)
     Q_PROPERTY(bool shareNoticeShown READ shareNoticeShown NOTIFY stateChanged)
-    Q_PROPERTY(bool shareWindowClose READ shareWindowClose NOTIFY stateChanged)
     // The input field's text.
     Q_PROPERTY(QString MessageInputText READ messageInputText WRITE setMessageInputText NOTIFY messageInputTextChanged)
     Q_PROPERTY(bool Clickable READ clickable NOTIFY stateChanged)
@@ -167,7 +166,6 @@ public:
     bool menuArrowOpen() const { return m_menuArrow; }
     bool newNotice() const { return m_newNotice; }
     bool shareNoticeShown() const { return m_shareNotice; }
-    bool shareWindowClose() const { return m_shareWindowClose; }
     bool clickable() const { return m_clickable; }
     int numNoticeMax() const { return m_numNoticeMax; }
     QString messageInputText() const { return m_inputText; }
@@ -263,7 +261,6 @@ private:
     bool m_menuArrow = false;
     bool m_newNotice = false;
     bool m_shareNotice = false;
-    bool m_shareWindowClose = false;
     bool m_clickable = true;
     int m_numNoticeMax = 0;
     QString m_inputText;

@@ -234,7 +234,7 @@ void LumoTalkController::ShowShareNotice(bool show)
 void LumoTalkController::ShareTweeter()
 {
     effect(&CorvelSoundEffectPlayer::PlayPopClose);
-    setFlag(m_shareWindowClose, true);
+    m_sharePopup->Close();
 }
 
 void LumoTalkController::ViewImage(const QUrl &picture, double x, double y)
@@ -289,5 +289,7 @@ void LumoTalkController::ReplayCall(int row)
         m_recallMessage = row;
         messageId = bubble.idMissCall;
     }
+    // The first call's hint has done its work once a call is returned.
+    setFlag(m_tutorial, false);
     emit callStart(bubble.CallVoice, messageId);
 }

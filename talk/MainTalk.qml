@@ -246,6 +246,55 @@ Rectangle {
         onPrimary: talk.OneButtonPopUp.PushCloseButton()
     }
 
+    PopupWindow {
+        objectName: "ClosePopUp"
+        controller: talk.ClosePopUp
+        title: "またね♪"
+        message: "またあとで、たくさんおはなししようね♡"
+        primaryText: "とじる"
+        onPrimary: talk.ClosePopupClose()
+    }
+
+    PopupWindow {
+        objectName: "ShareTwitterPopup"
+        controller: talk.ShareTwitterPopup
+        title: "シェア"
+        message: talk.shareNoticeShown
+                 ? "シェアする画像には、あなたのお名前やメッセージが写ることがあります。\n内容をよく確かめてからシェアしてね。"
+                 : "ピルナとのおはなしを、おともだちにシェアしよう♪"
+        primaryText: talk.shareNoticeShown ? "OK" : "シェアする"
+        secondaryText: talk.shareNoticeShown ? "" : "注意事項"
+        onPrimary: talk.shareNoticeShown ? talk.ShowShareNotice(false) : talk.ShareTweeter()
+        onSecondary: talk.ShowShareNotice(true)
+    }
+
+    // After the first greeting: a hint at the missed call, which does not block the talk.
+    Rectangle {
+        objectName: "P25Tutorial"
+        visible: talk.P25Tutorial
+        anchors.horizontalCenter: parent.horizontalCenter
+        // Under the header, clear of the newest bubbles it points at.
+        y: safePanel.y + 64
+        width: Math.min(parent.width - 32, 340)
+        height: hint.implicitHeight + 28
+        radius: Theme.radius
+        color: Theme.white
+        border.color: Theme.accent
+        border.width: 2
+        z: 20
+        Text {
+            id: hint
+            anchors.centerIn: parent
+            width: parent.width - 32
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: "ピルナから電話がきてたよ！\n「不在着信」をタップしてかけなおしてね♪"
+            color: Theme.ink
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+        }
+    }
+
     // While a greeting plays, touches wait.
     MouseArea {
         objectName: "StopAction"

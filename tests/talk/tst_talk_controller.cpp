@@ -475,6 +475,23 @@ private slots:
         QCOMPARE(t.engine().scenes().activeSceneName(), scene);
     }
 
+    void sharePopupAndItsNotice()
+    {
+        TestEngine t;
+        Talk talk(t);
+        AnimationController *share = talk.controller.sharePopup();
+        talk.controller.ShowShareNotice(true);
+        QVERIFY(talk.controller.shareNoticeShown());
+        QVERIFY(!share->isActive());
+        talk.controller.ShowShareNotice(false);
+        QVERIFY(share->isActive());
+        talk.controller.ShareTweeter();
+        QVERIFY(share->isClosing());
+        talk.controller.PushScreenShot();
+        QCOMPARE(talk.controller.oneButtonPopUp()->title(), QStringLiteral("スクリーンショット"));
+        QVERIFY(talk.controller.oneButtonPopUp()->comment().contains(QLatin1Char('\n')));
+    }
+
     void badgeAndNoticeCount()
     {
         TestEngine t;

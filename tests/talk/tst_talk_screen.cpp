@@ -50,10 +50,11 @@ public:
 
 struct Screen
 {
-    Screen(TestEngine &t, QSize size, QRectF safe = {})
+    Screen(TestEngine &t, QSize size, QRectF safe = {}, bool firstStart = false)
         : engine(t)
     {
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        if (!firstStart)
+            t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
         t.engine().preferences().setInt(QStringLiteral("background_id"), 0);
         log.CreateSchedulesTable();
         t.window().resize(size);
@@ -168,6 +169,21 @@ private slots:
             QVERIFY(box.right() <= size.width());
             QVERIFY(box.left() >= 0);
         }
+    }
+
+    void firstStartGreetsAndHintsAtTheCall()
+    {
+        TestEngine t;
+        t.engine().preferences().setString(QStringLiteral("user_name"), QStringLiteral("ゆき"));
+        Screen screen(t, QSize(390, 844), {}, true);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(screen.item("StopAction")->isVisible());
+        screen.settle(8000);
+        QVERIFY(!screen.item("StopAction")->isVisible());
+        QVERIFY(screen.item("P25Tutorial")->isVisible());
+        QVERIFY(screen.newestInView());
+        screen.save(QStringLiteral("talk-first-start.png"));
     }
 
     void stampPickerSendsAStamp()
