@@ -369,7 +369,10 @@ Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
     if (covered)
         ErrorPopUpManager::Instance()->ShowLoading();
     Async<QImage> picture;
-    if (RequestHelper::HasInstance()) {
+    // The address comes from a stored line that the operator's server wrote; only web
+    // addresses are fetched, never a file of the device.
+    const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
+    if (web && RequestHelper::HasInstance()) {
         RequestHelper::Instance()->CallRequestDownloadImageTexture(address.toString(), [picture](bool isDone, const QImage &texture) {
             picture.resolve(isDone ? texture : QImage());
         });

@@ -107,12 +107,16 @@ private slots:
         const QString picture = server.serverRoot() + QStringLiteral("content/pictures/picture_01.png");
         talk.MessageAddStart(false, QStringLiteral("[remote:") + picture + QStringLiteral("]"), QStringLiteral("10:00"), false, 1);
         talk.MessageAddStart(false, QStringLiteral("[remote:") + server.serverRoot() + QStringLiteral("content/none.png]"), QStringLiteral("10:01"), false, 2);
+        // A picture of the device itself is not read, whatever the line says.
+        const QString local = QUrl::fromLocalFile(qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/assets/media/pictures/window_sunny.png")).toString();
+        talk.MessageAddStart(false, QStringLiteral("[remote:") + local + QStringLiteral("]"), QStringLiteral("10:02"), false, 3);
         LoadingController *loading = ErrorPopUpManager::Instance()->loading();
-        // One task for the opening talk, one for each picture on its way.
+        // One task for the opening talk, one for each picture on its way; the refused one is done.
         QCOMPARE(loading->loadingTask(), 3);
         QVERIFY(pumpUntil(t, [loading] { return loading->loadingTask() == 1; }));
         QVERIFY(talk.bubbles()->at(0).StampSprite.toString().startsWith(QStringLiteral("image://talkpicture/")));
         QVERIFY(talk.bubbles()->at(1).StampSprite.isEmpty());
+        QVERIFY(talk.bubbles()->at(2).StampSprite.isEmpty());
         QCOMPARE(talk.bubbles()->at(1).TimeText, QStringLiteral("10:01"));
     }
 };
