@@ -1,6 +1,7 @@
 // The talk screen's lines, replay, reminders, greetings and navigation, moved by the manual clock.
 #include "AudioSource.h"
 #include "CorvelSoundEffectPlayer.h"
+#include "CorvelVoicePlayer.h"
 #include "DataManager.h"
 #include "LumoTalkController.h"
 #include "Preferences.h"
@@ -28,6 +29,11 @@ TDataClass catalogue()
     Timage image;
     image.item_id = QStringLiteral("100");
     items.image.append(image);
+    Tfree_talk voice;
+    voice.item_id = QStringLiteral("5");
+    voice.file_name = QStringLiteral("voice_01");
+    voice.title = QStringLiteral("えへへ、呼んでくれてうれしいな。");
+    items.free_talk.append(voice);
     return items;
 }
 
@@ -55,7 +61,7 @@ struct Talk
         if (!greet)
             t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
         QQmlComponent component(&t.qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} DataManager {} }", QUrl());
+        component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }", QUrl());
         holder.reset(component.create());
         effects = CorvelSoundEffectPlayer::Instance();
         log.CreateSchedulesTable();
@@ -154,6 +160,26 @@ private slots:
         QCOMPARE(talk.bubble(0).MessageText, text);
         QCOMPARE(talk.bubble(0).TimeText, time);
         QCOMPARE(played.size(), sounds);
+    }
+
+    void voiceLinePlaysItsClipAfterAPause()
+    {
+        TestEngine t;
+        Talk talk(t);
+        CorvelVoicePlayer *voice = CorvelVoicePlayer::Instance();
+        QVERIFY(voice);
+        talk.controller.MessageAdd(false, QStringLiteral("[voice:5]"), QStringLiteral("10:00"));
+        QCOMPARE(talk.texts(), QStringList{"えへへ、呼んでくれてうれしいな。"});
+        t.advance(0.5);
+        QVERIFY(!voice->isPlaying());
+        t.advance(0.15);
+        QVERIFY(voice->isPlaying());
+        QCOMPARE(voice->source().clip().fileName(), QStringLiteral("voice_01.wav"));
+        // Without a record the fallback voice plays at once.
+        voice->StopVoice();
+        talk.controller.MessageAdd(false, QStringLiteral("[voice:99]"), QStringLiteral("10:01"));
+        QVERIFY(voice->isPlaying());
+        QCOMPARE(voice->source().clip(), voice->TalkLumoVoice.value(0));
     }
 
     void stampPicturesArriveLate()
