@@ -1,5 +1,6 @@
 #include "ReturningUserEntry.h"
 
+#include "AppConfig.h"
 #include "Engine.h"
 #include "FrameLoop.h"
 #include "Preferences.h"
@@ -13,7 +14,8 @@ bool ReturningUserEntry::isReturningUser()
 
 void ReturningUserEntry::componentComplete()
 {
-    if (isReturningUser())
+    // Maintenance and updates hold the app on the title, where their popup is.
+    if (isReturningUser() && !AppConfig::isMaintance() && !AppConfig::isUpdate())
         Engine::instance()->frames().start(enterTalk(), this);
 }
 

@@ -1,4 +1,5 @@
 // The talk screen's lines, replay, reminders, greetings and navigation, moved by the manual clock.
+#include "AppConfig.h"
 #include "AudioSource.h"
 #include "CorvelSoundEffectPlayer.h"
 #include "CorvelVoicePlayer.h"
@@ -483,17 +484,21 @@ private slots:
     void titleSendsAReturningUserToTheTalk_data()
     {
         QTest::addColumn<int>("firstTime");
+        QTest::addColumn<bool>("maintenance");
         QTest::addColumn<QString>("scene");
-        QTest::newRow("never started") << -1 << "Title";
-        QTest::newRow("stored 0") << 0 << "Title";
-        QTest::newRow("greeted") << 1 << "MainTalk";
-        QTest::newRow("restored") << 2 << "MainTalk";
+        QTest::newRow("never started") << -1 << false << "Title";
+        QTest::newRow("stored 0") << 0 << false << "Title";
+        QTest::newRow("greeted") << 1 << false << "MainTalk";
+        QTest::newRow("restored") << 2 << false << "MainTalk";
+        QTest::newRow("greeted, in maintenance") << 1 << true << "Title";
     }
     void titleSendsAReturningUserToTheTalk()
     {
         QFETCH(int, firstTime);
+        QFETCH(bool, maintenance);
         QFETCH(QString, scene);
         TestEngine t;
+        AppConfig::setMaintance(maintenance);
         if (firstTime >= 0)
             t.engine().preferences().setInt(QStringLiteral("isFirstTime"), firstTime);
         QVERIFY(t.engine().scenes().load(QStringLiteral("Title")));
