@@ -5,6 +5,7 @@
 #include "TestEngine.h"
 
 #include <QDir>
+#include <QQuickItem>
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
@@ -187,6 +188,24 @@ private slots:
         QCOMPARE(t.devices().browser->opened.size(), 1);
         QVERIFY(t.devices().browser->opened.first().toString().startsWith(QStringLiteral("market://details?id=")));
         QCOMPARE(t.engine().scenes().activeSceneName(), QStringLiteral("Splash"));
+    }
+
+    void aManagerMadeByASceneOutlivesIt()
+    {
+        TestEngine t;
+        t.window().show();
+        Scenes &scenes = t.engine().scenes();
+        QVERIFY(scenes.load(QStringLiteral("Title")));
+        QPointer<ErrorPopUpManager> manager = ErrorPopUpManager::Instance();
+        QVERIFY(manager);
+        QVERIFY(scenes.load(QStringLiteral("Splash")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(manager);
+        manager->PopUpWeatherOpen();
+        auto *drawing = manager->findChild<QQuickItem *>(QStringLiteral("weatherPopup"));
+        QVERIFY(drawing);
+        QVERIFY(drawing->isVisible());
+        QTRY_COMPARE(drawing->width(), qreal(t.window().width()));
     }
 
     void aSecondManagerRemovesItself()
