@@ -41,8 +41,9 @@ Rectangle {
         anchors.fill: parent
         source: talk.ChatBackground
         fillMode: Image.PreserveAspectCrop
+        // Decoded at the size it is drawn, so no frame has to scale it.
+        sourceSize.height: height
         asynchronous: true
-        opacity: 0.9
     }
 
     Item {

@@ -32,7 +32,7 @@ Item {
         y: 7
         width: 40; height: 40
         source: "qrc:/Lumora/app/images/splash-mark.svg"
-        sourceSize: Qt.size(80, 80)
+        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         asynchronous: true
         Rectangle {
             anchors.fill: parent
@@ -117,8 +117,8 @@ Item {
                 anchors.fill: parent
                 source: row.picture
                 asynchronous: true
+                sourceSize.width: width * Screen.devicePixelRatio
                 fillMode: Image.PreserveAspectFit
-                smooth: true
             }
             // A stamp still on its way shows a soft placeholder.
             Rectangle {
@@ -147,6 +147,7 @@ Item {
                 anchors.margins: 3
                 source: row.picture
                 asynchronous: true
+                sourceSize.width: width * Screen.devicePixelRatio
                 fillMode: Image.PreserveAspectCrop
             }
             MouseArea {
@@ -269,6 +270,7 @@ Item {
                 anchors.margins: 4
                 source: row.picture
                 asynchronous: true
+                sourceSize.width: width * Screen.devicePixelRatio
                 fillMode: Image.PreserveAspectCrop
             }
         }
