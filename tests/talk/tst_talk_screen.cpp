@@ -277,12 +277,15 @@ private slots:
         Screen screen(t, QSize(390, 844));
         if (QTest::currentTestFailed())
             return;
-        int imageRow = -1;
-        for (int row = 0; row < screen.talk->bubbles()->rowCount(); ++row)
-            if (screen.talk->bubbles()->at(row).kind == BubbleTemplate::LumoraImage)
-                imageRow = row;
-        QVERIFY(imageRow >= 0);
-        screen.talk->GoToImage(imageRow, 150, 500);
+        // Tap the picture bubble where it is drawn.
+        QQuickItem *contentItem = screen.item("TalkContent")->property("contentItem").value<QQuickItem *>();
+        QQuickItem *pictureRow = nullptr;
+        for (QQuickItem *child : contentItem->childItems())
+            if (child->property("kind").toString() == QLatin1String("LumoraImage"))
+                pictureRow = child;
+        QVERIFY(pictureRow);
+        const QPoint onPicture = pictureRow->mapToScene(QPointF(120, pictureRow->height() / 2)).toPoint();
+        QTest::mouseClick(&t.window(), Qt::LeftButton, {}, onPicture);
         screen.settle(500);
         ChatImageViewController *viewer = screen.talk->imageView();
         QVERIFY(viewer->isActive());
