@@ -232,11 +232,23 @@ Rectangle {
                 }
             }
 
-            TalkMenu { controller: talk }
+            // The menu is made when it is first opened and goes when it has slid shut.
+            Loader {
+                objectName: "menuLoader"
+                anchors.fill: parent
+                z: 30
+                active: talk.menuPanelActive
+                sourceComponent: TalkMenu { controller: talk }
+            }
         }
     }
 
-    TalkImageViewer { viewer: talk.imageView }
+    Loader {
+        anchors.fill: parent
+        z: 40
+        active: talk.imageView.active
+        sourceComponent: TalkImageViewer { viewer: talk.imageView }
+    }
 
     PopupWindow {
         objectName: "OneButtonPopUp"

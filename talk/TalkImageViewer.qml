@@ -8,15 +8,16 @@ Item {
     objectName: "ImageViewCanvas"
     required property ChatImageViewController viewer
     anchors.fill: parent
-    visible: viewer.active
-    z: 40
+    // Follows the viewer from the first frame on, so that a new viewer grows from the bubble.
+    property bool open: false
+    Component.onCompleted: open = Qt.binding(() => viewer.State === 1)
 
     readonly property real fullSize: Math.min(width - 24, height - 140)
 
     Rectangle {
         anchors.fill: parent
         color: "#E6000000"
-        opacity: viewerRoot.viewer.State === 1 ? 1 : 0
+        opacity: viewerRoot.open ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 200 } }
         MouseArea { anchors.fill: parent }
     }
@@ -26,7 +27,7 @@ Item {
         objectName: "image"
         source: viewerRoot.viewer.sprite
         fillMode: Image.PreserveAspectFit
-        readonly property bool open: viewerRoot.viewer.State === 1
+        readonly property bool open: viewerRoot.open
         width: open ? viewerRoot.fullSize : 80
         height: width
         x: open ? (viewerRoot.width - width) / 2 : viewerRoot.viewer.position.x - width / 2

@@ -8,13 +8,14 @@ Item {
     objectName: "MenuAriePanel"
     required property LumoTalkController controller
     anchors.fill: parent
-    visible: controller.menuPanelActive
-    z: 30
+    // Follows the menu state from the first frame on, so that a new panel slides in.
+    property bool slidIn: false
+    Component.onCompleted: slidIn = Qt.binding(() => controller.isMenuOpen)
 
     Rectangle {
         anchors.fill: parent
         color: "#33000000"
-        opacity: menu.controller.isMenuOpen ? 1 : 0
+        opacity: menu.slidIn ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 160 } }
         MouseArea { anchors.fill: parent; enabled: menu.controller.isMenuOpen; onClicked: menu.controller.MenuButtonPush() }
     }
@@ -23,7 +24,7 @@ Item {
         id: sheet
         width: Math.min(parent.width * 0.72, 280)
         height: parent.height
-        x: menu.controller.isMenuOpen ? parent.width - width : parent.width
+        x: menu.slidIn ? parent.width - width : parent.width
         color: Theme.white
         Behavior on x {
             NumberAnimation {

@@ -263,12 +263,14 @@ private slots:
         screen.talk->UpdateNumNewNotice(3, 3);
         screen.tap(screen.item("MenuOpenButton"));
         QVERIFY(screen.talk->isMenuOpen());
+        QVERIFY(screen.item("MenuAriePanel"));
         QVERIFY(screen.item("MenuAriePanel")->isVisible());
         screen.save(QStringLiteral("talk-menu.png"));
         screen.tap(screen.item("MenuOpenButton"));
         QVERIFY(!screen.talk->isMenuOpen());
         // The panel switches itself off once its closing slide has ended.
-        QTRY_VERIFY(!screen.item("MenuAriePanel")->isVisible());
+        QTRY_VERIFY(!screen.talk->menuPanelActive());
+        QTRY_VERIFY(!screen.item("MenuAriePanel"));
     }
 
     void pictureViewerGrowsAndCloses()
