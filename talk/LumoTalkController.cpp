@@ -1,5 +1,7 @@
 #include "LumoTalkController.h"
 
+#include "TalkPlaceholders.h"
+
 #include "AssetsPool.h"
 #include "Chara.h"
 #include "Clock.h"
@@ -22,6 +24,7 @@
 #include "StoreTalkPlanner.h"
 #include "TalkLink.h"
 #include "TalkPictures.h"
+#include "TalkPlaceholders.h"
 #include "TalkPlanner.h"
 
 #include <QQmlEngine>
@@ -164,12 +167,6 @@ void LumoTalkController::RebuildStampFrame()
 QString LumoTalkController::nowText() const
 {
     return DateText::format(Engine::instance()->clock().localNow(), DateText::kTalk);
-}
-
-QString LumoTalkController::userName() const
-{
-    const QString key = QStringLiteral("user_name");
-    return prefs().hasKey(key) ? prefs().getString(key) : QStringLiteral("名無し");
 }
 
 void LumoTalkController::storeLine(const QString &line, const QString &time, int isMe)
@@ -397,7 +394,7 @@ Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
 int LumoTalkController::MessageAddRemind(const TSchedule &schedule)
 {
     const QString time = DateText::format(schedule.getNotifyTime(), DateText::kTalk);
-    MessageAddStart(false, userName() + kSan + QStringLiteral("、イベントの時間だよ～♪"), time, false, 0);
+    MessageAddStart(false, TalkPlaceholders::userName() + kSan + QStringLiteral("、イベントの時間だよ～♪"), time, false, 0);
 
     MassegeInput card;
     card.kind = BubbleTemplate::LumoraRemind;
@@ -417,7 +414,7 @@ void LumoTalkController::SendMultipleMessage(bool isMe, const QString &value, co
 {
     QString lines = value;
     if (lines.contains(kName))
-        lines.replace(kNameSan, userName() + kSan);
+        lines.replace(kNameSan, TalkPlaceholders::userName() + kSan);
     for (const QString &piece : lines.split(QLatin1Char(','))) {
         MessageAdd(isMe, piece, time);
         QString stored = piece;
@@ -549,7 +546,7 @@ Routine LumoTalkController::greetFirstStart()
         ErrorPopUpManager::Instance()->ForceCloseLoading();
     greet(QStringLiteral("はじめまして♪ピルナだよ～"));
     co_await wait(1.5);
-    greet(QStringLiteral("今日から毎日") + userName() + QStringLiteral("さんとおはなしできるなんて嬉しいな☆"));
+    greet(QStringLiteral("今日から毎日") + TalkPlaceholders::userName() + QStringLiteral("さんとおはなしできるなんて嬉しいな☆"));
     co_await wait(1.5);
     greet(QStringLiteral("これからた～くさんおはなししようね♡"));
     co_await wait(3.0);
@@ -566,7 +563,7 @@ Routine LumoTalkController::greetWelcomeBack()
         ErrorPopUpManager::Instance()->ForceCloseLoading();
     greet(QStringLiteral("おかえりなさい♪"));
     co_await wait(1.5);
-    greet(userName() + QStringLiteral("さんはやくかえってこないかなって待ってたの♪"));
+    greet(TalkPlaceholders::userName() + QStringLiteral("さんはやくかえってこないかなって待ってたの♪"));
     setFlag(m_stopAction, false);
 }
 

@@ -210,7 +210,6 @@ private:
     const AppMedia &media() const;
     const TDataClass &items() const;
     QString nowText() const;
-    QString userName() const;
     void storeLine(const QString &line, const QString &time, int isMe);
 
     // A greeting line: shown now and stored.
