@@ -1,6 +1,7 @@
-// The field-name mapper against code written by hand for one record shape: writing through
+// The field-name mapper against code written by hand for the chat payload: writing through
 // QJsonObject and QJsonDocument, and reading member by member from a parsed document.
 #include "JsonMapper.h"
+#include "TalkingData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,44 +19,8 @@ constexpr double kGoal = 2.0;
 constexpr int kRounds = 7;
 constexpr int kRecordsPerRound = 20000;
 
-struct Wait
-{
-    Q_GADGET
-    Q_PROPERTY(QString question_id MEMBER question_id)
-    Q_PROPERTY(int count MEMBER count)
-public:
-    QString question_id = QStringLiteral("0");
-    int count = 0;
-    friend bool operator==(const Wait &, const Wait &) = default;
-};
-
-// Shaped like a chat payload: a dozen short strings and two nested records.
-struct Payload
-{
-    Q_GADGET
-    Q_PROPERTY(QString user_id MEMBER user_id)
-    Q_PROPERTY(QString chara_id MEMBER chara_id)
-    Q_PROPERTY(QString value MEMBER value)
-    Q_PROPERTY(QString reply_time MEMBER reply_time)
-    Q_PROPERTY(QString item_id MEMBER item_id)
-    Q_PROPERTY(QString lovers_level MEMBER lovers_level)
-    Q_PROPERTY(QString episode_id MEMBER episode_id)
-    Q_PROPERTY(QString is_add_point MEMBER is_add_point)
-    Q_PROPERTY(QString add_lovers_point MEMBER add_lovers_point)
-    Q_PROPERTY(QString event_reply_id MEMBER event_reply_id)
-    Q_PROPERTY(QString add_event_lovers_point MEMBER add_event_lovers_point)
-    Q_PROPERTY(QString is_event_add_point MEMBER is_event_add_point)
-    Q_PROPERTY(QString event_master_id MEMBER event_master_id)
-    Q_PROPERTY(Wait questionWait MEMBER questionWait)
-    Q_PROPERTY(Wait eventQuestionWait MEMBER eventQuestionWait)
-public:
-    QString user_id, chara_id, value, reply_time;
-    QString item_id = QStringLiteral("0"), lovers_level = QStringLiteral("0"), episode_id = QStringLiteral("0");
-    QString is_add_point = QStringLiteral("0"), add_lovers_point = QStringLiteral("0"), event_reply_id = QStringLiteral("0");
-    QString add_event_lovers_point = QStringLiteral("0"), is_event_add_point = QStringLiteral("0");
-    QString event_master_id = QStringLiteral("0");
-    Wait questionWait, eventQuestionWait;
-};
+using Payload = TalkingData;
+using Wait = QuestionWait;
 
 Payload sample()
 {
@@ -179,4 +144,3 @@ int main(int argc, char *argv[])
     return sink > 0 ? 0 : 1;
 }
 
-#include "bench_json_mapper.moc"
