@@ -44,9 +44,13 @@ void AssetsPool::componentComplete()
             qml->addImageProvider(StampImageProvider::NAME, m_provider);
         }
     }
-    // A talk scene opened again in the same run finds the catalogue already fetched: it takes
-    // the run's pool and replays its log, once the rest of the scene is complete.
-    if (Chara *chara = Chara::Instance(); chara && chara->isSetData()) {
+    // A talk scene opened again in the same run finds the catalogue's answer already in: it
+    // takes the run's pool and replays its log, once the rest of the scene is complete. The
+    // run's pool is there, perhaps empty, once any answer came, a failed fetch included; the
+    // catalogue is not asked for again.
+    const DataManager *shared = DataManager::Instance();
+    const Chara *chara = Chara::Instance();
+    if ((chara && chara->isSetData()) || (shared && shared->Stamp)) {
         Engine::instance()->frames().start([](AssetsPool *pool) -> Routine {
             co_await nextFrame();
             pool->getStampNew();

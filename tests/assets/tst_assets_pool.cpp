@@ -182,6 +182,27 @@ private slots:
         QVERIFY(!Chara::Instance()->isSetData());
         QCOMPARE(pool->stampCount(), 0);
     }
+
+    // The catalogue is asked for once per run: after a failed fetch the next talk scene
+    // replays its log with an empty pool and does not fetch again.
+    void laterTalkSceneAfterAFailedFetchStillReplays()
+    {
+        server.stop();
+        std::unique_ptr<QSignalSpy> ready;
+        openTalk(ready);
+        QVERIFY(pumpUntil(*t, [&] { return ready->count() == 1; }));
+        talk.reset();
+        QVERIFY(server.start());
+
+        talk = t->create("Item { AssetsPool {} }");
+        AssetsPool *next = talk->findChild<AssetsPool *>();
+        QSignalSpy nextReady(next, &AssetsPool::poolReady);
+        QVERIFY(pumpUntil(*t, [&] { return nextReady.count() == 1; }));
+        QCOMPARE(next->stampCount(), 0);
+        pumpFor(*t, 500);
+        QCOMPARE(nextReady.count(), 1);
+        QVERIFY(!Chara::Instance()->isSetData());
+    }
 };
 
 QTEST_MAIN(AssetsPoolTest)
