@@ -41,6 +41,9 @@ bool ServerConfig::load(const QString &path)
     take("URL_TERMS", URL_TERMS);
     take("URL_BACKUP", URL_BACKUP);
     take("URL_STORE", URL_STORE);
+    take("URL_COMIC", URL_COMIC);
+    take("URL_RADIO", URL_RADIO);
+    take("URL_HP", URL_HP);
     return true;
 }
 
@@ -62,4 +65,7 @@ void ServerConfig::complete()
     orDefault(URL_TERMS, SV_WEB + QStringLiteral("html/terms-of-use.php?os=0"));
     orDefault(URL_BACKUP, SV_WEB + QStringLiteral("html/backup.php?os=0"));
     orDefault(URL_STORE, QStringLiteral("market://details?id=") + PACKAGE_ID);
+    orDefault(URL_COMIC, SV_WEB + QStringLiteral("html/lumora.php"));
+    orDefault(URL_RADIO, SV_WEB + QStringLiteral("html/lumora-channel.php"));
+    orDefault(URL_HP, SV_WEB + QStringLiteral("html/lumora.php?utm_source=lumora_app&utm_medium=talk_menu&utm_campaign=menu_home"));
 }

@@ -15,6 +15,9 @@ struct ServerConfig
     QString PACKAGE_ID = QStringLiteral("jp.lumora.app");
     QString URL_NEWS, URL_CONTACT, URL_CONTACT_BAG, URL_HELP, URL_PRIVACY, URL_TERMS, URL_BACKUP;
     QString URL_STORE;     // the app's page in the app store ("market://details?id=" + PACKAGE_ID)
+    // The character's pages that the talk menu opens in the browser; URL_HP is her page with
+    // the query keys that tell where the visit came from.
+    QString URL_COMIC, URL_RADIO, URL_HP;
 
     // Reads the JSON object at path over the defaults; false (and the defaults kept) when the
     // file cannot be read or is not a JSON object.

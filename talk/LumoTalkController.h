@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppConfig.h"
 #include "AppMedia.h"
 #include "ChatImageViewController.h"
 #include "ClosePopUpSetter.h"
@@ -176,9 +177,9 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    QUrl comicAddress;
-    QUrl radioAddress;
-    QUrl homeAddress;
+    QUrl comicAddress{AppConfig::servers().URL_COMIC};
+    QUrl radioAddress{AppConfig::servers().URL_RADIO};
+    QUrl homeAddress{AppConfig::servers().URL_HP};
 
 signals:
     void chatBackgroundChanged();

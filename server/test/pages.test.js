@@ -57,3 +57,17 @@ test('a contact post is kept with the app headers and shown back escaped', async
   const again = await server.post('/html/contact.php?os=0', { nickname: '<script>x</script>', message: '' }, headers);
   assert.ok(!again.text.includes('<script>x</script>'));
 });
+
+test("the character's pages are plain browser pages in the app's look, the home-page query accepted", async () => {
+  for (const address of ['/html/lumora.php', '/html/lumora-channel.php', '/html/lumora.php?utm_source=lumora_app&utm_medium=talk_menu&utm_campaign=home']) {
+    const r = await server.api(address);
+    assert.equal(r.status, 200, address);
+    assert.match(r.headers['content-type'], /^text\/html/);
+    assert.match(r.text, /#FFF2F4/, address);
+    assert.match(r.text, /<h1>ルモラ/, address);
+    // Outside the web view nothing answers the bridge, so the page offers none.
+    assert.doesNotMatch(r.text, /toApp\(/, address);
+  }
+  assert.match((await server.api('/html/lumora-channel.php')).text, /いっしょにおやすみ/);
+  assert.equal((await server.api('/html/lumora.php', { method: 'POST' })).status, 404);
+});

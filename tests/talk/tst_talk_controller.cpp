@@ -13,6 +13,9 @@
 #include "TestEngine.h"
 
 #include <QAbstractItemModelTester>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 #include "JsonMapper.h"
 #include <QQmlComponent>
 #include <QSignalSpy>
@@ -404,6 +407,40 @@ private slots:
         talk.controller.PushComic();
         t.advance(0.25);
         QCOMPARE(t.devices().browser->opened.last(), talk.controller.comicAddress);
+    }
+
+    void outsidePagesOpenTheConfiguredAddresses_data()
+    {
+        QTest::addColumn<QByteArray>("button");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("comic") << QByteArray("PushComic") << QStringLiteral("URL_COMIC");
+        QTest::newRow("radio") << QByteArray("PushRadio") << QStringLiteral("URL_RADIO");
+        QTest::newRow("home page") << QByteArray("PushHp") << QStringLiteral("URL_HP");
+    }
+
+    // Each menu page comes from the --config file and opens in the browser 0.2 s after its tap.
+    void outsidePagesOpenTheConfiguredAddresses()
+    {
+        QFETCH(QByteArray, button);
+        QFETCH(QString, key);
+        const QJsonObject pages{{QStringLiteral("URL_COMIC"), QStringLiteral("https://pages.example/lumora")},
+                                {QStringLiteral("URL_RADIO"), QStringLiteral("https://video.example/lumora")},
+                                {QStringLiteral("URL_HP"), QStringLiteral("https://pages.example/lumora?utm_source=a&utm_medium=b&utm_campaign=c")}};
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("config.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(pages).toJson());
+        file.close();
+        TestEngine::Options options;
+        QVERIFY(options.servers.load(file.fileName()));
+        TestEngine t(options);
+        Talk talk(t);
+
+        QVERIFY(QMetaObject::invokeMethod(&talk.controller, button.constData()));
+        t.advance(0.18);
+        QVERIFY(t.devices().browser->opened.isEmpty());
+        t.advance(0.04);
+        QCOMPARE(t.devices().browser->opened, QList<QUrl>{QUrl(pages.value(key).toString())});
     }
 
     void aScreenNotInThisBuildSaysItIsComing()

@@ -43,8 +43,12 @@ document.addEventListener('click', function (e) {
 window.addEventListener('load', function () { toApp('finish'); });
 `;
 
-/** A whole page: a header with the close button, then `body` (already HTML). */
-function page(title, body, script = '') {
+/**
+ * A whole page: a header with the close button, then `body` (already HTML).
+ * Pages for the device's browser (`inApp` false) have neither the close
+ * button nor the bridge, which only the app's web view answers.
+ */
+function page(title, body, script = '', { inApp = true } = {}) {
   return `<!DOCTYPE html>
 <html lang="ja">
 <head>
@@ -52,10 +56,10 @@ function page(title, body, script = '') {
 <meta name="viewport" content="width=device-width, initial-scale=1">
 <title>${escapeHtml(title)}</title>
 <style>${STYLE}</style>
-<script>${BRIDGE}${script}</script>
+${inApp ? `<script>${BRIDGE}${script}</script>` : ''}
 </head>
 <body>
-<header><h1>${escapeHtml(title)}</h1><button type="button" onclick="toApp('close')">とじる</button></header>
+<header><h1>${escapeHtml(title)}</h1>${inApp ? `<button type="button" onclick="toApp('close')">とじる</button>` : ''}</header>
 <main>
 ${body}
 </main>

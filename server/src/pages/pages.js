@@ -1,7 +1,9 @@
 'use strict';
-// The web pages under /html/ that the app shows in its web view.
+// The web pages under /html/: those the app shows in its web view, and the
+// character's pages that it opens in the device's browser.
 const { page, paragraphs, escapeHtml } = require('./layout');
 const { contactPage } = require('./contact');
+const { characterPages } = require('./character');
 const { sendText } = require('../http/respond');
 const { params } = require('../http/params');
 const { notices } = require('../../data/notices.json');
@@ -36,6 +38,7 @@ async function handlePage(req, res, name, ctx) {
   if (name === 'news.php' && req.method === 'GET') answer = newsPage(ctx.query);
   else if (name === 'contact.php' || name === 'contact-bag.php') answer = await contactPage(req, name, ctx);
   else if (readOnly[name] && req.method === 'GET') answer = readOnlyPage(name, ctx.base);
+  else if (Object.hasOwn(characterPages, name) && req.method === 'GET') answer = { html: characterPages[name]() };
   else answer = { status: 404, html: page('ページが見つかりません', card('ページが見つかりません', '<p>アドレスをお確かめください。</p>')) };
   sendText(res, answer.status || 200, answer.html, 'text/html; charset=utf-8');
 }
