@@ -175,7 +175,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40; height: 40; radius: 20
                 color: row.missedCall ? "#FF7A93" : "#6CC7A9"
-                Text { anchors.centerIn: parent; text: "📞"; font.pixelSize: 20 }
+                TalkGlyph { anchors.centerIn: parent; glyph: "📞"; pixelSize: 20 }
             }
             Column {
                 anchors.left: phone.right
@@ -216,10 +216,10 @@ Item {
                 color: Theme.white
                 border.color: "#F5D98F"
                 border.width: 2
-                Text {
+                TalkGlyph {
                     anchors.centerIn: parent
-                    font.pixelSize: 26
-                    text: ["🎂", "💇", "📚", "🥂", "✈️", "⭐", "💼", "🛍️", "🏥", "💕", "📅"][Math.max(0, Math.min(10, row.seal))]
+                    pixelSize: 26
+                    glyph: ["🎂", "💇", "📚", "🥂", "✈️", "⭐", "💼", "🛍️", "🏥", "💕", "📅"][Math.max(0, Math.min(10, row.seal))]
                 }
             }
             Column {
@@ -296,11 +296,11 @@ Item {
                 asynchronous: true
                     fillMode: Image.PreserveAspectFit
                 }
-                Text {
+                TalkGlyph {
                     anchors.centerIn: parent
                     visible: row.picture.toString().length === 0
-                    text: "🌤"
-                    font.pixelSize: 30
+                    glyph: "🌤"
+                    pixelSize: 30
                 }
             }
             Text {
