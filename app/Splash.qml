@@ -6,6 +6,17 @@ Rectangle {
     id: root
     color: Theme.background
 
+    // The long-lived services start with the first scene, so the status request and the
+    // registration run while the splash plays, and the popups and sounds are there from the
+    // first frame.
+    ErrorPopUpManager {}
+    CorvelBgmPlayer {}
+    CorvelSoundEffectPlayer {}
+    CorvelVoicePlayer {}
+    DataManager {}
+    RequestHelper {}
+    Me {}
+
     SplashController { id: splash }
 
     readonly property real t: splash.progress

@@ -1,0 +1,64 @@
+// The splash brings the long-lived services: the status request runs while it plays, and the
+// popups watch the network from its first frame.
+#include "../net/NetTestSupport.h"
+#include "AppConfig.h"
+#include "CorvelBgmPlayer.h"
+#include "CorvelSoundEffectPlayer.h"
+#include "CorvelVoicePlayer.h"
+#include "DataManager.h"
+#include "ErrorPopUpManager.h"
+#include "FakeDevices.h"
+#include "LocalServer.h"
+#include "Me.h"
+#include "RequestHelper.h"
+#include "Scenes.h"
+
+#include <QPointer>
+
+class TestSplashServices : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+    void cleanup() { server.admin("DELETE", QStringLiteral("/maintenance")); }
+
+    void servicesStartWithTheSplashAndOutliveIt()
+    {
+        server.admin("POST", QStringLiteral("/maintenance"), QJsonObject{{QStringLiteral("seconds"), 0}});
+        TestEngine::Options options;
+        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
+        TestEngine t(options);
+        Scenes &scenes = t.engine().scenes();
+        QVERIFY(scenes.load(QStringLiteral("Splash")));
+        QVERIFY(ErrorPopUpManager::HasInstance() && CorvelBgmPlayer::HasInstance() && CorvelSoundEffectPlayer::HasInstance()
+                && CorvelVoicePlayer::HasInstance() && DataManager::HasInstance() && RequestHelper::HasInstance()
+                && Me::HasInstance());
+        QPointer<ErrorPopUpManager> manager = ErrorPopUpManager::Instance();
+
+        // The status answer arrives during the splash: the flag is recorded for the title's check,
+        // no popup yet.
+        QVERIFY(pumpUntil(t, [] { return AppConfig::isMaintance(); }));
+        QCOMPARE(scenes.activeSceneName(), QStringLiteral("Splash"));
+        QVERIFY(!manager->maintance()->isActive());
+
+        // A lost network is told on the splash too, and the popup goes when it returns.
+        t.devices().reachability->kind = Reachability::Kind::NotReachable;
+        t.advance(0.05);
+        QVERIFY(manager->networkError()->isActive());
+        t.devices().reachability->kind = Reachability::Kind::ViaLocalAreaNetwork;
+        t.advance(0.05);
+        QVERIFY(manager->networkError()->isClosing());
+
+        QVERIFY(pumpUntil(t, [&] { return scenes.activeSceneName() == QLatin1String("Title"); }, 8000));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ErrorPopUpManager::Instance(), manager.data());
+        QVERIFY(CorvelSoundEffectPlayer::HasInstance() && RequestHelper::HasInstance() && Me::HasInstance());
+    }
+};
+
+QTEST_MAIN(TestSplashServices)
+#include "tst_splash_services.moc"
