@@ -120,11 +120,14 @@ Rectangle {
                 bottomMargin: 8
                 model: talk.bubbles
                 cacheBuffer: 800
+                reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
                 delegate: TalkBubble { controller: talk }
                 // A new line or a rebuilt layout shows the newest bubbles, unless the user has
-                // scrolled back to read older ones.
+                // scrolled back to read older ones. While a finger moves the list it never
+                // jumps: rows made on the way change the estimated height.
                 property bool followNewest: true
+                onMovementStarted: followNewest = false
                 onMovementEnded: followNewest = atYEnd
                 onCountChanged: { followNewest = true; Qt.callLater(positionViewAtEnd) }
                 onContentHeightChanged: if (followNewest) Qt.callLater(positionViewAtEnd)
