@@ -1,8 +1,10 @@
 // Opening the talk with a full log of mixed lines, and scrolling it, against the same list drawn
 // with 200 plain text rows in the same window: time until the list has rendered, and the median
 // time of a frame while scrolling from one end to the other.
+#include "DataSave.h"
 #include "DatabaseHelper.h"
 #include "JsonMapper.h"
+#include "LocalServer.h"
 #include "LumoTalkController.h"
 #include "Preferences.h"
 #include "Scenes.h"
@@ -21,6 +23,17 @@ namespace {
 constexpr int kRounds = 5;
 constexpr int kLines = 200;
 constexpr double kGoal = 1.5;
+
+// The operator server the app talks to, local, so that the catalogue answers as it does in use.
+LocalServer *server = nullptr;
+
+TestEngine::Options withServer()
+{
+    TestEngine::Options options;
+    options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server->apiPort());
+    options.servers.NODEJS_SERVER = server->chatUrl().toString();
+    return options;
+}
 
 const char *const kPlainList = R"(
 import QtQuick
@@ -94,6 +107,8 @@ QObject *loadTalk(TestEngine &t, QElapsedTimer &clock, std::unique_ptr<QObject> 
     services = t.create("Item { ErrorPopUpManager {} CorvelBgmPlayer {} CorvelSoundEffectPlayer {} "
                         "CorvelVoicePlayer {} DataManager {} RequestHelper {} Me {} SocketIOManager {} }");
     t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+    DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
+    DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
     {
         DatabaseHelper db;
         fillLog(db);
@@ -122,13 +137,28 @@ std::unique_ptr<QObject> loadPlain(TestEngine &t, QElapsedTimer &clock)
     return root;
 }
 
-double openTalk()
+// The first open of a run waits for the catalogue; a talk opened again in the same run takes the
+// run's picture pool and replays at once.
+struct TalkOpen
 {
-    TestEngine t;
+    double first = 0;
+    double poolHeld = 0;
+};
+
+TalkOpen openTalk()
+{
+    TestEngine t(withServer());
     QElapsedTimer clock;
     std::unique_ptr<QObject> services;
     loadTalk(t, clock, services);
-    return clock.nsecsElapsed() / 1e6;
+    TalkOpen open;
+    open.first = clock.nsecsElapsed() / 1e6;
+    clock.start();
+    t.engine().scenes().load(QStringLiteral("MainTalk"));
+    auto *talk = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"))->findChild<LumoTalkController *>();
+    renderedAfter(t, [talk] { return talk->bubbles()->rowCount() >= kLines; });
+    open.poolHeld = clock.nsecsElapsed() / 1e6;
+    return open;
 }
 
 double openPlain()
@@ -139,11 +169,14 @@ double openPlain()
     return clock.nsecsElapsed() / 1e6;
 }
 
-// The median time of one rendered frame while the list scrolls from its end to its start.
+// The median time of one rendered frame while the list scrolls from its end to its start. The
+// steps are set from code; the list hears that a movement starts and ends as a finger's drag tells
+// it, so it treats them as the user's scrolling.
 double scrollFrame(TestEngine &t, QQuickItem *list)
 {
     const double top = list->property("originY").toDouble();
     const double bottom = top + list->property("contentHeight").toDouble() - list->height();
+    QMetaObject::invokeMethod(list, "movementStarted");
     QList<double> frames;
     const int steps = 60;
     for (int i = 0; i <= steps; ++i) {
@@ -154,16 +187,23 @@ double scrollFrame(TestEngine &t, QQuickItem *list)
         t.window().grabWindow();
         frames.append(frame.nsecsElapsed() / 1e6);
     }
+    if (list->property("contentY").toDouble() > top + list->height())
+        std::fprintf(stderr, "the list did not scroll to its first row\n");
+    QMetaObject::invokeMethod(list, "movementEnded");
     std::sort(frames.begin(), frames.end());
     return frames.at(frames.size() / 2);
 }
 
 double scrollTalk()
 {
-    TestEngine t;
+    TestEngine t(withServer());
     QElapsedTimer clock;
     std::unique_ptr<QObject> services;
     QObject *root = loadTalk(t, clock, services);
+    // Touches wait while a greeting plays.
+    auto *talk = root->findChild<LumoTalkController *>();
+    for (int i = 0; i < 600 && talk->property("StopAction").toBool(); ++i)
+        t.advance(0.1);
     t.advance(1.0);
     return scrollFrame(t, listOf(root));
 }
@@ -197,12 +237,20 @@ int main(int argc, char **argv)
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QT_QUICK_CONTROLS_STYLE", "Basic");
     QGuiApplication app(argc, argv);
+    LocalServer local;
+    if (!local.start()) {
+        std::fprintf(stderr, "the local server did not start\n");
+        return 1;
+    }
+    server = &local;
     // One warm-up of each so that both start with the QML types compiled and fonts loaded.
     openTalk();
     openPlain();
-    QList<double> talkOpen, plainOpen, talkScroll, plainScroll;
+    QList<double> talkOpen, talkOpenPoolHeld, plainOpen, talkScroll, plainScroll;
     for (int round = 0; round < kRounds; ++round) {
-        talkOpen.append(openTalk());
+        const TalkOpen open = openTalk();
+        talkOpen.append(open.first);
+        talkOpenPoolHeld.append(open.poolHeld);
         plainOpen.append(openPlain());
     }
     for (int round = 0; round < 3; ++round) {
@@ -210,6 +258,7 @@ int main(int argc, char **argv)
         plainScroll.append(scrollPlain());
     }
     report("talk_open_rendered", median(talkOpen), median(plainOpen));
+    report("talk_open_rendered_pool_held", median(talkOpenPoolHeld), median(plainOpen));
     report("talk_scroll_frame", median(talkScroll), median(plainScroll));
     return 0;
 }
