@@ -130,7 +130,9 @@ Rectangle {
                 onMovementStarted: followNewest = false
                 onMovementEnded: followNewest = atYEnd
                 onCountChanged: { followNewest = true; Qt.callLater(positionViewAtEnd) }
-                onContentHeightChanged: if (followNewest) Qt.callLater(positionViewAtEnd)
+                // Rows made at the end change the estimated height many times while the list
+                // opens; stepping to the new end is enough then, without laying it out again.
+                onContentHeightChanged: if (followNewest && !moving) contentY = Math.max(originY - topMargin, originY + contentHeight - height)
                 onHeightChanged: if (followNewest) Qt.callLater(positionViewAtEnd)
                 Component.onCompleted: positionViewAtEnd()
             }

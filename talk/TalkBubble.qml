@@ -31,7 +31,7 @@ Item {
         x: 10
         y: 7
         width: 40; height: 40
-        source: "qrc:/Lumora/app/images/splash-mark.svg"
+        source: row.hidden ? "" : "qrc:/Lumora/app/images/splash-mark.svg"
         sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         asynchronous: true
         Rectangle {
@@ -43,8 +43,10 @@ Item {
         }
     }
 
+    // A hidden row makes nothing: the oldest of a long log are all hidden.
     Loader {
         id: body
+        active: !row.hidden
         y: 7
         x: row.mine ? row.width - width - 12 : 58
         sourceComponent: {
