@@ -1,6 +1,7 @@
 // Opening the talk with a full log of mixed lines, and scrolling it, against the same list drawn
 // with 200 plain text rows in the same window: time until the list has rendered, and the median
 // time of a frame while scrolling from one end to the other.
+#include "AssetsPool.h"
 #include "DataSave.h"
 #include "DatabaseHelper.h"
 #include "JsonMapper.h"
@@ -205,6 +206,17 @@ double scrollTalk()
     for (int i = 0; i < 600 && talk->property("StopAction").toBool(); ++i)
         t.advance(0.1);
     t.advance(1.0);
+    // The catalogue's pictures are still arriving after the open; the scroll is measured once
+    // they are in (a quarter second without one), so that their decoding is not counted as scrolling.
+    QElapsedTimer quiet;
+    quiet.start();
+    QObject::connect(AssetsPool::instance(), &AssetsPool::pictureArrived, [&quiet] { quiet.restart(); });
+    QElapsedTimer wall;
+    wall.start();
+    while (quiet.elapsed() < 250 && wall.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        t.clock().advanceFrames(1);
+    }
     return scrollFrame(t, listOf(root));
 }
 
