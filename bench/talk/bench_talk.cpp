@@ -18,6 +18,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -91,10 +92,18 @@ QQuickItem *listOf(QObject *root)
     return root->findChild<QQuickItem *>(QStringLiteral("TalkContent"));
 }
 
-// Runs the app until the list holds its rows, then renders the window once.
+// Runs the app until the list holds its rows, then renders the window once. A list that never
+// fills ends the bench rather than leaving it spinning.
 void renderedAfter(TestEngine &t, const std::function<bool()> &filled)
 {
+    QElapsedTimer wall;
+    wall.start();
     while (!filled()) {
+        if (wall.elapsed() > 20000) {
+            std::fprintf(stderr, "the list did not fill within 20 s\n");
+            server->stop();
+            std::exit(1);
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         t.clock().advanceFrames(1);
     }
