@@ -48,9 +48,27 @@ public:
     bool weatherIconsReady() const override { return true; }
 };
 
+// Days of talk before the conversation: bubbles of every height, so that the list's estimate of
+// its content height keeps changing as rows are made.
+void fillEarlierTalk(DatabaseHelper &log, int lines)
+{
+    const QStringList kinds = {
+        QStringLiteral("きのうはありがとう♪"),
+        QStringLiteral("[stamp:2]"),
+        QStringLiteral("こちらこそ！駅前の本屋さんで、ずっと探していた画集がやっと見つかったんだ。帰りにケーキも買っちゃった"),
+        QStringLiteral("[telephone:0]"),
+        QStringLiteral("[window:rain]"),
+        QStringLiteral("[weather_now:rain,午後から雨みたい。かさを持っていってね]"),
+        QStringLiteral("[image:100]"),
+        QStringLiteral("うん"),
+    };
+    for (int i = 0; i < lines; ++i)
+        log.InsertDB(1, kinds.at(i % kinds.size()), QStringLiteral("07:%1").arg(i % 60, 2, 10, QLatin1Char('0')), i % 3 == 0 ? 1 : 0);
+}
+
 struct Screen
 {
-    Screen(TestEngine &t, QSize size, QRectF safe = {}, bool firstStart = false)
+    Screen(TestEngine &t, QSize size, QRectF safe = {}, bool firstStart = false, int earlierLines = 0)
         : engine(t)
     {
         if (!firstStart)
@@ -60,6 +78,7 @@ struct Screen
         t.window().resize(size);
         const QRectF area = safe.isNull() ? QRectF(QPointF(0, 0), QSizeF(size)) : safe;
         t.devices().screenMetrics->set(QSizeF(size), area);
+        fillEarlierTalk(log, earlierLines);
         log.InsertDB(1, QStringLiteral("おはよう、ピルナ！"), QStringLiteral("08:01"), 1);
         log.InsertDB(1, QStringLiteral("おはよう♪きょうもいい天気だね！お出かけの予定はあるのかな？"), QStringLiteral("08:01"), 0);
         log.InsertDB(1, QStringLiteral("[stamp:3]"), QStringLiteral("08:02"), 0);
@@ -77,7 +96,7 @@ struct Screen
         talk->setServices({&log, &planner, &link, &pictures, &items});
         talk->RebuildStampFrame();
         // The scene's pool replays the log once it is there (here with no catalogue server).
-        QTRY_COMPARE(talk->bubbles()->rowCount(), 9);
+        QTRY_COMPARE_WITH_TIMEOUT(talk->bubbles()->rowCount(), 9 + earlierLines, 15000);
         talk->MessageAdd(false, QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね"), QStringLiteral("09:06"));
         t.window().show();
         settle();
@@ -91,6 +110,41 @@ struct Screen
         }
     }
     QQuickItem *item(const char *name) const { return root->findChild<QQuickItem *>(QLatin1String(name)); }
+    QQuickItem *list() const { return item("TalkContent"); }
+    // A finger drag over the list, down (dy > 0, towards older lines) or up, in small steps as a
+    // hand moves; then the frames run until the list has come to rest.
+    void drag(int dy)
+    {
+        QQuickItem *view = list();
+        const QPoint start = view->mapToScene(QPointF(view->width() / 2, view->height() * (dy > 0 ? 0.2 : 0.8))).toPoint();
+        QTest::mousePress(&engine.window(), Qt::LeftButton, {}, start);
+        const int steps = 16;
+        for (int i = 1; i <= steps; ++i) {
+            QTest::mouseMove(&engine.window(), start + QPoint(0, dy * i / steps), 16);
+            engine.advance(1.0 / 60);
+        }
+        QTest::mouseRelease(&engine.window(), Qt::LeftButton, {}, start + QPoint(0, dy), 16);
+        for (int waited = 0; waited < 5000 && view->property("moving").toBool(); waited += 20) {
+            engine.advance(0.02);
+            QTest::qWait(20);
+        }
+    }
+    // The row drawn at the top of the list's visible area.
+    int topRow() const
+    {
+        QQuickItem *view = list();
+        int row = -1;
+        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, view->width() / 2),
+                                  Q_ARG(qreal, view->property("contentY").toReal() + 20));
+        return row;
+    }
+    // How far the visible area is above the list's (estimated) end.
+    qreal distanceFromEnd() const
+    {
+        QQuickItem *view = list();
+        const qreal end = view->property("originY").toReal() + view->property("contentHeight").toReal() - view->height();
+        return end - view->property("contentY").toReal();
+    }
     QPoint centreOf(QQuickItem *item) const
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -298,6 +352,51 @@ private slots:
         screen.tap(screen.item("imageClose"));
         QCOMPARE(viewer->state(), 0);
         QTRY_VERIFY(!viewer->isActive());
+    }
+
+    void fingerReadingOlderLinesIsNotPulledToTheNewest()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844), {}, false, 141);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(screen.newestInView());
+        const qreal page = screen.list()->height();
+        for (int i = 0; i < 6; ++i)
+            screen.drag(600);
+        QVERIFY2(screen.distanceFromEnd() > 4 * page, qPrintable(QString::number(screen.distanceFromEnd())));
+        QVERIFY(!screen.newestInView());
+        const int reading = screen.topRow();
+        QVERIFY(reading >= 0);
+        QVERIFY(reading < 120);
+        // Rows made later around the reading place and a shorter list keep it where the user left it.
+        screen.settle(1200);
+        QCOMPARE(screen.topRow(), reading);
+        screen.talk->StampButtonPush();
+        screen.settle(500);
+        QCOMPARE(screen.topRow(), reading);
+        QVERIFY(!screen.newestInView());
+        screen.talk->StampButtonPush();
+        screen.settle(500);
+        screen.save(QStringLiteral("talk-reading-older-lines.png"));
+
+        // Back at the end by hand, the list follows the newest line again when it gets shorter.
+        for (int i = 0; i < 30 && screen.distanceFromEnd() > 1; ++i)
+            screen.drag(-600);
+        QVERIFY(screen.distanceFromEnd() <= 1);
+        screen.talk->StampButtonPush();
+        screen.settle(500);
+        QVERIFY(screen.newestInView());
+        screen.talk->StampButtonPush();
+        screen.settle(500);
+
+        // A new line shows itself even to a user reading older ones.
+        screen.drag(600);
+        screen.drag(600);
+        QVERIFY(!screen.newestInView());
+        screen.talk->MessageAdd(false, QStringLiteral("ねえねえ、聞いて♪"), QStringLiteral("09:10"));
+        screen.settle(500);
+        QVERIFY(screen.newestInView());
     }
 
     void reminderCardAndPopup()
