@@ -112,22 +112,29 @@ struct Screen
     QQuickItem *item(const char *name) const { return root->findChild<QQuickItem *>(QLatin1String(name)); }
     QQuickItem *list() const { return item("TalkContent"); }
     // A finger drag over the list, down (dy > 0, towards older lines) or up, in small steps as a
-    // hand moves; then the frames run until the list has come to rest.
-    void drag(int dy)
+    // hand moves; then the frames run until the list has come to rest. False when the rows ever
+    // went against the finger on the way.
+    bool drag(int dy)
     {
         QQuickItem *view = list();
         const QPoint start = view->mapToScene(QPointF(view->width() / 2, view->height() * (dy > 0 ? 0.2 : 0.8))).toPoint();
         QTest::mousePress(&engine.window(), Qt::LeftButton, {}, start);
+        bool withFinger = true;
+        int row = topRow();
         const int steps = 16;
         for (int i = 1; i <= steps; ++i) {
             QTest::mouseMove(&engine.window(), start + QPoint(0, dy * i / steps), 16);
             engine.advance(1.0 / 60);
+            const int now = topRow();
+            withFinger = withFinger && (dy > 0 ? now <= row : now >= row);
+            row = now;
         }
         QTest::mouseRelease(&engine.window(), Qt::LeftButton, {}, start + QPoint(0, dy), 16);
         for (int waited = 0; waited < 5000 && view->property("moving").toBool(); waited += 20) {
             engine.advance(0.02);
             QTest::qWait(20);
         }
+        return withFinger;
     }
     // The row drawn at the top of the list's visible area.
     int topRow() const
@@ -363,7 +370,7 @@ private slots:
         QVERIFY(screen.newestInView());
         const qreal page = screen.list()->height();
         for (int i = 0; i < 6; ++i)
-            screen.drag(600);
+            QVERIFY(screen.drag(600));
         QVERIFY2(screen.distanceFromEnd() > 4 * page, qPrintable(QString::number(screen.distanceFromEnd())));
         QVERIFY(!screen.newestInView());
         const int reading = screen.topRow();
@@ -382,7 +389,7 @@ private slots:
 
         // Back at the end by hand, the list follows the newest line again when it gets shorter.
         for (int i = 0; i < 30 && screen.distanceFromEnd() > 1; ++i)
-            screen.drag(-600);
+            QVERIFY(screen.drag(-600));
         QVERIFY(screen.distanceFromEnd() <= 1);
         screen.talk->StampButtonPush();
         screen.settle(500);
@@ -391,8 +398,8 @@ private slots:
         screen.settle(500);
 
         // A new line shows itself even to a user reading older ones.
-        screen.drag(600);
-        screen.drag(600);
+        QVERIFY(screen.drag(600));
+        QVERIFY(screen.drag(600));
         QVERIFY(!screen.newestInView());
         screen.talk->MessageAdd(false, QStringLiteral("ねえねえ、聞いて♪"), QStringLiteral("09:10"));
         screen.settle(500);
