@@ -1,5 +1,6 @@
 #include "StampImageProvider.h"
 
+#include "ScaledToRequest.h"
 #include "StampPool.h"
 
 QImage StampImageProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
@@ -13,8 +14,8 @@ QImage StampImageProvider::requestImage(const QString &id, QSize *size, const QS
     if (picture.isNull()) {
         picture = QImage(1, 1, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
-    } else if (requestedSize.isValid()) {
-        picture = picture.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    } else {
+        picture = scaledToRequest(picture, requestedSize);
     }
     if (size)
         *size = picture.size();

@@ -1,5 +1,7 @@
 #include "RemotePictures.h"
 
+#include "ScaledToRequest.h"
+
 #include <QQmlEngine>
 
 QUrl RemotePictures::add(const QImage &picture)
@@ -19,9 +21,7 @@ QImage RemotePictures::requestImage(const QString &id, QSize *size, const QSize 
     }
     if (size)
         *size = picture.size();
-    if (requestedSize.isValid() && !picture.isNull())
-        return picture.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    return picture;
+    return scaledToRequest(picture, requestedSize);
 }
 
 RemotePictures &RemotePictures::of(QQmlEngine &engine)

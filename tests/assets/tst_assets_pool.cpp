@@ -89,6 +89,21 @@ private slots:
         const auto image = t->create("Image { asynchronous: true; source: \"" + pool->stampSource(17).toString().toUtf8() + "\" }");
         QVERIFY(pumpUntil(*t, [&] { return image->property("status").toInt() == 1; }));
         QCOMPARE(image->property("sourceSize").toSize(), pool->Stamp->picture(17).size());
+
+        // Bubbles give one side of the size; the provider keeps the aspect ratio for the other.
+        const QSize full = pool->Stamp->picture(0).size();
+        for (const QSize asked : {QSize(118, 0), QSize(0, 59), QSize(118, 118)}) {
+            const QByteArray qml = "Image { asynchronous: true; sourceSize.width: " + QByteArray::number(asked.width())
+                + "; sourceSize.height: " + QByteArray::number(asked.height()) + "; source: \""
+                + pool->stampSource(0).toString().toUtf8() + "\" }";
+            const auto sized = t->create(qml);
+            QVERIFY(pumpUntil(*t, [&] { return sized->property("status").toInt() != 2; }));
+            QCOMPARE(sized->property("status").toInt(), 1);
+            const QSize drawn(sized->property("implicitWidth").toInt(), sized->property("implicitHeight").toInt());
+            QVERIFY2(drawn.width() > 1 && drawn.height() > 1, qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+            QVERIFY(drawn.width() == asked.width() || drawn.height() == asked.height());
+            QVERIFY(qAbs(double(drawn.width()) / drawn.height() - double(full.width()) / full.height()) < 0.05);
+        }
     }
 
     // 3 stamps and 2 pictures: a missing file, a local file, a stamp, an answer that is not a
