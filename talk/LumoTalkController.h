@@ -21,6 +21,7 @@
 #include <optional>
 
 class AssetsPool;
+class CorvelSoundEffectPlayer;
 class DatabaseHelper;
 class PoolTalkPictures;
 class StoreTalkPlanner;
@@ -228,8 +229,11 @@ private:
     void send(const QString &text, int itemId);
     void OpenScene(const QString &sceneName);
     void OpenURL(const QUrl &address);
+    // Opens a screen on top of the talk.
+    void openOnTop(const QString &name);
     void closeMenuPanel();
     void setFlag(bool &flag, bool value);
+    static void effect(void (CorvelSoundEffectPlayer::*op)());
 
     TalkBubbleModel *m_bubbles;
     StampFrameController *m_stampFrame;

@@ -1,38 +1,13 @@
-// The talk's input bar, stamp picker, menu, navigation, popups and bubble taps.
+// The talk's input bar and stamp picker, its popups and picture viewer, and the bubble taps.
 #include "LumoTalkController.h"
 
 #include "CorvelSoundEffectPlayer.h"
-#include "DataManager.h"
 #include "DebugLog.h"
 #include "Engine.h"
-#include "FrameLoop.h"
 #include "Preferences.h"
-#include "Scenes.h"
 #include "SocketIOManager.h"
 #include "TalkLink.h"
 #include "TalkPlanner.h"
-#include "devices/Browser.h"
-
-namespace {
-void effect(void (CorvelSoundEffectPlayer::*op)())
-{
-    CorvelSoundEffectPlayer::Play(op);
-}
-
-Scenes &scenes()
-{
-    return Engine::instance()->scenes();
-}
-
-// Opens a screen on top of the talk; a screen not in this build says it is coming.
-void openOnTop(LumoTalkController &talk, const QString &name)
-{
-    if (scenes().isRegistered(name))
-        scenes().loadAdditive(name);
-    else
-        talk.ComingSoonPopUpOpen(QStringLiteral("準備中"), QStringLiteral("この機能はもうすぐ使えるようになるよ♪\n楽しみにしていてね！"));
-}
-} // namespace
 
 void LumoTalkController::setMessageInputText(const QString &text)
 {
@@ -77,133 +52,10 @@ void LumoTalkController::SendStamp(int stampId)
     setFlag(m_stampOpen, false);
 }
 
-void LumoTalkController::MenuButtonPush()
-{
-    if (m_menuOpen) {
-        effect(&CorvelSoundEffectPlayer::PlayReturnBtn);
-        setFlag(m_menuOpen, false);
-    } else {
-        effect(&CorvelSoundEffectPlayer::PlayClick);
-        setFlag(m_menuPanel, true);
-        setFlag(m_stampOpen, false);
-        setFlag(m_menuOpen, true);
-        emit noticeCountRequested();
-    }
-    setFlag(m_menuArrow, m_menuOpen);
-}
-
-void LumoTalkController::CloseMenu()
-{
-    setFlag(m_menuOpen, false);
-}
-
-void LumoTalkController::CloseStamp()
-{
-    setFlag(m_stampOpen, false);
-}
-
-void LumoTalkController::MenuPanelAnimeFunction()
-{
-    if (!m_menuOpen)
-        setFlag(m_menuPanel, false);
-}
-
-void LumoTalkController::closeMenuPanel()
-{
-    setFlag(m_menuOpen, false);
-    setFlag(m_menuArrow, false);
-}
-
-void LumoTalkController::OpenScene(const QString &sceneName)
-{
-    // The name is read when the wait ends, so the last button pressed in the meantime wins.
-    SceneName = sceneName;
-    if (beginNavigation())
-        Engine::instance()->frames().start(openSceneLater(), this);
-}
-
-bool LumoTalkController::beginNavigation()
-{
-    if (!m_clickable)
-        return false;
-    setFlag(m_clickable, false);
-    return true;
-}
-
-Routine LumoTalkController::openSceneLater()
-{
-    co_await wait(0.4);
-    openOnTop(*this, SceneName);
-    closeMenuPanel();
-    co_await wait(0.6);
-    setFlag(m_clickable, true);
-}
-
-void LumoTalkController::OpenURL(const QUrl &address)
-{
-    SceneURL = address;
-    if (beginNavigation())
-        Engine::instance()->frames().start(openUrlLater(), this);
-}
-
-Routine LumoTalkController::openUrlLater()
-{
-    co_await wait(0.2);
-    closeMenuPanel();
-    Engine::instance()->browser().openUrl(SceneURL);
-    co_await wait(0.2);
-    setFlag(m_clickable, true);
-}
-
-// The schedule and weather screens start from their first page when opened from the menu.
-static void checkStart()
-{
-    if (DataManager *shared = DataManager::Instance())
-        shared->CheckStart = true;
-}
-
-void LumoTalkController::PushSchedule()
-{
-    checkStart();
-    OpenScene(QStringLiteral("Schedule"));
-}
-void LumoTalkController::PushAlarm() { OpenScene(QStringLiteral("Alarm")); }
-void LumoTalkController::PushMemo() { OpenScene(QStringLiteral("Memo")); }
-void LumoTalkController::PushKisekase() { OpenScene(QStringLiteral("Background")); }
-void LumoTalkController::PushWeather()
-{
-    checkStart();
-    OpenScene(QStringLiteral("Weather"));
-}
-
-void LumoTalkController::PushSetting()
-{
-    if (isScene_CurrentlyLoaded(QStringLiteral("UserSetting")))
-        return;
-    OpenScene(QStringLiteral("UserSetting"));
-}
-
-void LumoTalkController::MoveToOsirase()
-{
-    setFlag(m_newNotice, false);
-    Engine::instance()->preferences().setInt(QStringLiteral("NUM_NEW_NOTICE"), m_numNoticeMax);
-    DebugLog::Show(QStringLiteral("NUM NOTICE: ") + QString::number(m_numNoticeMax));
-    OpenScene(QStringLiteral("Osirase"));
-}
-
-void LumoTalkController::PushComic() { OpenURL(comicAddress); }
-void LumoTalkController::PushRadio() { OpenURL(radioAddress); }
-void LumoTalkController::PushHp() { OpenURL(homeAddress); }
-
 void LumoTalkController::PushScreenShot()
 {
     ComingSoonPopUpOpen(QStringLiteral("スクリーンショット"),
                         QStringLiteral("ルモーラとの会話をおともだちとシェアできる機能だよ♪\n楽しみにしていてね！"));
-}
-
-void LumoTalkController::MoveToTitle()
-{
-    scenes().load(QStringLiteral("Title"));
 }
 
 void LumoTalkController::ComingSoonPopUpOpen(const QString &title, const QString &text)
@@ -242,12 +94,6 @@ void LumoTalkController::ViewImage(const QUrl &picture, double x, double y)
     m_imageView->open(picture, QPointF(x, y));
 }
 
-void LumoTalkController::UpdateNumNewNotice(int num, int max)
-{
-    setFlag(m_newNotice, num != 0);
-    m_numNoticeMax = max;
-}
-
 void LumoTalkController::GoToDetails(int row)
 {
     effect(&CorvelSoundEffectPlayer::PlayClick);
@@ -261,7 +107,7 @@ void LumoTalkController::GoToDetails(int row)
     DebugLog::Show(QStringLiteral("Go to Details"));
     m_services.planner->openDetails(schedule);
     Engine::instance()->preferences().setString(QStringLiteral("OPEN_SCHEDULE"), QStringLiteral("YES"));
-    openOnTop(*this, QStringLiteral("Schedule"));
+    openOnTop(QStringLiteral("Schedule"));
 }
 
 void LumoTalkController::GoToImage(int row, double x, double y)
@@ -276,7 +122,7 @@ void LumoTalkController::GoToImage(int row, double x, double y)
 void LumoTalkController::GoToWeather()
 {
     effect(&CorvelSoundEffectPlayer::PlayClick);
-    openOnTop(*this, QStringLiteral("Weather"));
+    openOnTop(QStringLiteral("Weather"));
 }
 
 void LumoTalkController::ReplayCall(int row)

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The text encoding of talk lines and small null checks shared across the app.
+// The text encoding of talk lines (the chat link escapes, the talk unescapes) and small null
+// checks shared across the app.
 class StringUtil
 {
 public:

@@ -1,0 +1,151 @@
+// The talk's menu and the navigation from it: screens opened on top of the talk, outside pages
+// in the browser, the title, and the badge of unread notices.
+#include "LumoTalkController.h"
+
+#include "CorvelSoundEffectPlayer.h"
+#include "DataManager.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "FrameLoop.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "devices/Browser.h"
+
+void LumoTalkController::MenuButtonPush()
+{
+    if (m_menuOpen) {
+        effect(&CorvelSoundEffectPlayer::PlayReturnBtn);
+        setFlag(m_menuOpen, false);
+    } else {
+        effect(&CorvelSoundEffectPlayer::PlayClick);
+        setFlag(m_menuPanel, true);
+        setFlag(m_stampOpen, false);
+        setFlag(m_menuOpen, true);
+        emit noticeCountRequested();
+    }
+    setFlag(m_menuArrow, m_menuOpen);
+}
+
+void LumoTalkController::CloseMenu()
+{
+    setFlag(m_menuOpen, false);
+}
+
+void LumoTalkController::CloseStamp()
+{
+    setFlag(m_stampOpen, false);
+}
+
+void LumoTalkController::MenuPanelAnimeFunction()
+{
+    if (!m_menuOpen)
+        setFlag(m_menuPanel, false);
+}
+
+void LumoTalkController::closeMenuPanel()
+{
+    setFlag(m_menuOpen, false);
+    setFlag(m_menuArrow, false);
+}
+
+void LumoTalkController::OpenScene(const QString &sceneName)
+{
+    // The name is read when the wait ends, so the last button pressed in the meantime wins.
+    SceneName = sceneName;
+    if (beginNavigation())
+        Engine::instance()->frames().start(openSceneLater(), this);
+}
+
+bool LumoTalkController::beginNavigation()
+{
+    if (!m_clickable)
+        return false;
+    setFlag(m_clickable, false);
+    return true;
+}
+
+Routine LumoTalkController::openSceneLater()
+{
+    co_await wait(0.4);
+    openOnTop(SceneName);
+    closeMenuPanel();
+    co_await wait(0.6);
+    setFlag(m_clickable, true);
+}
+
+void LumoTalkController::OpenURL(const QUrl &address)
+{
+    SceneURL = address;
+    if (beginNavigation())
+        Engine::instance()->frames().start(openUrlLater(), this);
+}
+
+Routine LumoTalkController::openUrlLater()
+{
+    co_await wait(0.2);
+    closeMenuPanel();
+    Engine::instance()->browser().openUrl(SceneURL);
+    co_await wait(0.2);
+    setFlag(m_clickable, true);
+}
+
+// The schedule and weather screens start from their first page when opened from the menu.
+static void checkStart()
+{
+    if (DataManager *shared = DataManager::Instance())
+        shared->CheckStart = true;
+}
+
+void LumoTalkController::PushSchedule()
+{
+    checkStart();
+    OpenScene(QStringLiteral("Schedule"));
+}
+void LumoTalkController::PushAlarm() { OpenScene(QStringLiteral("Alarm")); }
+void LumoTalkController::PushMemo() { OpenScene(QStringLiteral("Memo")); }
+void LumoTalkController::PushKisekase() { OpenScene(QStringLiteral("Background")); }
+void LumoTalkController::PushWeather()
+{
+    checkStart();
+    OpenScene(QStringLiteral("Weather"));
+}
+
+void LumoTalkController::PushSetting()
+{
+    if (isScene_CurrentlyLoaded(QStringLiteral("UserSetting")))
+        return;
+    OpenScene(QStringLiteral("UserSetting"));
+}
+
+void LumoTalkController::MoveToOsirase()
+{
+    setFlag(m_newNotice, false);
+    Engine::instance()->preferences().setInt(QStringLiteral("NUM_NEW_NOTICE"), m_numNoticeMax);
+    DebugLog::Show(QStringLiteral("NUM NOTICE: ") + QString::number(m_numNoticeMax));
+    OpenScene(QStringLiteral("Osirase"));
+}
+
+void LumoTalkController::PushComic() { OpenURL(comicAddress); }
+void LumoTalkController::PushRadio() { OpenURL(radioAddress); }
+void LumoTalkController::PushHp() { OpenURL(homeAddress); }
+
+void LumoTalkController::MoveToTitle()
+{
+    Engine::instance()->scenes().load(QStringLiteral("Title"));
+}
+
+void LumoTalkController::UpdateNumNewNotice(int num, int max)
+{
+    setFlag(m_newNotice, num != 0);
+    m_numNoticeMax = max;
+}
+
+void LumoTalkController::openOnTop(const QString &name)
+{
+    Scenes &scenes = Engine::instance()->scenes();
+    // A screen not in this build says it is coming.
+    if (scenes.isRegistered(name))
+        scenes.loadAdditive(name);
+    else
+        ComingSoonPopUpOpen(QStringLiteral("準備中"), QStringLiteral("この機能はもうすぐ使えるようになるよ♪\n楽しみにしていてね！"));
+}

@@ -1,0 +1,145 @@
+// The replay of the message log when the talk opens, and the pictures that reach replayed
+// bubbles later.
+#include "LumoTalkController.h"
+
+#include "DatabaseHelper.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "ErrorPopUpManager.h"
+#include "FrameLoop.h"
+#include "RemotePictures.h"
+#include "RequestHelper.h"
+#include "TalkPictures.h"
+#include "TalkPlanner.h"
+
+void LumoTalkController::MessageAddStart(bool isMe, const QString &text, const QString &time, bool, int id)
+{
+    addReplayed(isMe, text, time, id);
+}
+
+void LumoTalkController::addReplayed(bool isMe, const QString &text, const QString &time, int id)
+{
+    const TalkLine line = markup().read(text, TalkPath::Replay);
+    MassegeInput bubble;
+    switch (line.token) {
+    case TalkToken::Stamp:
+    case TalkToken::Image: {
+        bubble.kind = line.token == TalkToken::Image ? BubbleTemplate::LumoraImage
+                      : isMe                         ? BubbleTemplate::MeStamp
+                                                     : BubbleTemplate::LumoraStamp;
+        const int poolSize = m_services.pictures ? m_services.pictures->poolSize() : 0;
+        if (line.picturePosition < poolSize)
+            bubble.InputSprite = poolPicture(line.picturePosition);
+        bubble.idStamps = line.picturePosition;
+        bubble.InputTime = time;
+        bubble.UpdateStampData();
+        lstMassageInput.append(addBubble(bubble));
+        break;
+    }
+    case TalkToken::Remote: {
+        bubble.kind = BubbleTemplate::LumoraImage;
+        bubble.InputTime = time;
+        bubble.UpdateImageData();
+        const int row = addBubble(bubble);
+        Engine::instance()->frames().start(downloadRemotePicture(row, QUrl(line.address)), this);
+        break;
+    }
+    case TalkToken::Telephone:
+    case TalkToken::ReceivedCall:
+        addBubble(callBubble(line, time, id));
+        break;
+    case TalkToken::Remind:
+        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : TSchedule());
+        break;
+    case TalkToken::Window:
+        bubble.kind = BubbleTemplate::LumoraWindow;
+        bubble.InputSprite = windowPicture(line.window);
+        bubble.UpdateWindowData();
+        addBubble(bubble);
+        break;
+    case TalkToken::WeatherNow:
+        bubble.kind = BubbleTemplate::LumoraWeather;
+        bubble.weather = line.weatherCode;
+        bubble.InputMessage = line.weatherText;
+        bubble.UpdateWeatherData();
+        lstWeatherMassage.append(addBubble(bubble));
+        break;
+    case TalkToken::Voice:
+        addBubble(textBubble(line.onUserSide(isMe), line.bubbleText(), time));
+        break;
+    default:
+        addBubble(textBubble(line.onUserSide(isMe), line.displayText, time));
+        break;
+    }
+}
+
+Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
+{
+    const bool covered = ErrorPopUpManager::HasInstance();
+    if (covered)
+        ErrorPopUpManager::Instance()->ShowLoading();
+    Async<QImage> picture;
+    // The address comes from a stored line that the operator's server wrote; only web
+    // addresses are fetched, never a file of the device.
+    const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
+    if (web && RequestHelper::HasInstance()) {
+        RequestHelper::Instance()->CallRequestDownloadImageTexture(address.toString(), [picture](bool isDone, const QImage &texture) {
+            picture.resolve(isDone ? texture : QImage());
+        });
+    } else {
+        picture.resolve(QImage());
+    }
+    const QImage texture = co_await picture;
+    if (texture.isNull()) {
+        DebugLog::ShowError(QStringLiteral("remote picture not loaded: ") + address.toDisplayString());
+    } else {
+        // Drawn whole, placed by its centre.
+        const QUrl source = RemotePictures::of(Engine::instance()->qml()).add(texture);
+        m_bubbles->change(row, [&](MassegeInput &b) {
+            b.InputSprite = source;
+            b.UpdateImageData();
+        });
+    }
+    if (covered && ErrorPopUpManager::HasInstance())
+        ErrorPopUpManager::Instance()->CloseLoading();
+}
+
+void LumoTalkController::InitSetNode()
+{
+    if (DatabaseHelper *log = m_services.log) {
+        // The views take the whole replay in one insert.
+        m_bubbles->holdInserts(true);
+        DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1) ? 1 : 0));
+        const ResultTable rows = log->findByCharaId(1).reversed();
+        DebugLog::Show(QStringLiteral("DB get all ") + QString::number(rows.size()));
+        for (const ResultRow &row : rows)
+            MessageAddStart(row.integer("is_me") > 0, row.text("chat_log"), row.text("reply_time"), false,
+                            row.integer("chat_log_id"));
+        m_bubbles->holdInserts(false);
+    }
+    if (m_services.pictures && m_services.pictures->weatherIconsReady())
+        UpdateWeatherMessageData();
+    setFlag(m_eventManager, true);
+}
+
+void LumoTalkController::UpdateAllMessageData()
+{
+    for (int row : std::as_const(lstMassageInput)) {
+        const QUrl picture = poolPicture(m_bubbles->at(row).idStamps);
+        m_bubbles->change(row, [&](MassegeInput &b) {
+            b.InputSprite = picture;
+            b.UpdateStampData();
+        });
+    }
+}
+
+void LumoTalkController::UpdateWeatherMessageData()
+{
+    for (int row : std::as_const(lstWeatherMassage)) {
+        const QUrl picture = weatherPicture(m_bubbles->at(row).weather);
+        m_bubbles->change(row, [&](MassegeInput &b) {
+            b.InputSprite = picture;
+            b.UpdateWeatherData();
+        });
+    }
+}
