@@ -142,7 +142,7 @@ void SocketIOClient::onText(const QString &frame)
             protocolError(QStringLiteral("ping before the open packet"), frame);
             return;
         }
-        setDeadline((m_open.pingInterval + m_open.pingTimeout) / 1000.0);
+        setDeadline(m_open.silenceLimit());
         sendFrame(EngineIo::encode(PacketType::Pong, packet->data));
         break;
     case PacketType::Close:
@@ -175,7 +175,7 @@ void SocketIOClient::onEngineOpen(QStringView data)
     }
     m_open = *open;
     setState(State::Joining);
-    setDeadline((m_open.pingInterval + m_open.pingTimeout) / 1000.0);
+    setDeadline(m_open.silenceLimit());
     sendFrame(EngineIo::encode(EngineIo::PacketType::Message, SocketIo::connectDefault()));
 }
 

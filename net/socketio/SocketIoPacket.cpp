@@ -66,9 +66,15 @@ std::optional<OpenSettings> decodeOpen(QStringView data)
     settings.sid = o.value(QLatin1String("sid")).toString();
     settings.pingInterval = o.value(QLatin1String("pingInterval")).toInt();
     settings.pingTimeout = o.value(QLatin1String("pingTimeout")).toInt();
-    settings.maxPayload = qint64(o.value(QLatin1String("maxPayload")).toDouble());
-    if (settings.sid.isEmpty() || settings.pingInterval <= 0 || settings.pingTimeout <= 0)
+    const auto sound = [](int interval) { return interval > 0 && interval <= OpenSettings::kMaxInterval; };
+    if (settings.sid.isEmpty() || !sound(settings.pingInterval) || !sound(settings.pingTimeout))
         return std::nullopt;
+    const QJsonValue maxPayload = o.value(QLatin1String("maxPayload"));
+    if (!maxPayload.isUndefined()) {
+        // toInteger() gives the default for fractions, text and numbers past 64 bits.
+        const qint64 bytes = maxPayload.toInteger(-1);
+        settings.maxPayload = bytes > 0 ? bytes : OpenSettings::kDefaultMaxPayload;
+    }
     return settings;
 }
 

@@ -39,13 +39,22 @@ struct Packet
 std::optional<Packet> decode(QStringView frame);
 QString encode(PacketType type, QStringView data = {});
 
-// The settings of an open packet; none when it is not a JSON object with positive intervals.
+// The settings of an open packet; none when it is not a JSON object with a session id and
+// whole intervals of 1 ms to kMaxInterval. A maxPayload that is not a positive whole number of
+// bytes is taken as the default limit of Engine.IO servers.
 struct OpenSettings
 {
+    // Ten minutes: a server's keep-alive is seconds; longer would let a dead link pass as alive.
+    static constexpr int kMaxInterval = 10 * 60 * 1000;
+    static constexpr qint64 kDefaultMaxPayload = 1000000;
+
     QString sid;
     int pingInterval = 0;   // ms
     int pingTimeout = 0;    // ms
     qint64 maxPayload = 0;  // bytes the server takes in one frame; 0 when it names no limit
+
+    // Seconds the link may go without a ping before it counts as dead.
+    double silenceLimit() const { return double(qint64(pingInterval) + pingTimeout) / 1000.0; }
 };
 std::optional<OpenSettings> decodeOpen(QStringView data);
 

@@ -122,6 +122,22 @@ private slots:
         QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2; }, 3000));
     }
 
+    // Intervals whose sum passes 32 bits once timed the link out before it had joined.
+    void absurdKeepAliveIsRefused()
+    {
+        peer->autoOpen = false;
+        SocketIOClient::Settings settings;
+        settings.url = peer->url();
+        client = std::make_unique<SocketIOClient>(settings);
+        recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("error")});
+        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty(); }));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("protocol error")));
+        peer->send(QStringLiteral(R"(0{"sid":"s1","upgrades":[],"pingInterval":2147483647,"pingTimeout":2147483647})"));
+        QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 1; }));
+        QCOMPARE(recorder.events.last().second->value(QLatin1String("message")).toString(), QStringLiteral("protocol error"));
+        QCOMPARE(recorder.count(QStringLiteral("open")), 0);
+    }
+
     void eventWithAckIsAcknowledged()
     {
         joinClient();
