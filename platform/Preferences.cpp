@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <QDebug>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 QString typeName(Preferences::Type type)
@@ -23,6 +26,12 @@ QString typeName(Preferences::Type type)
         break;
     }
     return QStringLiteral("string");
+}
+
+// A float that stays finite; past the float range it would turn into infinity.
+bool fitsFloat(const QJsonValue &value)
+{
+    return value.isDouble() && std::abs(value.toDouble()) <= std::numeric_limits<float>::max();
 }
 
 } // namespace
@@ -69,6 +78,11 @@ void Preferences::setInt(const QString &key, int value)
 
 void Preferences::setFloat(const QString &key, float value)
 {
+    // JSON has no infinity or NaN: the file would hold null and lose the key.
+    if (!std::isfinite(value)) {
+        qWarning("preferences: %s not changed: %f is not a finite number", qPrintable(key), double(value));
+        return;
+    }
     set(key, Type::Float, value);
 }
 
@@ -129,7 +143,7 @@ void Preferences::load()
         const QJsonValue value = member.value(QStringLiteral("value"));
         if (type == QLatin1String("int") && value.isDouble())
             m_entries.insert(it.key(), {Type::Int, value.toInt()});
-        else if (type == QLatin1String("float") && value.isDouble())
+        else if (type == QLatin1String("float") && fitsFloat(value))
             m_entries.insert(it.key(), {Type::Float, float(value.toDouble())});
         else if (type == QLatin1String("string") && value.isString())
             m_entries.insert(it.key(), {Type::String, value.toString()});

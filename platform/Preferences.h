@@ -24,6 +24,7 @@ public:
     QString getString(const QString &key, const QString &fallback = QString()) const;
 
     void setInt(const QString &key, int value);
+    // Only finite values are kept; infinity and NaN leave the key as it was.
     void setFloat(const QString &key, float value);
     void setString(const QString &key, const QString &value);
     void remove(const QString &key);

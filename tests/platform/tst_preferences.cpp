@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 const char *kWriterFlag = "--prefs-writer";
 
@@ -57,6 +59,56 @@ private slots:
         const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
         QCOMPARE(root.value(QStringLiteral("isFirstTime")).toObject(),
                  (QJsonObject{{QStringLiteral("type"), QStringLiteral("int")}, {QStringLiteral("value"), 2}}));
+    }
+
+    // JSON has no infinity: such a value once went to disk as null and the key was lost.
+    void nonFiniteFloatKeepsTheStoredValue_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::newRow("infinity") << std::numeric_limits<float>::infinity();
+        QTest::newRow("minus infinity") << -std::numeric_limits<float>::infinity();
+        QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN();
+    }
+    void nonFiniteFloatKeepsTheStoredValue()
+    {
+        QFETCH(float, value);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.json"));
+        {
+            Preferences prefs(path);
+            prefs.setFloat(QStringLiteral("volume"), 0.5f);
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("volume not changed")));
+            prefs.setFloat(QStringLiteral("volume"), value);
+            QCOMPARE(prefs.getFloat(QStringLiteral("volume")), 0.5f);
+            QVERIFY(prefs.save());
+        }
+        QCOMPARE(Preferences(path).getFloat(QStringLiteral("volume"), -1.0f), 0.5f);
+    }
+
+    void storedFloatsOutsideTheRangeAreDropped_data()
+    {
+        QTest::addColumn<QByteArray>("number");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("largest float") << QByteArray("3.4028234e38") << true;
+        QTest::newRow("past the largest") << QByteArray("1e39") << false;
+        QTest::newRow("past the lowest") << QByteArray("-1e39") << false;
+    }
+    void storedFloatsOutsideTheRangeAreDropped()
+    {
+        QFETCH(QByteArray, number);
+        QFETCH(bool, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"volume": {"type": "float", "value": )" + number + "}}");
+        file.close();
+        if (!kept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("malformed entry volume")));
+        Preferences prefs(path);
+        QCOMPARE(prefs.hasKey(QStringLiteral("volume")), kept);
+        if (kept)
+            QCOMPARE(prefs.getFloat(QStringLiteral("volume")), std::numeric_limits<float>::max());
     }
 
     void changesAreFlushedWithoutAnExplicitSave()
