@@ -21,10 +21,15 @@ double wavLength(QFile &file)
         const quint32 size = qFromLittleEndian<quint32>(chunk.constData() + 4);
         const QByteArray id = chunk.left(4);
         if (id == "fmt ") {
-            const QByteArray format = file.read(size);
-            if (format.size() < 16)
+            // Only the first 16 bytes are read: the size is the file's word, and it may name
+            // gigabytes in a file of a few bytes.
+            constexpr quint32 kNeeded = 16;
+            const QByteArray format = size >= kNeeded ? file.read(kNeeded) : QByteArray();
+            if (format.size() < qsizetype(kNeeded))
                 return -1;
             byteRate = qFromLittleEndian<quint32>(format.constData() + 8);
+            if (!file.seek(file.pos() + (size - kNeeded) + (size & 1)))
+                break;
         } else if (id == "data") {
             return byteRate > 0 ? double(size) / byteRate : -1;
         } else if (!file.seek(file.pos() + size + (size & 1))) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -103,7 +104,9 @@ WindowPicture TalkMarkup::windowPicture(const QString &code)
 
 QString TalkMarkup::lengthText(double seconds)
 {
-    const int whole = int(std::floor(std::max(seconds, 0.0)));
+    // Clamped before the cast: a length past the int range (or NaN) has no int to become.
+    constexpr double kLongest = std::numeric_limits<int>::max();
+    const int whole = seconds > 0 ? int(std::floor(std::min(seconds, kLongest))) : 0;
     return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 

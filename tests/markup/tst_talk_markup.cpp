@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(TalkToken)
 Q_DECLARE_METATYPE(TalkPath)
 Q_DECLARE_METATYPE(WindowPicture)
@@ -218,6 +220,11 @@ void TalkMarkupTest::lengthText_data()
     QTest::newRow("just under a minute") << 59.99 << "00:59";
     QTest::newRow("minute and a quarter") << 75.5 << "01:15";
     QTest::newRow("ten minutes") << 600.0 << "10:00";
+    QTest::newRow("negative") << -5.0 << "00:00";
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "00:00";
+    QTest::newRow("longest int") << 2147483647.0 << "35791394:07";
+    QTest::newRow("past the int range") << 4294967295.0 << "35791394:07";
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << "35791394:07";
 }
 
 void TalkMarkupTest::lengthText()
