@@ -93,7 +93,7 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
         shown.row = addBubble(bubble);
         break;
     case TalkToken::Remind:
-        shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : TSchedule());
+        shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.scheduleJson) : TSchedule());
         break;
     case TalkToken::Voice:
         effect(&CorvelSoundEffectPlayer::PlaySend);

@@ -49,7 +49,7 @@ void LumoTalkController::addReplayed(bool isMe, const QString &text, const QStri
         addBubble(callBubble(line, time, id));
         break;
     case TalkToken::Remind:
-        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.tokenText) : TSchedule());
+        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.scheduleJson) : TSchedule());
         break;
     case TalkToken::Window:
         bubble.kind = BubbleTemplate::LumoraWindow;

@@ -5,11 +5,10 @@
 #include "JsonMapper.h"
 #include "RowReaders.h"
 
-TSchedule StoreTalkPlanner::getSchedule(const QString &line)
+TSchedule StoreTalkPlanner::getSchedule(const QString &scheduleJson)
 {
-    // "[remind:" + the record's JSON + "]"
     TSchedule parsed;
-    JsonMapper::fromJson(line.mid(8).chopped(line.isEmpty() ? 0 : 1).toUtf8(), parsed);
+    JsonMapper::fromJson(scheduleJson.toUtf8(), parsed);
     return storedSchedule(parsed.event_id).value_or(parsed);
 }
 

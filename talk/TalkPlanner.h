@@ -10,8 +10,9 @@ class TalkPlanner
 {
 public:
     virtual ~TalkPlanner() = default;
-    // A "[remind:" line read back, in the stored entry's current state where it still exists.
-    virtual TSchedule getSchedule(const QString &line) = 0;
+    // The schedule JSON of a "[remind:" token (as the markup cut it out), in the stored entry's
+    // current state where it still exists.
+    virtual TSchedule getSchedule(const QString &scheduleJson) = 0;
     // The stored entry with that id, if it still exists.
     virtual std::optional<TSchedule> storedSchedule(int eventId) = 0;
     // The reminder of that entry has been delivered.

@@ -264,6 +264,31 @@ private slots:
         QCOMPARE(talk.bubble(1).ClickTime, t.clock().localNow().addSecs(-2));
     }
 
+    // The schedule is read from the token where the markup found it, not from a fixed offset.
+    void replayedReminderReadsTheTokenWhereItStands_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("card");
+        const TSchedule entry = schedule(4, QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:30"), QStringLiteral("hospital"));
+        QTest::newRow("token alone") << remindToken(entry) << entry.event_name;
+        QTest::newRow("words before the token") << QStringLiteral("お知らせ：") + remindToken(entry) << entry.event_name;
+        QTest::newRow("token without its bracket") << remindToken(entry).chopped(1) << entry.event_name;
+        QTest::newRow("bare prefix") << QStringLiteral("[remind:") << QString();
+        QTest::newRow("prefix and bracket") << QStringLiteral("[remind:]") << QString();
+    }
+    void replayedReminderReadsTheTokenWhereItStands()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, card);
+        TestEngine t;
+        Talk talk(t);
+        talk.log.InsertDB(1, line, QStringLiteral("08:00"), 0);
+        talk.controller.InitSetNode();
+        const int row = int(talk.kinds().indexOf(QStringLiteral("LumoraRemind")));
+        QVERIFY(row >= 0);
+        QCOMPARE(talk.bubble(row).MessageText, card);
+    }
+
     void overdueRemindersArriveOneSecondApart()
     {
         TestEngine t;
