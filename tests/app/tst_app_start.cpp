@@ -1,13 +1,23 @@
-// The app as a user first sees it: the real window and splash rendered offscreen, moved on by
-// the manual clock.
+// The app as a user sees it: the real window and scenes rendered offscreen, moved on by the
+// manual clock; a returning user goes from the splash to the talk against the local server.
 #include "AppLauncher.h"
+#include "DataManager.h"
+#include "ErrorPopUpManager.h"
 #include "FakeDevices.h"
+#include "LocalServer.h"
+#include "LumoTalkController.h"
 #include "ManualClock.h"
+#include "Me.h"
+#include "RequestHelper.h"
 #include "Scenes.h"
+#include "StartedApp.h"
+#include "TalkBubbleModel.h"
+#include "TestEngine.h"
 
 #include <QDir>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,6 +27,8 @@ class TestAppStart : public QObject
     Q_OBJECT
 
 private:
+    LocalServer server;
+
     static void saveArtifact(const QImage &image, const QString &name)
     {
         const QString folder = qEnvironmentVariable("LUMORA_ARTIFACTS");
@@ -38,7 +50,45 @@ private:
         return count;
     }
 
+    // The share of the item's pixels that its drawing changes: the window grabbed with the item
+    // and again with it see-through.
+    static double drawnShare(StartedApp &app, QQuickItem *item)
+    {
+        const QRect area = app.pixelRect(item).intersected(QRect(QPoint(0, 0), app.grab().size()));
+        if (area.isEmpty())
+            return 0;
+        const QImage with = app.grab();
+        const qreal opacity = item->opacity();
+        item->setOpacity(0);
+        const QImage without = app.grab();
+        item->setOpacity(opacity);
+        int changed = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
+                changed += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
+            }
+        return double(changed) / (area.width() * area.height());
+    }
+
+    // The visible Images of the talk list whose source is the bubble picture of the given kind.
+    static QList<QQuickItem *> picturesOf(StartedApp &app, BubbleTemplate kind)
+    {
+        QList<QUrl> sources;
+        const TalkBubbleModel &bubbles = *app.talk()->bubbles();
+        for (int row = 0; row < bubbles.rowCount(); ++row)
+            if (bubbles.at(row).kind == kind && !bubbles.at(row).StampSprite.isEmpty())
+                sources.append(bubbles.at(row).StampSprite);
+        QList<QQuickItem *> found;
+        for (QQuickItem *image : app.images(app.item("TalkContent")))
+            if (image->isVisible() && sources.contains(image->property("source").toUrl()))
+                found.append(image);
+        return found;
+    }
+
 private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+
     void japaneseFontIsInstalled()
     {
         QVERIFY2(QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK JP")),
@@ -83,6 +133,50 @@ private slots:
 
         manual->advance(1.0);
         QCOMPARE(launcher.engine().scenes().activeSceneName(), QStringLiteral("Title"));
+    }
+
+    // A returning user: splash, title, talk, with the services the splash made still the ones in
+    // use; a stamp and a picture the character sends draw on screen.
+    void returningUserSeesTheCharactersPictures()
+    {
+        StartedApp app(server);
+        QVERIFY(app.window());
+        const QPointer<ErrorPopUpManager> popups = ErrorPopUpManager::Instance();
+        const QPointer<RequestHelper> requests = RequestHelper::Instance();
+        const QPointer<Me> me = Me::Instance();
+        const QPointer<DataManager> state = DataManager::Instance();
+        QVERIFY(popups && requests && me && state);
+
+        QVERIFY(app.reachTalk());
+        QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"), QStringLiteral("MainTalk")}));
+        QVERIFY(popups && requests && me && state);
+        QCOMPARE(ErrorPopUpManager::Instance(), popups.data());
+        QCOMPARE(RequestHelper::Instance(), requests.data());
+        QCOMPARE(Me::Instance(), me.data());
+        QCOMPARE(DataManager::Instance(), state.data());
+
+        server.admin("POST", QStringLiteral("/chat/send"), QJsonObject{{QStringLiteral("value"), QStringLiteral("[stamp:1],[image:101]")}});
+        QVERIFY(app.pumpUntil([&] {
+            return picturesOf(app, BubbleTemplate::LumoraStamp).size() == 1 && picturesOf(app, BubbleTemplate::LumoraImage).size() == 1
+                   && app.imagesLoading() == 0;
+        }));
+        // The list settles at its newest rows.
+        app.pumpUntil([] { return false; }, 500);
+        const QImage shot = app.grab();
+        StartedApp::saveArtifact(shot, QStringLiteral("app-talk-pictures.png"));
+
+        for (const QQuickItem *image : app.images()) {
+            const QUrl source = image->property("source").toUrl();
+            if (!source.isEmpty())
+                QVERIFY2(image->property("status").toInt() == 1, qPrintable(source.toString() + QStringLiteral(" is not ready")));
+        }
+        for (BubbleTemplate kind : {BubbleTemplate::LumoraStamp, BubbleTemplate::LumoraImage}) {
+            QQuickItem *picture = picturesOf(app, kind).value(0);
+            QVERIFY(picture);
+            const double share = drawnShare(app, picture);
+            QVERIFY2(share > 0.2, qPrintable(QStringLiteral("%1: %2 of the picture drawn")
+                                                 .arg(TalkBubbleModel::kindName(kind)).arg(share)));
+        }
     }
 };
 

@@ -7,8 +7,17 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QRegularExpression>
+#include <QTest>
 
 void qml_register_types_Lumora();
+
+void failOnQmlWarnings()
+{
+    // QML's warnings name the file and line they come from, or say that none is known.
+    static const QRegularExpression qmlWarning(QStringLiteral(R"(\.qml:\d+|^<Unknown File>|^QML )"));
+    QTest::failOnWarning(qmlWarning);
+}
 
 TestEngine::TestEngine()
     : TestEngine(Options{})
@@ -18,6 +27,7 @@ TestEngine::TestEngine()
 TestEngine::TestEngine(Options options)
     : m_devices(m_dir.path())
 {
+    failOnQmlWarnings();
     volatile auto keepRegistration = &qml_register_types_Lumora;
     (void)keepRegistration;
     m_qml = std::make_unique<QQmlEngine>();

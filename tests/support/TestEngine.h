@@ -12,8 +12,13 @@
 
 class AppServices;
 
+// Makes every QML warning from now to the end of the running test function fail that test: a
+// binding that breaks or a picture that does not load is a fault a user sees.
+void failOnQmlWarnings();
+
 // A fresh engine layer for one test: a manual clock that runs the frames as it moves, fake
 // devices, an empty data folder, and an offscreen window whose content item holds the scenes.
+// QML warnings fail the test that made it.
 class TestEngine
 {
 public:

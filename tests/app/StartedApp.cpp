@@ -1,0 +1,141 @@
+#include "StartedApp.h"
+
+#include "Chara.h"
+#include "ErrorPopUpManager.h"
+#include "LocalServer.h"
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "SocketIOClient.h"
+#include "SocketIOManager.h"
+#include "TestEngine.h"
+#include "devices/WindowScreenMetrics.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+StartedApp::StartedApp(const LocalServer &server, QSize windowSize)
+    : m_devices(m_dir.path())
+{
+    failOnQmlWarnings();
+    // What a returning user's data folder holds: the stage past the first start and a name.
+    {
+        Preferences prefs(QDir(m_dir.path()).filePath(QStringLiteral("prefs.json")));
+        prefs.setInt(QStringLiteral("isFirstTime"), 1);
+        prefs.setString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
+        prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
+        prefs.save();
+    }
+    AppOptions options;
+    options.dataDir = m_dir.path();
+    options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
+    options.servers.NODEJS_SERVER = server.chatUrl().toString();
+
+    DeviceServices devices = m_devices.take();
+    devices.screenMetrics = std::make_unique<WindowScreenMetrics>();
+    m_devices.screenMetrics = nullptr;
+    auto clock = std::make_unique<ManualClock>(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+    m_clock = clock.get();
+    m_launcher = std::make_unique<AppLauncher>(options, std::move(clock), std::move(devices));
+    m_clock->attach(&m_launcher->engine().frames());
+    QObject::connect(&m_launcher->engine().scenes(), &Scenes::sceneLoaded,
+                     [this](const QString &name) { m_scenes.append(name); });
+    if (!m_launcher->start())
+        return;
+    window()->resize(windowSize);
+    window()->show();
+}
+
+StartedApp::~StartedApp() = default;
+
+bool StartedApp::reachTalk()
+{
+    if (!window())
+        return false;
+    // The splash plays on the app's clock; the title then sends a returning user on.
+    advance(3.5);
+    if (!pumpUntil([this] { return talk() != nullptr; }))
+        return false;
+    LumoTalkController *controller = talk();
+    return pumpUntil([controller] {
+        return Chara::HasInstance() && Chara::Instance()->isSetData()
+               && controller->stampFrame()->rowCount() == Chara::Instance()->Items.stamp.size()
+               && SocketIOManager::Instance()->socket->connected()
+               && !ErrorPopUpManager::Instance()->loading()->isActive();
+    });
+}
+
+bool StartedApp::pumpUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    qint64 accounted = 0;
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(5);
+        const qint64 frames = (timer.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
+        if (frames > 0) {
+            m_clock->advanceFrames(int(frames));
+            accounted += frames * 1000 / ManualClock::kFramesPerSecond;
+        }
+    }
+    return true;
+}
+
+void StartedApp::advance(double seconds)
+{
+    for (double moved = 0; moved < seconds; moved += 0.05) {
+        m_clock->advance(0.05);
+        QCoreApplication::processEvents();
+    }
+}
+
+LumoTalkController *StartedApp::talk() const
+{
+    QObject *root = m_launcher->engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
+    return root ? root->findChild<LumoTalkController *>() : nullptr;
+}
+
+QQuickItem *StartedApp::item(const char *objectName) const
+{
+    QObject *root = m_launcher->engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
+    return root ? root->findChild<QQuickItem *>(QLatin1String(objectName)) : nullptr;
+}
+
+QList<QQuickItem *> StartedApp::images(QQuickItem *under) const
+{
+    // The drawn tree: scenes, delegates and loaded items hang there whoever owns them.
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> pending{under ? under : window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (item->inherits("QQuickImageBase"))
+            found.append(item);
+        pending.append(item->childItems());
+    }
+    return found;
+}
+
+int StartedApp::imagesLoading() const
+{
+    int loading = 0;
+    for (const QQuickItem *image : images())
+        loading += image->property("status").toInt() == 2;   // Image.Loading
+    return loading;
+}
+
+QRect StartedApp::pixelRect(const QQuickItem *item) const
+{
+    const QRectF box = item->mapRectToScene(item->boundingRect());
+    const qreal ratio = window()->devicePixelRatio();
+    return QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect();
+}
+
+void StartedApp::saveArtifact(const QImage &image, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("LUMORA_ARTIFACTS");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        image.save(folder + QLatin1Char('/') + name);
+}

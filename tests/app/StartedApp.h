@@ -1,0 +1,63 @@
+#pragma once
+
+#include "AppLauncher.h"
+#include "FakeDevices.h"
+#include "ManualClock.h"
+
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class LocalServer;
+class LumoTalkController;
+
+// The app started the way its executable starts it (AppLauncher, the composition root, the
+// long-lived services made by its scenes once) for a user who has talked before, against a local
+// server, in a window of the given size. Device services are the test fakes, except the screen,
+// which is the window as on the desktop.
+class StartedApp
+{
+public:
+    StartedApp(const LocalServer &server, QSize windowSize = QSize(390, 844));
+    ~StartedApp();
+
+    // Splash, title, then the talk; true once the talk has its catalogue, its stamps, its link
+    // and no loading cover.
+    bool reachTalk();
+
+    // Runs the event loop with the app's clock following real time, until done or the timeout.
+    bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 15000);
+    // Moves the app's clock quickly (animations, splash), letting events run in between.
+    void advance(double seconds);
+
+    QQuickWindow *window() const { return m_launcher->window(); }
+    AppLauncher &launcher() { return *m_launcher; }
+    FakeDevices &devices() { return m_devices; }
+    // The scenes in the order they were loaded.
+    QStringList scenesSeen() const { return m_scenes; }
+    LumoTalkController *talk() const;
+    // The talk scene's item by object name.
+    QQuickItem *item(const char *objectName) const;
+
+    // Every Image of the window (or under the item), visible or not.
+    QList<QQuickItem *> images(QQuickItem *under = nullptr) const;
+    // Those that are still loading.
+    int imagesLoading() const;
+
+    QImage grab() const { return window()->grabWindow(); }
+    // The item's rectangle in the window's pixels.
+    QRect pixelRect(const QQuickItem *item) const;
+
+    static void saveArtifact(const QImage &image, const QString &name);
+
+private:
+    QTemporaryDir m_dir;
+    FakeDevices m_devices;
+    ManualClock *m_clock = nullptr;
+    std::unique_ptr<AppLauncher> m_launcher;
+    QStringList m_scenes;
+};
