@@ -1,10 +1,10 @@
 #include "CharaAPI.h"
 
 #include "AppConfig.h"
+#include "BoundedTransfer.h"
 #include "Chara.h"
 #include "DebugLog.h"
 #include "Me.h"
-#include "TlsTrust.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,16 +18,16 @@ void CharaAPI::CharaUpdate(CallBack callback)
 {
     const Me *me = Me::Instance();
     const QString uuid = me ? QString::fromLatin1(QUrl::toPercentEncoding(me->getUuId())) : QString();
-    QNetworkRequest request(QUrl(AppConfig::url(AppConfig::API_DATA) + QStringLiteral("?uuid=") + uuid));
-    request.setSslConfiguration(TlsTrust::configuration());
+    QNetworkRequest request = BoundedTransfer::request(QUrl(AppConfig::url(AppConfig::API_DATA) + QStringLiteral("?uuid=") + uuid));
     request.setRawHeader("os", AppConfig::GetOS().toUtf8());
     request.setRawHeader("Version", AppConfig::GetVersion().toUtf8());
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     QNetworkReply *reply = m_network.get(request);
+    BoundedTransfer::watch(reply, BoundedTransfer::limits().api);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
         reply->deleteLater();
         // An HTTP error status still brings an answer to read; only a transfer without one fails.
-        if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        if (!BoundedTransfer::answered(reply)) {
             DebugLog::ShowError(QStringLiteral("Chara update failed: ") + reply->errorString());
             callback(false);
             return;

@@ -1,6 +1,6 @@
 #include "DirectFormPost.h"
 
-#include "TlsTrust.h"
+#include "BoundedTransfer.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -12,13 +12,14 @@ DirectFormPost::DirectFormPost(QObject *parent) : QObject(parent)
 
 void DirectFormPost::post(const QString &url, const FormFields &form, Done done)
 {
-    QNetworkRequest request{QUrl(url)};
-    request.setSslConfiguration(TlsTrust::configuration());
+    QNetworkRequest request = BoundedTransfer::request(QUrl(url));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = m_network.post(request, form.encoded());
+    BoundedTransfer::watch(reply, BoundedTransfer::limits().api);
     connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
         reply->deleteLater();
-        const bool ok = reply->error() == QNetworkReply::NoError;
-        done(ok, ok ? QString() : reply->errorString(), QString::fromUtf8(reply->readAll()));
+        const bool ok = BoundedTransfer::succeeded(reply);
+        const QString cut = BoundedTransfer::cutReason(reply);
+        done(ok, ok ? QString() : cut.isEmpty() ? reply->errorString() : cut, QString::fromUtf8(reply->readAll()));
     });
 }

@@ -44,6 +44,11 @@ bool ServerConfig::load(const QString &path)
     take("URL_COMIC", URL_COMIC);
     take("URL_RADIO", URL_RADIO);
     take("URL_HP", URL_HP);
+    const QJsonValue limits = o.value(QLatin1String("TRANSFER_LIMITS"));
+    if (limits.isObject())
+        TRANSFER_LIMITS.read(limits.toObject());
+    else if (!limits.isUndefined())
+        qWarning("config: TRANSFER_LIMITS must be an object; keeping its defaults");
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TransferLimits.h"
+
 #include <QString>
 
 // Where the operator's servers are and what the app trusts, read from the --config file. Every
@@ -18,6 +20,8 @@ struct ServerConfig
     // The character's pages that the talk menu opens in the browser; URL_HP is her page with
     // the query keys that tell where the visit came from.
     QString URL_COMIC, URL_RADIO, URL_HP;
+    // Size caps, deadlines and downloads in flight of the requests; an object of numbers.
+    TransferLimits TRANSFER_LIMITS;
 
     // Reads the JSON object at path over the defaults; false (and the defaults kept) when the
     // file cannot be read or is not a JSON object.

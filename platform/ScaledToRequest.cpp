@@ -1,16 +1,24 @@
 #include "ScaledToRequest.h"
 
-QImage scaledToRequest(const QImage &picture, const QSize &requested)
+QSize sizeToRequest(const QSize &picture, const QSize &requested)
 {
-    if (picture.isNull())
+    if (picture.isEmpty())
         return picture;
     const bool width = requested.width() > 0;
     const bool height = requested.height() > 0;
     if (width && height)
-        return picture.scaled(requested, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return picture.scaled(requested, Qt::KeepAspectRatio);
     if (width)
-        return picture.scaledToWidth(requested.width(), Qt::SmoothTransformation);
+        return QSize(requested.width(), qMax(1, qRound(double(picture.height()) * requested.width() / picture.width())));
     if (height)
-        return picture.scaledToHeight(requested.height(), Qt::SmoothTransformation);
+        return QSize(qMax(1, qRound(double(picture.width()) * requested.height() / picture.height())), requested.height());
     return picture;
+}
+
+QImage scaledToRequest(const QImage &picture, const QSize &requested)
+{
+    const QSize size = sizeToRequest(picture.size(), requested);
+    if (picture.isNull() || size == picture.size())
+        return picture;
+    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -2,31 +2,26 @@
 
 #include "AnswerCheck.h"
 #include "AppConfig.h"
+#include "BoundedTransfer.h"
 #include "DataManager.h"
 #include "DebugLog.h"
 #include "Engine.h"
 #include "FormFields.h"
 #include "Scenes.h"
-#include "TlsTrust.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
 const QByteArray kForm = QByteArrayLiteral("application/x-www-form-urlencoded");
 const QByteArray kJson = QByteArrayLiteral("application/json; charset=utf-8");
-
-// An answer arrived when the server sent a status line, whatever it says; a failed connection,
-// name lookup or TLS handshake has none.
-bool completed(QNetworkReply *reply)
-{
-    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-}
 
 // The file name a downloaded sound is kept under: the address's last path part with anything
 // but letters, digits, "-", "_" and "." taken out, so no address can reach outside the folder.
@@ -61,8 +56,7 @@ void RequestHelper::componentComplete()
 QNetworkRequest RequestHelper::apiRequest(const QString &url, const QByteArray &contentType) const
 {
     DebugLog::Show(QStringLiteral("tavrin ") + url);
-    QNetworkRequest request{QUrl(url)};
-    request.setSslConfiguration(TlsTrust::configuration());
+    QNetworkRequest request = BoundedTransfer::request(QUrl(url));
     request.setRawHeader("Content-Type", contentType);
     request.setRawHeader("os", AppConfig::GetOS().toUtf8());
     request.setRawHeader("Version", AppConfig::GetVersion().toUtf8());
@@ -71,9 +65,10 @@ QNetworkRequest RequestHelper::apiRequest(const QString &url, const QByteArray &
 
 void RequestHelper::send(QNetworkReply *reply, Check check, CallBackURL callback)
 {
+    BoundedTransfer::watch(reply, BoundedTransfer::limits().api);
     connect(reply, &QNetworkReply::finished, this, [this, reply, check, callback = std::move(callback)] {
         reply->deleteLater();
-        if (!completed(reply)) {
+        if (!BoundedTransfer::answered(reply)) {
             qCWarning(lumoraLog, "http: %s failed: %s", qPrintable(reply->url().toString()), qPrintable(reply->errorString()));
             callback(false);
             return;
@@ -145,49 +140,78 @@ void RequestHelper::PUT_Request(const QString &url, const QString &data, CallBac
 void RequestHelper::DELETE_Request(const QString &url, CallBackURL callback)
 {
     QNetworkReply *reply = m_network.deleteResource(apiRequest(url, kForm));
+    BoundedTransfer::watch(reply, BoundedTransfer::limits().api);
     connect(reply, &QNetworkReply::finished, this, [reply, callback = std::move(callback)] {
         reply->deleteLater();
-        callback(completed(reply));
+        callback(BoundedTransfer::answered(reply));
     });
 }
 
-void RequestHelper::download(const QString &url, std::function<void(bool, const QByteArray &)> done)
+void RequestHelper::download(const QString &url, const TransferLimit &limit, DownloadDone done)
 {
     text.clear();
-    QNetworkRequest request{QUrl(url)};
-    request.setSslConfiguration(TlsTrust::configuration());
-    QNetworkReply *reply = m_network.get(request);
-    connect(reply, &QNetworkReply::finished, this, [reply, done = std::move(done)] {
-        reply->deleteLater();
-        if (reply->error() != QNetworkReply::NoError) {
-            qCWarning(lumoraLog, "http: download of %s failed: %s", qPrintable(reply->url().toString()), qPrintable(reply->errorString()));
-            done(false, {});
+    m_waiting.push_back({QUrl(url), limit, std::move(done)});
+    startWaiting();
+}
+
+void RequestHelper::startWaiting()
+{
+    while (m_inFlight < BoundedTransfer::limits().downloadsInFlight && !m_waiting.empty()) {
+        Download next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        QNetworkReply *reply = m_network.get(BoundedTransfer::request(next.url));
+        BoundedTransfer::watch(reply, next.limit);
+        ++m_inFlight;
+        connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(next.done)] {
+            reply->deleteLater();
+            --m_inFlight;
+            if (!BoundedTransfer::succeeded(reply)) {
+                qCWarning(lumoraLog, "http: download of %s failed: %s", qPrintable(reply->url().toString()), qPrintable(reply->errorString()));
+                done(false, {});
+            } else {
+                done(true, reply->readAll());
+            }
+            startWaiting();
+        });
+    }
+}
+
+void RequestHelper::CallRequestDownloadPicture(const QString &url, const QSize &box, CallBackDownloadPicture callback)
+{
+    download(url, BoundedTransfer::limits().picture, [this, url, box, callback = std::move(callback)](bool isDone, const QByteArray &body) {
+        if (!isDone) {
+            callback(false, {});
             return;
         }
-        done(true, reply->readAll());
+        auto *decoding = new QFutureWatcher<DownloadedPicture>(this);
+        connect(decoding, &QFutureWatcherBase::finished, this, [decoding, url, callback] {
+            decoding->deleteLater();
+            const DownloadedPicture picture = decoding->result();
+            if (picture.image.isNull())
+                qCWarning(lumoraLog, "http: %s is not a picture the app shows", qPrintable(url));
+            callback(!picture.image.isNull(), picture);
+        });
+        decoding->setFuture(QtConcurrent::run(&PictureDecoder::threads(), &PictureDecoder::decodeDownload, body, box));
     });
 }
 
-void RequestHelper::downloadPicture(const QString &url, std::function<void(const QImage &)> done)
+void RequestHelper::downloadImage(const QString &url, std::function<void(const QImage &)> done)
 {
-    download(url, [url, done = std::move(done)](bool isDone, const QByteArray &body) {
-        QImage image;
-        if (isDone && !image.loadFromData(body))
-            qCWarning(lumoraLog, "http: %s is not a picture", qPrintable(url));
-        done(image);
+    CallRequestDownloadPicture(url, PictureDecoder::kScreenBox, [done = std::move(done)](bool, const DownloadedPicture &picture) {
+        done(picture.image);
     });
 }
 
 void RequestHelper::CallRequestDownloadImage(const QString &url, CallBackDownloadImage callback)
 {
-    downloadPicture(url, [callback = std::move(callback)](const QImage &image) {
+    downloadImage(url, [callback = std::move(callback)](const QImage &image) {
         callback(!image.isNull(), image.isNull() ? Sprite{} : Sprite::wholeImage(image));
     });
 }
 
 void RequestHelper::CallRequestDownloadImageTextureSprite(const QString &url, CallBackDownloadImageTextureSprites callback)
 {
-    downloadPicture(url, [callback = std::move(callback)](const QImage &texture) {
+    downloadImage(url, [callback = std::move(callback)](const QImage &texture) {
         // The sprite gets a picture of its own, so a caller that changes one leaves the other.
         callback(!texture.isNull(), texture, texture.isNull() ? Sprite{} : Sprite::wholeImage(texture.copy()));
     });
@@ -195,12 +219,12 @@ void RequestHelper::CallRequestDownloadImageTextureSprite(const QString &url, Ca
 
 void RequestHelper::CallRequestDownloadImageTexture(const QString &url, CallBackDownloadImageTexture callback)
 {
-    downloadPicture(url, [callback = std::move(callback)](const QImage &texture) { callback(!texture.isNull(), texture); });
+    downloadImage(url, [callback = std::move(callback)](const QImage &texture) { callback(!texture.isNull(), texture); });
 }
 
 void RequestHelper::CallRequestDownloadAudioClip(const QString &url, CallBackDownloadAudioClip callback)
 {
-    download(url, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
+    download(url, BoundedTransfer::limits().sound, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
         if (!isDone) {
             callback(false, {});
             return;

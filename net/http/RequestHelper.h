@@ -1,8 +1,10 @@
 #pragma once
 
 #include "LongLived.h"
+#include "PictureDecoder.h"
 #include "SoundClip.h"
 #include "Sprite.h"
+#include "TransferLimits.h"
 
 #include <QImage>
 #include <QList>
@@ -11,6 +13,7 @@
 #include <QPair>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
+#include <deque>
 #include <functional>
 
 class QNetworkReply;
@@ -19,6 +22,8 @@ class QNetworkRequest;
 // The app's HTTP layer: starts a request, keeps the answer body in `text`, recognises the
 // server's maintenance and update answers, and calls the caller back exactly once on the main
 // thread. When it first wakes it asks for the maintenance status, the first request of a run.
+// Every request is bounded in size and time; downloads wait in a queue with a few in flight, and
+// pictures are decoded off the main thread at the size asked for.
 class RequestHelper : public QObject, public QQmlParserStatus, public LongLived<RequestHelper>
 {
     Q_OBJECT
@@ -32,6 +37,7 @@ public:
     using CallBackDownloadAudioClip = std::function<void(bool isDone, const SoundClip &clip)>;
     using CallBackDownloadImageTexture = std::function<void(bool isDone, const QImage &texture)>;
     using CallBackDownloadImageTextureSprites = std::function<void(bool isDone, const QImage &texture, const Sprite &sprite)>;
+    using CallBackDownloadPicture = std::function<void(bool isDone, const DownloadedPicture &picture)>;
 
     explicit RequestHelper(QObject *parent = nullptr);
     ~RequestHelper() override;
@@ -52,6 +58,9 @@ public:
     // Calls back true whenever the request completed; the body is not read.
     void DELETE_Request(const QString &url, CallBackURL callback);
 
+    // The picture comes decoded within box, with its file to decode it again at another size.
+    void CallRequestDownloadPicture(const QString &url, const QSize &box, CallBackDownloadPicture callback);
+    // These three decode within about a screen (PictureDecoder::kScreenBox).
     void CallRequestDownloadImage(const QString &url, CallBackDownloadImage callback);
     void CallRequestDownloadImageTextureSprite(const QString &url, CallBackDownloadImageTextureSprites callback);
     void CallRequestDownloadImageTexture(const QString &url, CallBackDownloadImageTexture callback);
@@ -71,14 +80,25 @@ signals:
 
 private:
     enum class Check { Answer, None };
+    using DownloadDone = std::function<void(bool isDone, const QByteArray &body)>;
+    struct Download
+    {
+        QUrl url;
+        TransferLimit limit;
+        DownloadDone done;
+    };
 
     QNetworkRequest apiRequest(const QString &url, const QByteArray &contentType) const;
     void send(QNetworkReply *reply, Check check, CallBackURL callback);
     void postJson(const QString &url, const Fields &fields, const QString &key, CallBackURL callback);
-    // A plain GET without the common headers; calls back with the body, or false.
-    void download(const QString &url, std::function<void(bool isDone, const QByteArray &body)> done);
-    // A download decoded as a picture; a null image when the download or the decoding failed.
-    void downloadPicture(const QString &url, std::function<void(const QImage &image)> done);
+    // A plain GET without the common headers, queued; calls back with the body, or false.
+    void download(const QString &url, const TransferLimit &limit, DownloadDone done);
+    // Starts waiting downloads while fewer than the limit are in flight.
+    void startWaiting();
+    // A download decoded within about a screen; a null image when it failed.
+    void downloadImage(const QString &url, std::function<void(const QImage &image)> done);
 
     QNetworkAccessManager m_network;
+    std::deque<Download> m_waiting;
+    int m_inFlight = 0;
 };

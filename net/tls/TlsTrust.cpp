@@ -3,9 +3,29 @@
 #include "AppConfig.h"
 #include "DebugLog.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSslCertificate>
 
 namespace TlsTrust {
+
+namespace {
+
+QSslConfiguration build(const QString &caFile)
+{
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (caFile.isEmpty())
+        return config;
+    const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
+    if (extra.isEmpty())
+        qCWarning(lumoraLog, "tls: no CA certificate in %s; only the system's CAs are trusted", qPrintable(caFile));
+    else
+        config.addCaCertificates(extra);
+    return config;
+}
+
+} // namespace
 
 QSslConfiguration configuration()
 {
@@ -14,17 +34,13 @@ QSslConfiguration configuration()
 
 QSslConfiguration configurationWith(const QString &caFile)
 {
-    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
-    config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (caFile.isEmpty())
-        return config;
-    // Read on every call: the file is small, and a CA made after start-up is picked up.
-    const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
-    if (extra.isEmpty())
-        qCWarning(lumoraLog, "tls: no CA certificate in %s; only the system's CAs are trusted", qPrintable(caFile));
-    else
-        config.addCaCertificates(extra);
-    return config;
+    static QMutex lock;
+    static QHash<QString, QSslConfiguration> built;
+    const QMutexLocker locker(&lock);
+    auto known = built.constFind(caFile);
+    if (known == built.cend())
+        known = built.insert(caFile, build(caFile));
+    return *known;
 }
 
 } // namespace TlsTrust

@@ -3,6 +3,10 @@
 //   /answer?status=N&body=TEXT  answers TEXT with status N
 //   /files/NAME                 a file of the --files folder, 404 when missing
 //   /requests                   the requests seen so far (method, url, raw headers, body)
+//   /big?bytes=N&chunked=1      N bytes, announced with their length unless chunked
+//   /trickle?everyMs=M          a status line, then one byte every M ms, never ending
+//   /slow/NAME?ms=M             the file NAME after M ms
+//   /peak                       the most requests open at one time since the last /peak
 // Prints "READY <port>" once listening.
 const fs = require('node:fs');
 const https = require('node:https');
@@ -12,6 +16,8 @@ const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 
 const seen = [];
+let open = 0;
+let peak = 0;
 const server = https.createServer({ cert: fs.readFileSync(args.cert), key: fs.readFileSync(args.key) }, (req, res) => {
   const chunks = [];
   req.on('data', (c) => chunks.push(c));
@@ -22,7 +28,38 @@ const server = https.createServer({ cert: fs.readFileSync(args.cert), key: fs.re
       res.end(JSON.stringify(seen));
       return;
     }
+    if (url.pathname === '/peak') {
+      res.writeHead(200, { 'Content-Type': 'application/json' });
+      res.end(JSON.stringify({ peak }));
+      peak = open;
+      return;
+    }
+    open += 1;
+    peak = Math.max(peak, open);
+    res.on('close', () => { open -= 1; });
     seen.push({ method: req.method, url: req.url, headers: req.rawHeaders, body: Buffer.concat(chunks).toString('utf8') });
+    if (url.pathname === '/big') {
+      const body = Buffer.alloc(Number(url.searchParams.get('bytes') || 0), 0x7b);
+      res.writeHead(200, url.searchParams.get('chunked') ? {} : { 'Content-Length': body.length });
+      for (let at = 0; at < body.length; at += 16384) res.write(body.subarray(at, at + 16384));
+      res.end();
+      return;
+    }
+    if (url.pathname === '/trickle') {
+      res.writeHead(200, { 'Content-Type': 'application/json' });
+      res.write('{');
+      const timer = setInterval(() => res.write(' '), Number(url.searchParams.get('everyMs') || 1000));
+      res.on('close', () => clearInterval(timer));
+      return;
+    }
+    if (url.pathname.startsWith('/slow/') && args.files) {
+      const file = path.join(args.files, path.basename(url.pathname));
+      setTimeout(() => {
+        res.writeHead(200);
+        res.end(fs.readFileSync(file));
+      }, Number(url.searchParams.get('ms') || 0));
+      return;
+    }
     if (url.pathname === '/answer') {
       res.writeHead(Number(url.searchParams.get('status') || 200), { 'Content-Type': 'application/json' });
       res.end(url.searchParams.get('body') || '');
@@ -41,4 +78,4 @@ const server = https.createServer({ cert: fs.readFileSync(args.cert), key: fs.re
   });
 });
 server.listen(0, '127.0.0.1', () => console.log(`READY ${server.address().port}`));
-process.on('SIGTERM', () => server.close(() => process.exit(0)));
+process.on('SIGTERM', () => process.exit(0));

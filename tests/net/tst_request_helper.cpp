@@ -1,5 +1,6 @@
 // The HTTP layer against a local HTTPS peer: answers, the maintenance and update check with its
-// splash exception, downloads, and the trust in the configured CA only.
+// splash exception, downloads, the trust in the configured CA only, and the bounds every request
+// keeps (size, deadline, downloads in flight, pictures decoded within the size asked).
 #include "AppConfig.h"
 #include "DataManager.h"
 #include "ErrorPopUpManager.h"
@@ -14,8 +15,10 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QQmlComponent>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <set>
 
 namespace {
 
@@ -58,21 +61,54 @@ private:
         return **done;
     }
 
-    QJsonArray seenRequests()
+    QJsonDocument peerAnswer(const char *path)
     {
         QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1/requests").arg(port)));
+        QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path))));
         request.setSslConfiguration(TlsTrust::configuration());
         QNetworkReply *reply = network.get(request);
         pumpUntil(*t, [reply] { return reply->isFinished(); });
         reply->deleteLater();
-        return QJsonDocument::fromJson(reply->readAll()).array();
+        return QJsonDocument::fromJson(reply->readAll());
     }
+    QJsonArray seenRequests() { return peerAnswer("/requests").array(); }
+
+    // A fresh engine and layer with the given configuration.
+    void restartWith(const ServerConfig &servers)
+    {
+        cleanup();
+        TestEngine::Options options;
+        options.servers = servers;
+        t = std::make_unique<TestEngine>(options);
+        http = std::make_unique<RequestHelper>();
+    }
+    // Small limits, so that the cases run in a few seconds.
+    static ServerConfig smallLimits()
+    {
+        ServerConfig servers;
+        TransferLimits &limits = servers.TRANSFER_LIMITS;
+        limits.api = {64 * 1024, 2};
+        limits.picture = {64 * 1024, 2};
+        limits.stallSeconds = 1;
+        limits.downloadsInFlight = 2;
+        return servers;
+    }
+    QString peerUrl(const QString &path) const { return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path); }
 
 private slots:
     void initTestCase()
     {
         QImage(5, 3, QImage::Format_RGB32).save(files.filePath(QStringLiteral("picture.png")));
+        QImage wide(3000, 2000, QImage::Format_RGB32);
+        wide.fill(Qt::darkCyan);
+        wide.save(files.filePath(QStringLiteral("wide.png")));
+        // A picture bigger than the small limits' cap.
+        QImage noisy(200, 200, QImage::Format_RGB32);
+        for (int y = 0; y < noisy.height(); ++y)
+            for (int x = 0; x < noisy.width(); ++x)
+                noisy.setPixel(x, y, QRandomGenerator::global()->generate());
+        noisy.save(files.filePath(QStringLiteral("noisy.png")));
+        QVERIFY(QFileInfo(files.filePath(QStringLiteral("noisy.png"))).size() > 64 * 1024);
         QFile notPicture(files.filePath(QStringLiteral("broken.png")));
         QVERIFY(notPicture.open(QIODevice::WriteOnly));
         notPicture.write("not a picture");
@@ -294,6 +330,142 @@ private slots:
                                        [&](bool isDone, const Sprite &s) { done = isDone && !s.image.isNull(); });
         QVERIFY(pumpUntil(*t, [&] { return done.has_value(); }));
         QVERIFY(!*done);
+    }
+
+    // The configuration file sets the limits; a value that is not a sound number keeps its default.
+    void limitsComeFromTheConfiguration_data()
+    {
+        QTest::addColumn<QByteArray>("limits");
+        QTest::addColumn<qint64>("apiBytes");
+        QTest::addColumn<double>("apiSeconds");
+        QTest::addColumn<int>("inFlight");
+        const TransferLimits sound;
+        QTest::newRow("set") << QByteArray(R"({"API_BYTES": 1000, "API_SECONDS": 2.5, "DOWNLOADS_IN_FLIGHT": 3})") << qint64(1000) << 2.5 << 3;
+        QTest::newRow("left out") << QByteArray("{}") << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("not numbers") << QByteArray(R"({"API_BYTES": "1000", "API_SECONDS": null, "DOWNLOADS_IN_FLIGHT": true})")
+                                     << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("zero and below") << QByteArray(R"({"API_BYTES": 0, "API_SECONDS": -1, "DOWNLOADS_IN_FLIGHT": -4})")
+                                        << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("absurd") << QByteArray(R"({"API_BYTES": 1e300, "API_SECONDS": 1e12, "DOWNLOADS_IN_FLIGHT": 100000})")
+                                << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("not an object") << QByteArray("[1]") << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+    }
+    void limitsComeFromTheConfiguration()
+    {
+        QFETCH(QByteArray, limits);
+        QFETCH(qint64, apiBytes);
+        QFETCH(double, apiSeconds);
+        QFETCH(int, inFlight);
+        QTemporaryDir own;
+        QFile file(own.filePath(QStringLiteral("config.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"DOMAIN": "127.0.0.1:1", "TRANSFER_LIMITS": )" + limits + "}");
+        file.close();
+        ServerConfig servers;
+        QVERIFY(servers.load(file.fileName()));
+        QCOMPARE(servers.TRANSFER_LIMITS.api.maxBytes, apiBytes);
+        QCOMPARE(servers.TRANSFER_LIMITS.api.deadlineSeconds, apiSeconds);
+        QCOMPARE(servers.TRANSFER_LIMITS.downloadsInFlight, inFlight);
+    }
+
+    // The CA file is read once per run: requests made after it went still trust it.
+    void caIsReadOncePerRun()
+    {
+        QTemporaryDir own;
+        const QString ca = own.filePath(QStringLiteral("ca.pem"));
+        QVERIFY(QFile::copy(sourceDir() + QStringLiteral("/certs/ca.pem"), ca));
+        ServerConfig servers;
+        servers.CA_FILE = ca;
+        restartWith(servers);
+        QVERIFY(call([&](auto cb) { http->GET_Request(answerUrl(port, 200, QStringLiteral("{}")), cb); }));
+        QVERIFY(QFile::remove(ca));
+        QVERIFY(call([&](auto cb) { http->GET_Request(answerUrl(port, 200, QStringLiteral("{}")), cb); }));
+        bool downloaded = false;
+        http->CallRequestDownloadImage(peerUrl(QStringLiteral("/files/picture.png")), [&](bool isDone, const Sprite &) { downloaded = isDone; });
+        QVERIFY(pumpUntil(*t, [&] { return downloaded; }));
+    }
+
+    // Past its size cap or its deadline an answer takes the failure path, once, and leaves text.
+    void boundedAnswers_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("answer under the cap") << "/big?bytes=60000" << false << true;
+        QTest::newRow("answer over the cap") << "/big?bytes=70000" << false << false;
+        QTest::newRow("endless answer") << "/big?bytes=100000000&chunked=1" << false << false;
+        QTest::newRow("trickling answer") << "/trickle?everyMs=200" << false << false;
+        QTest::newRow("stalled answer") << "/trickle?everyMs=60000" << false << false;
+        QTest::newRow("download under the cap") << "/files/picture.png" << true << true;
+        QTest::newRow("download over the cap") << "/files/noisy.png" << true << false;
+        QTest::newRow("endless download") << "/big?bytes=100000000&chunked=1" << true << false;
+        QTest::newRow("trickling download") << "/trickle?everyMs=200" << true << false;
+    }
+    void boundedAnswers()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, download);
+        QFETCH(bool, ok);
+        restartWith(smallLimits());
+        http->text = QStringLiteral("earlier");
+        std::optional<bool> done;
+        int calls = 0;
+        QElapsedTimer took;
+        took.start();
+        if (download) {
+            http->CallRequestDownloadImageTexture(peerUrl(path), [&](bool isDone, const QImage &) {
+                done = isDone;
+                ++calls;
+            });
+        } else {
+            http->GET_Request(peerUrl(path), [&](bool isDone) {
+                done = isDone;
+                ++calls;
+            });
+        }
+        QVERIFY(pumpUntil(*t, [&] { return done.has_value(); }, 8000));
+        QCOMPARE(*done, ok);
+        QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
+        pumpFor(*t, 100);
+        QCOMPARE(calls, 1);
+        if (!download && !ok)
+            QCOMPARE(http->text, QStringLiteral("earlier"));
+    }
+
+    // Downloads wait in a queue: never more than the limit in flight, each called back once.
+    void downloadsWaitInAQueue()
+    {
+        restartWith(smallLimits());
+        peerAnswer("/peak");
+        std::multiset<int> called;
+        for (int i = 0; i < 7; ++i) {
+            http->CallRequestDownloadImage(peerUrl(QStringLiteral("/slow/picture.png?ms=150&n=%1").arg(i)), [&called, i](bool isDone, const Sprite &) {
+                if (isDone)
+                    called.insert(i);
+            });
+        }
+        QVERIFY(pumpUntil(*t, [&] { return called.size() == 7; }, 10000));
+        pumpFor(*t, 100);
+        QCOMPARE(called.size(), size_t(7));
+        QCOMPARE(std::set<int>(called.begin(), called.end()).size(), size_t(7));
+        QCOMPARE(peerAnswer("/peak").object().value(QLatin1String("peak")).toInt(), 2);
+    }
+
+    // A picture comes decoded within the size asked, its file kept for decoding it again.
+    void picturesDecodeWithinTheSizeAsked()
+    {
+        std::optional<DownloadedPicture> picture;
+        http->CallRequestDownloadPicture(peerUrl(QStringLiteral("/files/wide.png")), QSize(300, 300), [&](bool isDone, const DownloadedPicture &p) {
+            QVERIFY(isDone);
+            picture = p;
+        });
+        QImage screen;
+        http->CallRequestDownloadImageTexture(peerUrl(QStringLiteral("/files/wide.png")), [&](bool, const QImage &texture) { screen = texture; });
+        QVERIFY(pumpUntil(*t, [&] { return picture && !screen.isNull(); }));
+        QCOMPARE(picture->image.size(), QSize(300, 200));
+        QCOMPARE(picture->fullSize, QSize(3000, 2000));
+        QCOMPARE(PictureDecoder::decode(picture->file, QSize(90, 0), QSize(300, 300)).size(), QSize(90, 60));
+        QCOMPARE(screen.size(), QSize(2048, 1365));
     }
 };
 
