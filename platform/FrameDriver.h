@@ -7,8 +7,9 @@
 class FrameLoop;
 class QQuickWindow;
 
-// Ticks the frame loop: with every frame the window draws, or from a 60 Hz timer where no
-// window draws (offscreen, headless).
+// Runs the frame loop's passes when it wants them and sleeps otherwise: while it needs frames,
+// with every frame the window draws (or a 60 Hz timer where no window draws: offscreen,
+// headless); while it waits for a due moment, one timer to that moment; else nothing at all.
 class FrameDriver final : public QObject
 {
     Q_OBJECT
@@ -19,7 +20,11 @@ public:
     void driveByTimer();
 
 private:
+    void schedule();
+    void onWindowFrame();
+
     FrameLoop &m_loop;
     QTimer m_timer;
     QPointer<QQuickWindow> m_window;
+    bool m_driving = false;
 };

@@ -1,8 +1,10 @@
 #include "ManualClock.h"
 
 #include "FrameLoop.h"
+#include "ManualAnimationDriver.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 
 ManualClock::ManualClock(const QDateTime &localStart)
@@ -28,18 +30,37 @@ double ManualClock::steadySeconds() const
 
 void ManualClock::advance(double seconds)
 {
-    advanceFrames(int(std::lround(seconds * kFramesPerSecond)));
+    advanceFrames(std::llround(seconds * kFramesPerSecond));
 }
 
-void ManualClock::advanceFrames(int frames)
+void ManualClock::advanceFrames(qint64 frames)
 {
-    for (int i = 0; i < frames; ++i) {
-        ++m_frames;
+    while (frames > 0) {
+        // Queued work first: an animation just started runs its driver only once it is handled,
+        // and a jump must not pass it by.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        const qint64 step = stepWithin(frames);
+        m_frames += step;
+        frames -= step;
+        if (m_animations)
+            m_animations->advanceTo(m_frames * 1000 / kFramesPerSecond);
         if (m_loop)
             m_loop->tick();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+qint64 ManualClock::stepWithin(qint64 left) const
+{
+    if (!m_loop || m_loop->needsFrames() || (m_animations && m_animations->isRunning()))
+        return 1;
+    const std::optional<double> due = m_loop->nextDue();
+    if (!due)
+        return left;
+    const qint64 dueFrame = qint64(std::ceil(*due * kFramesPerSecond - 1e-6));
+    return std::clamp(dueFrame - m_frames, qint64(1), left);
 }
 
 void ManualClock::setLocalNow(const QDateTime &local)

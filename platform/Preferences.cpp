@@ -96,6 +96,7 @@ void Preferences::remove(const QString &key)
     if (m_entries.remove(key)) {
         m_order.removeOne(key);
         scheduleFlush();
+        emit changed(key);
     }
 }
 
@@ -161,6 +162,7 @@ void Preferences::set(const QString &key, Type type, const QVariant &value)
         m_order.append(key);
     m_entries.insert(key, {type, value});
     scheduleFlush();
+    emit changed(key);
 }
 
 void Preferences::scheduleFlush()

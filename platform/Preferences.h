@@ -34,6 +34,10 @@ public:
 
     QString filePath() const { return m_path; }
 
+signals:
+    // The value of the key was set or removed.
+    void changed(const QString &key);
+
 private:
     struct Entry
     {

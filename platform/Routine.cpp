@@ -44,6 +44,8 @@ void Routine::Awaiter::await_suspend(Routine::Handle handle)
 {
     FrameLoop *loop = handle.promise().loop;
     childHandle = loop->start(std::move(child), loop->currentOwner());
+    // The loop wakes whenever a routine ends, so the parent goes on at the next pass.
+    handle.promise().wait = Routine::promise_type::Wait::Event;
     handle.promise().resumeWhen = [h = childHandle] { return !h.isRunning(); };
 }
 
@@ -51,10 +53,13 @@ void RoutineHandle::stop()
 {
     if (!m_control || m_control->finished())
         return;
-    if (m_control->running)
+    if (m_control->running) {
         m_control->stopRequested = true;
-    else
-        m_control->destroyFrame();
+        return;
+    }
+    m_control->destroyFrame();
+    // A parent awaiting this routine goes on.
+    wakeLoop(m_control->loop);
 }
 
 bool RoutineHandle::isRunning() const
@@ -64,15 +69,21 @@ bool RoutineHandle::isRunning() const
 
 void WaitSeconds::await_suspend(Routine::Handle handle) const
 {
-    const Clock &clock = handle.promise().loop->clock();
-    const double due = clock.steadySeconds() + seconds;
-    // A little slack keeps waits of whole frames from slipping a frame on rounding.
-    handle.promise().resumeWhen = [&clock, due] { return clock.steadySeconds() + 1e-6 >= due; };
+    auto &promise = handle.promise();
+    promise.wait = Routine::promise_type::Wait::Due;
+    promise.due = promise.loop->clock().steadySeconds() + seconds;
 }
 
 void NextFrame::await_suspend(Routine::Handle handle) const
 {
     FrameLoop *loop = handle.promise().loop;
     const qint64 frame = loop->frameIndex();
+    handle.promise().wait = Routine::promise_type::Wait::Frame;
     handle.promise().resumeWhen = [loop, frame] { return loop->frameIndex() > frame; };
+}
+
+void wakeLoop(FrameLoop *loop)
+{
+    if (loop)
+        loop->wake();
 }

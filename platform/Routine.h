@@ -10,17 +10,28 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class FrameLoop;
 class RoutineControl;
+
+// Asks the loop for a pass soon, for a routine whose event has happened.
+void wakeLoop(FrameLoop *loop);
 
 class Routine
 {
 public:
     struct promise_type
     {
+        // How a suspended routine waits. Only a frame wait keeps the loop ticking; a due moment
+        // is a timer, and an event wakes the loop when it happens.
+        enum class Wait { Pass, Frame, Due, Event };
+
         FrameLoop *loop = nullptr;
-        // Null when the routine may run on the next pass; otherwise the condition to wait for.
+        Wait wait = Wait::Pass;
+        // Steady-clock seconds at which a Due wait is over.
+        double due = 0;
+        // The condition of a Frame or Event wait.
         std::function<bool()> resumeWhen;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -78,11 +89,16 @@ struct NextFrame
     void await_resume() const noexcept {}
 };
 
+// Polled once a frame, so the loop keeps ticking while it waits: for what nothing signals.
 struct Until
 {
     std::function<bool()> predicate;
     bool await_ready() const { return predicate(); }
-    void await_suspend(Routine::Handle handle) const { handle.promise().resumeWhen = predicate; }
+    void await_suspend(Routine::Handle handle) const
+    {
+        handle.promise().wait = Routine::promise_type::Wait::Frame;
+        handle.promise().resumeWhen = predicate;
+    }
     void await_resume() const noexcept {}
 };
 
@@ -97,40 +113,55 @@ inline NextFrame nextFrame()
     return {};
 }
 // Goes on at the first frame on which the predicate holds (at once when it holds already).
+// Ticks every frame while it waits: prefer a signal or a timer where one exists.
 inline Until until(std::function<bool()> predicate)
 {
     return Until{std::move(predicate)};
 }
 
 // A result that arrives later, for example from a network reply. Awaiting it goes on at the
-// first frame after it was resolved, or at once when it already was.
+// loop's next pass after it was resolved (the resolve wakes the loop), or at once when it
+// already was.
 template <typename T>
 class Async
 {
+    struct State
+    {
+        std::optional<T> value;
+        // The loops of the routines awaiting it, woken once it is resolved.
+        std::vector<FrameLoop *> waiting;
+    };
+
 public:
-    Async() : m_value(std::make_shared<std::optional<T>>()) {}
+    Async() : m_state(std::make_shared<State>()) {}
 
     void resolve(T value) const
     {
-        if (!m_value->has_value())
-            *m_value = std::move(value);
+        if (m_state->value.has_value())
+            return;
+        m_state->value = std::move(value);
+        for (FrameLoop *loop : std::exchange(m_state->waiting, {}))
+            wakeLoop(loop);
     }
-    bool isResolved() const { return m_value->has_value(); }
+    bool isResolved() const { return m_state->value.has_value(); }
 
     struct Awaiter
     {
-        std::shared_ptr<std::optional<T>> value;
-        bool await_ready() const noexcept { return value->has_value(); }
+        std::shared_ptr<State> state;
+        bool await_ready() const noexcept { return state->value.has_value(); }
         void await_suspend(Routine::Handle handle) const
         {
-            handle.promise().resumeWhen = [v = value] { return v->has_value(); };
+            auto &promise = handle.promise();
+            promise.wait = Routine::promise_type::Wait::Event;
+            promise.resumeWhen = [s = state] { return s->value.has_value(); };
+            state->waiting.push_back(promise.loop);
         }
-        T await_resume() const { return **value; }
+        T await_resume() const { return *state->value; }
     };
-    Awaiter operator co_await() const { return Awaiter{m_value}; }
+    Awaiter operator co_await() const { return Awaiter{m_state}; }
 
 private:
-    std::shared_ptr<std::optional<T>> m_value;
+    std::shared_ptr<State> m_state;
 };
 
 struct Routine::Awaiter

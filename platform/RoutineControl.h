@@ -8,8 +8,8 @@
 class RoutineControl
 {
 public:
-    RoutineControl(Routine::Handle handle, QObject *owner)
-        : handle(handle), owner(owner), hasOwner(owner != nullptr)
+    RoutineControl(Routine::Handle handle, FrameLoop *loop, QObject *owner)
+        : handle(handle), loop(loop), owner(owner), hasOwner(owner != nullptr)
     {
     }
     ~RoutineControl() { destroyFrame(); }
@@ -22,6 +22,7 @@ public:
     }
 
     Routine::Handle handle;
+    FrameLoop *loop;
     QPointer<QObject> owner;
     bool hasOwner;
     bool running = false;

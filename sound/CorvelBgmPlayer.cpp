@@ -22,7 +22,7 @@ CorvelBgmPlayer::CorvelBgmPlayer(QObject *parent)
       m_source(new AudioSource(this))
 {
     m_source->setLooping(true);
-    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &CorvelBgmPlayer::applyVolume);
+    m_source->setVolume(m_volume);
 }
 
 CorvelBgmPlayer::~CorvelBgmPlayer()
@@ -103,11 +103,7 @@ void CorvelBgmPlayer::setVolume(float volume)
 {
     if (volume != m_volume) {
         m_volume = volume;
+        m_source->setVolume(volume);
         emit volumeChanged();
     }
-}
-
-void CorvelBgmPlayer::applyVolume()
-{
-    m_source->setVolume(m_volume);
 }

@@ -54,7 +54,6 @@ private:
     // One fade step, halfway to the target; false once the fade has taken its last step.
     bool stepToward(float target, float &count);
     void setVolume(float volume);
-    void applyVolume();
 
     AudioSource *m_source;
     float m_volume = 0.0f;

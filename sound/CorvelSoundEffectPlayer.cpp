@@ -2,7 +2,6 @@
 
 #include "AudioSource.h"
 #include "DebugLog.h"
-#include "FrameLoop.h"
 #include "Preferences.h"
 #include "devices/AudioOutput.h"
 
@@ -10,6 +9,9 @@
 #include <QSoundEffect>
 
 namespace {
+// The settings switch for the app's sounds.
+constexpr char kSoundSettingKey[] = "voice_setting";
+
 QUrl clipNamed(const char *file)
 {
     return QUrl(QStringLiteral("qrc:/Lumora/sound/clips/") + QLatin1String(file) + QStringLiteral(".wav"));
@@ -28,7 +30,10 @@ CorvelSoundEffectPlayer::CorvelSoundEffectPlayer(QObject *parent)
       m_as(new AudioSource(this))
 {
     applySetting();
-    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &CorvelSoundEffectPlayer::applySetting);
+    connect(&Engine::instance()->preferences(), &Preferences::changed, this, [this](const QString &key) {
+        if (key == QLatin1String(kSoundSettingKey))
+            applySetting();
+    });
 }
 
 CorvelSoundEffectPlayer::~CorvelSoundEffectPlayer()
@@ -78,6 +83,8 @@ void CorvelSoundEffectPlayer::playAtFullVolume(const QUrl &clip)
 {
     setVolume(1.0f);
     PlayEffect(clip);
+    // The setting holds again for the next sounds.
+    QMetaObject::invokeMethod(this, &CorvelSoundEffectPlayer::applySetting, Qt::QueuedConnection);
 }
 
 void CorvelSoundEffectPlayer::setVolume(float volume)
@@ -90,7 +97,7 @@ void CorvelSoundEffectPlayer::setVolume(float volume)
 
 void CorvelSoundEffectPlayer::applySetting()
 {
-    const bool soundOn = Engine::instance()->preferences().getInt(QStringLiteral("voice_setting"), 1) != 0;
+    const bool soundOn = Engine::instance()->preferences().getInt(QLatin1String(kSoundSettingKey), 1) != 0;
     setVolume(soundOn ? 1.0f : 0.0f);
 }
 

@@ -2,14 +2,14 @@
 
 #include "AppMedia.h"
 #include "AudioSource.h"
-#include "FrameLoop.h"
 
 CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent)
     : QObject(parent), m_nowVoice(new AudioSource(this))
 {
     for (const SoundClip &clip : AppMedia::load(AppMedia::defaultFolder()).TalkLumoVoice)
         TalkLumoVoice.append(clip.source);
-    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &CorvelVoicePlayer::applyVolume);
+    // Her voice always plays at full volume.
+    m_nowVoice->setVolume(1.0f);
 }
 
 CorvelVoicePlayer::~CorvelVoicePlayer()
@@ -45,9 +45,4 @@ void CorvelVoicePlayer::LumoVoicePlay(int index)
 {
     if (index >= 0 && index < TalkLumoVoice.size())
         PlayVoice(TalkLumoVoice.at(index));
-}
-
-void CorvelVoicePlayer::applyVolume()
-{
-    m_nowVoice->setVolume(1.0f);
 }

@@ -36,7 +36,5 @@ public:
     QList<QUrl> TalkLumoVoice;
 
 private:
-    void applyVolume();
-
     AudioSource *m_nowVoice;
 };

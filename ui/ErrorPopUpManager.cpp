@@ -50,7 +50,10 @@ void ErrorPopUpManager::componentComplete()
     }
     fitToParent();
     makeDrawings();
-    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &ErrorPopUpManager::watchNetwork);
+    // The popup follows the connection, and comes back after it is closed while still offline.
+    connect(&Engine::instance()->reachability(), &Reachability::changed, this, &ErrorPopUpManager::watchNetwork);
+    connect(m_network, &AnimationController::activeChanged, this, &ErrorPopUpManager::watchNetwork, Qt::QueuedConnection);
+    watchNetwork();
 }
 
 void ErrorPopUpManager::fitToParent()

@@ -6,7 +6,10 @@
 LoadingController::LoadingController(QObject *parent)
     : QObject(parent)
 {
-    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &LoadingController::checkTasks);
+    // Looked at once the current event is done, so a show() and the task added right after it
+    // count together.
+    connect(this, &LoadingController::loadingTaskChanged, this, &LoadingController::checkTasks, Qt::QueuedConnection);
+    connect(this, &LoadingController::activeChanged, this, &LoadingController::checkTasks, Qt::QueuedConnection);
 }
 
 void LoadingController::AddLoadingTask()

@@ -1,14 +1,13 @@
 #include "TextFieldController.h"
 
-#include "Engine.h"
-#include "FrameLoop.h"
 #include "LumoTalkController.h"
 #include "TextExtension.h"
+
+#include <QMetaProperty>
 
 TextFieldController::TextFieldController(QObject *parent)
     : QObject(parent)
 {
-    connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &TextFieldController::onFrame);
 }
 
 void TextFieldController::setField(QQuickItem *field)
@@ -18,8 +17,13 @@ void TextFieldController::setField(QQuickItem *field)
     if (m_field)
         disconnect(m_field, nullptr, this, nullptr);
     m_field = field;
-    if (m_field)
+    if (m_field) {
         connect(m_field, &QQuickItem::activeFocusChanged, this, &TextFieldController::onFocusChanged);
+        const QMetaProperty text = m_field->metaObject()->property(m_field->metaObject()->indexOfProperty("text"));
+        if (text.hasNotifySignal())
+            connect(m_field, text.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("mirrorText()")));
+    }
+    mirrorText();
     emit fieldChanged();
 }
 
@@ -30,10 +34,11 @@ void TextFieldController::setEnabled(bool enabled)
     m_enabled = enabled;
     if (enabled)
         m_closedOnce = false;
+    mirrorText();
     emit enabledChanged();
 }
 
-void TextFieldController::onFrame()
+void TextFieldController::mirrorText()
 {
     if (!m_enabled || !m_field)
         return;

@@ -5,7 +5,7 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// Watches the talk's input field: its text mirrored with an ellipsis into "value" every frame,
+// Watches the talk's input field: its text mirrored with an ellipsis into "value" as it changes,
 // and the talk's menu and stamp picker closed once when the field gains focus.
 class TextFieldController : public QObject
 {
@@ -30,8 +30,10 @@ signals:
     void valueChanged();
     void enabledChanged();
 
+private slots:
+    void mirrorText();
+
 private:
-    void onFrame();
     void onFocusChanged();
 
     QPointer<QQuickItem> m_field;

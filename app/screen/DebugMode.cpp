@@ -4,7 +4,6 @@
 #include "Clock.h"
 #include "DebugLog.h"
 #include "Engine.h"
-#include "FrameLoop.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -42,9 +41,7 @@ void DebugMode::componentComplete()
 {
     if (!m_panel)
         setPanel(qobject_cast<QQuickItem *>(parent()));
-    const Engine &engine = *Engine::instance();
-    m_touchTime = engine.clock().steadySeconds();
-    engine.frames().start(countTaps(), this);
+    m_touchTime = Engine::instance()->clock().steadySeconds();
 }
 
 void DebugMode::watchWindow(QQuickWindow *window)
@@ -85,27 +82,29 @@ bool DebugMode::eventFilter(QObject *watched, QEvent *event)
 
 void DebugMode::pressedAt(QPointF scenePosition)
 {
+    // Counted once the press has reached the screen below.
     m_presses.append(scenePosition);
+    if (m_presses.size() == 1)
+        QMetaObject::invokeMethod(this, &DebugMode::countPresses, Qt::QueuedConnection);
 }
 
-Routine DebugMode::countTaps()
+void DebugMode::countPresses()
 {
-    const Clock &clock = Engine::instance()->clock();
-    while (m_active) {
-        co_await nextFrame();
-        if (clock.steadySeconds() - m_touchTime < kSettleSeconds)
-            setCount(0);
-        const QList<QPointF> presses = std::exchange(m_presses, {});
-        for (const QPointF &press : presses) {
-            if (!m_panel || !m_panel->contains(m_panel->mapFromScene(press)))
-                continue;
-            DebugLog::ShowError(QStringLiteral("Debug Mode ") + QString::number(m_count));
-            setCount(m_count + 1);
-            if (m_count == kTapsToStart)
-                showGroup();
-            if (!m_active)
-                break;
-        }
+    const QList<QPointF> presses = std::exchange(m_presses, {});
+    // Taps in the first moments after the screen opens do not count.
+    if (Engine::instance()->clock().steadySeconds() - m_touchTime < kSettleSeconds) {
+        setCount(0);
+        return;
+    }
+    for (const QPointF &press : presses) {
+        if (!m_active)
+            break;
+        if (!m_panel || !m_panel->contains(m_panel->mapFromScene(press)))
+            continue;
+        DebugLog::ShowError(QStringLiteral("Debug Mode ") + QString::number(m_count));
+        setCount(m_count + 1);
+        if (m_count == kTapsToStart)
+            showGroup();
     }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Routine.h"
 
 #include <QList>
 #include <QObject>
@@ -54,7 +53,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Routine countTaps();
+    void countPresses();
     void watchWindow(QQuickWindow *window);
     void pressedAt(QPointF scenePosition);
     void setCount(int count);
@@ -62,7 +61,7 @@ private:
 
     QPointer<QQuickItem> m_panel;
     QPointer<QQuickWindow> m_window;
-    QList<QPointF> m_presses;  // scene positions of the presses since the last frame
+    QList<QPointF> m_presses;  // scene positions of the presses not counted yet
     double m_touchTime = 0;
     int m_group = 0;
     int m_count = 0;

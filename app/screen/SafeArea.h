@@ -43,10 +43,13 @@ signals:
     void anchorsChanged();
 
 private:
-    Routine fitEveryFrame();
+    Routine settleNextFrame();
     void fit();
+    void followParent();
 
     QPointer<QQuickItem> m_panel;
+    QPointer<QQuickItem> m_parent;
     QRectF m_lastSafeArea;
     ScreenAnchors m_anchors;
+    RoutineHandle m_settle;
 };

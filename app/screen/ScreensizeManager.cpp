@@ -1,7 +1,6 @@
 #include "ScreensizeManager.h"
 
 #include "Engine.h"
-#include "FrameLoop.h"
 #include "devices/ScreenMetrics.h"
 
 ScreensizeManager::ScreensizeManager(QObject *parent)
@@ -19,15 +18,8 @@ void ScreensizeManager::setReferenceResolution(QSizeF size)
 
 void ScreensizeManager::componentComplete()
 {
-    Engine::instance()->frames().start(fitEveryFrame(), this);
-}
-
-Routine ScreensizeManager::fitEveryFrame()
-{
-    for (;;) {
-        fit();
-        co_await nextFrame();
-    }
+    connect(&Engine::instance()->screenMetrics(), &ScreenMetrics::changed, this, &ScreensizeManager::fit);
+    fit();
 }
 
 void ScreensizeManager::fit()

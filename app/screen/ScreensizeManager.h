@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Routine.h"
-
 #include <QObject>
 #include <QQmlParserStatus>
 #include <QSizeF>
@@ -38,7 +36,6 @@ signals:
     void scaleChanged();
 
 private:
-    Routine fitEveryFrame();
     void fit();
 
     QSizeF m_reference{1080, 1920};

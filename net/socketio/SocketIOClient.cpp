@@ -346,7 +346,13 @@ void SocketIOClient::fire(const QString &event, const std::optional<QJsonObject>
 
 void SocketIOClient::setDeadline(double secondsFromNow)
 {
+    const double previous = m_deadline;
     m_deadline = now() + secondsFromNow;
+    // The watchdog sleeps until the deadline it last saw; an earlier one needs it anew.
+    if (m_deadline < previous && m_watchdog.isRunning()) {
+        m_watchdog.stop();
+        m_watchdog = Engine::instance()->frames().start(watchdog(), this);
+    }
 }
 
 double SocketIOClient::now() const
@@ -359,7 +365,9 @@ Routine SocketIOClient::watchdog()
     const auto live = [this] {
         return m_state == State::Opening || m_state == State::Joining || m_state == State::Connected;
     };
-    co_await until([this, live] { return !live() || now() >= m_deadline; });
+    // The deadline moves with every ping; each wait goes to where it stands now.
+    while (live() && now() < m_deadline)
+        co_await wait(m_deadline - now());
     if (!live())
         co_return;
     qCWarning(lumoraLog, "[SocketIO] %s", m_state == State::Connected ? "no ping from the server in time" : "the link did not open in time");

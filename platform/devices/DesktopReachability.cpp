@@ -6,6 +6,10 @@ DesktopReachability::DesktopReachability(QObject *parent)
     : Reachability(parent)
 {
     m_hasBackend = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
+    if (QNetworkInformation *info = m_hasBackend ? QNetworkInformation::instance() : nullptr) {
+        connect(info, &QNetworkInformation::reachabilityChanged, this, &Reachability::changed);
+        connect(info, &QNetworkInformation::transportMediumChanged, this, &Reachability::changed);
+    }
 }
 
 Reachability::Kind DesktopReachability::current() const

@@ -13,4 +13,8 @@ public:
     using QObject::QObject;
     virtual Kind current() const = 0;
     bool isReachable() const { return current() != Kind::NotReachable; }
+
+signals:
+    // current() may have changed.
+    void changed();
 };

@@ -46,10 +46,10 @@ private slots:
         QVERIFY(!manager->maintance()->isActive());
 
         // A lost network is told on the splash too, and the popup goes when it returns.
-        t.devices().reachability->kind = Reachability::Kind::NotReachable;
+        t.devices().reachability->set(Reachability::Kind::NotReachable);
         t.advance(0.05);
         QVERIFY(manager->networkError()->isActive());
-        t.devices().reachability->kind = Reachability::Kind::ViaLocalAreaNetwork;
+        t.devices().reachability->set(Reachability::Kind::ViaLocalAreaNetwork);
         t.advance(0.05);
         QVERIFY(manager->networkError()->isClosing());
 

@@ -91,12 +91,11 @@ private slots:
         QVERIFY(f.create("Item { objectName: \"panel\"; SafeArea {} }"));
         QQuickItem *panel = f.item("panel");
         f.engine.clock().advanceFrames(2);
-        // Turning the phone, say: one frame with the new area whole, then the strip again.
+        // Turning the phone, say: the new area whole at once, then the strip again a frame later.
         const QSizeF turned(1920, 1080);
         const QRectF safe(100, 0, 1720, 1080);
-        f.engine.devices().screenMetrics->set(turned, safe);
         f.root->setSize(turned);
-        f.engine.clock().advanceFrames(1);
+        f.engine.devices().screenMetrics->set(turned, safe);
         QCOMPARE(geometryOf(panel), safe);
         f.engine.clock().advanceFrames(1);
         QCOMPARE(geometryOf(panel), safe.adjusted(0, 50, 0, 0));

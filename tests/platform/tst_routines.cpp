@@ -1,7 +1,10 @@
+#include "FrameDriver.h"
 #include "FrameLoop.h"
 #include "ManualClock.h"
 #include "Routine.h"
+#include "SystemClock.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 #include <QTest>
@@ -58,6 +61,19 @@ class RoutinesTest : public QObject
     {
         co_await child(log);
         log << QStringLiteral("parent");
+    }
+
+    static Routine waitThen(double seconds, int &done)
+    {
+        co_await wait(seconds);
+        ++done;
+    }
+
+    static Routine framesThen(int frames, int &done)
+    {
+        for (int i = 0; i < frames; ++i)
+            co_await nextFrame();
+        ++done;
     }
 
 private slots:
@@ -157,6 +173,78 @@ private slots:
         QVERIFY(!handle.isRunning());
         f.clock.advance(0.5);
         QCOMPARE(frames, 30);
+    }
+
+    // What the loop asks of its driver: frames only for frame waits, a due moment for timed
+    // waits, a pass when an awaited event happens, and nothing when idle.
+    void loopWantsOnlyWhatItsRoutinesWaitFor()
+    {
+        Fixture f;
+        QVERIFY(!f.loop.needsFrames());
+        QVERIFY(!f.loop.nextDue());
+
+        int done = 0;
+        f.loop.start(waitThen(3600, done));
+        QVERIFY(!f.loop.needsFrames());
+        QCOMPARE(f.loop.nextDue().value_or(-1), 3600.0);
+        // An hour of virtual time jumps to the due moment instead of running 216,000 frames.
+        const qint64 before = f.loop.frameIndex();
+        f.clock.advance(3600);
+        QCOMPARE(done, 1);
+        QVERIFY2(f.loop.frameIndex() - before < 5, qPrintable(QString::number(f.loop.frameIndex() - before)));
+        f.clock.advanceFrames(2);
+        QVERIFY(!f.loop.needsFrames());
+        QVERIFY(!f.loop.nextDue());
+
+        Async<QString> result;
+        QString out;
+        f.loop.start(awaitResult(result, out));
+        QVERIFY(!f.loop.needsFrames());
+        result.resolve(QStringLiteral("in"));
+        QVERIFY(f.loop.needsFrames());
+        f.clock.advanceFrames(1);
+        QCOMPARE(out, QStringLiteral("in"));
+
+        int framed = 0;
+        f.loop.start(framesThen(3, framed));
+        QVERIFY(f.loop.needsFrames());
+        f.clock.advanceFrames(3);
+        QCOMPARE(framed, 1);
+
+        auto *holder = new QObject;
+        f.loop.holdFrames(holder, true);
+        QVERIFY(f.loop.needsFrames());
+        delete holder;
+        f.clock.advanceFrames(2);
+        QVERIFY(!f.loop.needsFrames());
+    }
+
+    // The real driver on the device's clock: a timed wait is one timer, and an idle loop gets no
+    // passes at all.
+    void driverSleepsBetweenDueMoments()
+    {
+        SystemClock clock;
+        FrameLoop loop(clock);
+        FrameDriver driver(loop);
+        driver.driveByTimer();
+        int done = 0;
+        loop.start(waitThen(0.15, done));
+        QElapsedTimer timer;
+        timer.start();
+        QTRY_COMPARE_WITH_TIMEOUT(done, 1, 2000);
+        QVERIFY(timer.elapsed() >= 140);
+        QVERIFY2(loop.frameIndex() <= 2, qPrintable(QString::number(loop.frameIndex())));
+
+        const qint64 idle = loop.frameIndex();
+        QTest::qWait(200);
+        QVERIFY(loop.frameIndex() - idle <= 1);
+
+        int framed = 0;
+        loop.start(framesThen(6, framed));
+        QTRY_COMPARE_WITH_TIMEOUT(framed, 1, 2000);
+        const qint64 settled = loop.frameIndex();
+        QTest::qWait(200);
+        QVERIFY(loop.frameIndex() - settled <= 1);
     }
 };
 

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(&effects, operation.toLatin1().constData()));
         QCOMPARE(played.size(), 1);
         QCOMPARE(played.first().at(1).toFloat(), heard);
-        // The next frame applies the setting again.
+        // The setting holds again once the sound has started.
         t.clock().advanceFrames(1);
         QCOMPARE(effects.volume(), setting ? 1.0f : 0.0f);
     }

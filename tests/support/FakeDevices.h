@@ -13,8 +13,17 @@ class FakeReachability final : public Reachability
 {
     Q_OBJECT
 public:
-    Kind kind = Kind::ViaLocalAreaNetwork;
-    Kind current() const override { return kind; }
+    Kind current() const override { return m_kind; }
+    void set(Kind kind)
+    {
+        if (kind != m_kind) {
+            m_kind = kind;
+            emit changed();
+        }
+    }
+
+private:
+    Kind m_kind = Kind::ViaLocalAreaNetwork;
 };
 
 class FakeAppInfo final : public AppInfo

@@ -36,6 +36,7 @@ TestEngine::TestEngine(Options options)
     m_clock = clock.get();
     m_engine = std::make_unique<Engine>(std::move(clock), m_devices.take(), *m_qml);
     m_clock->attach(&m_engine->frames());
+    m_clock->attach(&m_animations);
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(390, 844);
     m_engine->scenes().setContainer(m_window->contentItem());
@@ -51,6 +52,17 @@ TestEngine::~TestEngine()
     m_engine.reset();
     m_window.reset();
     m_qml.reset();
+}
+
+bool TestEngine::advanceUntil(const std::function<bool()> &done, double maxSeconds)
+{
+    const qint64 last = m_clock->frames() + qint64(maxSeconds * ManualClock::kFramesPerSecond);
+    while (!done()) {
+        if (m_clock->frames() >= last)
+            return false;
+        m_clock->advanceFrames(1);
+    }
+    return true;
 }
 
 std::unique_ptr<QObject> TestEngine::create(const QByteArray &qml)

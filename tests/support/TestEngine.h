@@ -2,12 +2,14 @@
 
 #include "Engine.h"
 #include "FakeDevices.h"
+#include "ManualAnimationDriver.h"
 #include "ManualClock.h"
 #include "ServerConfig.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class AppServices;
@@ -16,9 +18,9 @@ class AppServices;
 // binding that breaks or a picture that does not load is a fault a user sees.
 void failOnQmlWarnings();
 
-// A fresh engine layer for one test: a manual clock that runs the frames as it moves, fake
-// devices, an empty data folder, and an offscreen window whose content item holds the scenes.
-// QML warnings fail the test that made it.
+// A fresh engine layer for one test: a manual clock that runs the frames and the QML animations
+// as it moves, fake devices, an empty data folder, and an offscreen window whose content item
+// holds the scenes.
 class TestEngine
 {
 public:
@@ -45,10 +47,14 @@ public:
 
     // Moves the clock forward and runs the frames in between.
     void advance(double seconds) { m_clock->advance(seconds); }
+    // Moves the clock a frame at a time until done holds or maxSeconds have passed; whether it
+    // holds. For what the app's own timing brings about (animations, routines), not the network.
+    bool advanceUntil(const std::function<bool()> &done, double maxSeconds = 5.0);
 
 private:
     QTemporaryDir m_dir;
     FakeDevices m_devices;
+    ManualAnimationDriver m_animations;
     std::unique_ptr<QQmlEngine> m_qml;
     ManualClock *m_clock = nullptr;
     std::unique_ptr<Engine> m_engine;

@@ -101,14 +101,8 @@ struct Screen
         t.window().show();
         settle();
     }
-    // Real time for the drawings' own animations, clock time for the app's routines.
-    void settle(int ms = 900)
-    {
-        for (int waited = 0; waited < ms; waited += 50) {
-            engine.advance(0.05);
-            QTest::qWait(50);
-        }
-    }
+    // Clock time for the app's routines and the drawings' animations alike.
+    void settle(int ms = 900) { engine.advance(ms / 1000.0); }
     QQuickItem *item(const char *name) const { return root->findChild<QQuickItem *>(QLatin1String(name)); }
     QQuickItem *list() const { return item("TalkContent"); }
     // A finger drag over the list, down (dy > 0, towards older lines) or up, in small steps as a
@@ -130,10 +124,7 @@ struct Screen
             row = now;
         }
         QTest::mouseRelease(&engine.window(), Qt::LeftButton, {}, start + QPoint(0, dy), 16);
-        for (int waited = 0; waited < 5000 && view->property("moving").toBool(); waited += 20) {
-            engine.advance(0.02);
-            QTest::qWait(20);
-        }
+        engine.advanceUntil([view] { return !view->property("moving").toBool(); });
         return withFinger;
     }
     // The row drawn at the top of the list's visible area.
@@ -330,8 +321,7 @@ private slots:
         screen.tap(screen.item("MenuOpenButton"));
         QVERIFY(!screen.talk->isMenuOpen());
         // The panel switches itself off once its closing slide has ended.
-        QTRY_VERIFY(!screen.talk->menuPanelActive());
-        QTRY_VERIFY(!screen.item("MenuAriePanel"));
+        QVERIFY(t.advanceUntil([&] { return !screen.talk->menuPanelActive() && !screen.item("MenuAriePanel"); }));
     }
 
     void pictureViewerGrowsAndCloses()
@@ -358,7 +348,7 @@ private slots:
         screen.save(QStringLiteral("talk-picture-viewer.png"));
         screen.tap(screen.item("imageClose"));
         QCOMPARE(viewer->state(), 0);
-        QTRY_VERIFY(!viewer->isActive());
+        QVERIFY(t.advanceUntil([&] { return !viewer->isActive(); }));
     }
 
     void fingerReadingOlderLinesIsNotPulledToTheNewest()

@@ -101,7 +101,7 @@ private slots:
         set.manager->PopUpWeatherHidden();
         QVERIFY(set.manager->weather()->isClosing());
         // The drawing's close animation ends by hiding the popup.
-        QTRY_VERIFY(!set.manager->weather()->isActive());
+        QVERIFY(t.advanceUntil([&] { return !set.manager->weather()->isActive(); }));
     }
 
     void timeOutAlertComesOneFrameLater()
@@ -123,13 +123,13 @@ private slots:
         TestEngine t;
         LongLivedSet set(t);
         QSignalSpy played(set.effects, &CorvelSoundEffectPlayer::effectPlayed);
-        t.devices().reachability->kind = Reachability::Kind::NotReachable;
+        t.devices().reachability->set(Reachability::Kind::NotReachable);
         t.clock().advanceFrames(5);
         QVERIFY(set.manager->networkError()->isActive());
-        t.devices().reachability->kind = Reachability::Kind::ViaCarrierDataNetwork;
+        t.devices().reachability->set(Reachability::Kind::ViaCarrierDataNetwork);
         t.clock().advanceFrames(5);
         QVERIFY(set.manager->networkError()->isClosing());
-        QTRY_VERIFY(!set.manager->networkError()->isActive());
+        QVERIFY(t.advanceUntil([&] { return !set.manager->networkError()->isActive(); }));
         QCOMPARE(set.heard(played), (QStringList{QStringLiteral("alert.wav"), QStringLiteral("pop_close.wav")}));
     }
 
@@ -160,8 +160,8 @@ private slots:
         QCOMPARE(scenes.activeSceneName(), QStringLiteral("Title"));
         QCOMPARE(played.size(), 1);
         t.window().show();
-        QTRY_COMPARE(set.manager->maintance()->isActive(), true);
-        QTest::qWait(300);
+        QVERIFY(set.manager->maintance()->isActive());
+        t.advance(0.3);
         saveArtifact(t.window(), QStringLiteral("popup-maintenance.png"));
 
         QPointer<ErrorPopUpManager> manager = set.manager;
@@ -205,7 +205,7 @@ private slots:
         auto *drawing = manager->findChild<QQuickItem *>(QStringLiteral("weatherPopup"));
         QVERIFY(drawing);
         QVERIFY(drawing->isVisible());
-        QTRY_COMPARE(drawing->width(), qreal(t.window().width()));
+        QVERIFY(t.advanceUntil([&] { return drawing->width() == t.window().width(); }));
     }
 
     void aSecondManagerRemovesItself()

@@ -1,5 +1,6 @@
 // Input limits, the text test of the restore code, and the small decorations.
 #include "InputTextLimit.h"
+#include "FrameLoop.h"
 #include "Rotate.h"
 #include "TestEngine.h"
 #include "Validate.h"
@@ -64,6 +65,14 @@ private slots:
         QVERIFY(qAbs(rotate.angle() - 100.0) < 2.0);
         t.advance(3.0);
         QVERIFY(qAbs(rotate.angle() - 40.0) < 2.0);
+
+        // Stopped, it holds no frames: the clock jumps and the angle stays.
+        rotate.setRunning(false);
+        QVERIFY(!t.engine().frames().needsFrames());
+        const qint64 before = t.engine().frames().frameIndex();
+        t.advance(10.0);
+        QVERIFY(qAbs(rotate.angle() - 40.0) < 2.0);
+        QVERIFY(t.engine().frames().frameIndex() - before < 5);
     }
 };
 
