@@ -8,7 +8,7 @@ Window {
     height: 844
     visible: true
     color: "#FFF2F4"
-    title: "Lumora"
+    title: "ルモーラ"
 
     Item {
         id: sceneContainer

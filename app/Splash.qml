@@ -36,6 +36,7 @@ Rectangle {
         anchors.centerIn: glow
         width: 150; height: 150
         source: "qrc:/Lumora/app/images/splash-mark.svg"
+        Accessible.ignored: true
         sourceSize: Qt.size(300, 300)
         scale: 0.7 + 0.3 * Math.min(1, root.t * 2.5)
         opacity: Math.min(1, root.t * 3)
@@ -46,7 +47,9 @@ Rectangle {
         anchors.top: glow.bottom
         anchors.topMargin: 28
         anchors.horizontalCenter: parent.horizontalCenter
-        text: "Lumora"
+        text: "ルモーラ"
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         color: Theme.accent
         font.family: Theme.fontFamily
         font.pixelSize: 34
@@ -60,6 +63,8 @@ Rectangle {
         anchors.topMargin: 12
         anchors.horizontalCenter: parent.horizontalCenter
         text: "いつでも、となりに。"
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         color: Theme.ink
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody + 2
@@ -69,5 +74,8 @@ Rectangle {
     MouseArea {
         anchors.fill: parent
         onClicked: splash.SplashAnimationSkip()
+        Accessible.role: Accessible.Button
+        Accessible.name: "スキップ"
+        Accessible.onPressAction: splash.SplashAnimationSkip()
     }
 }

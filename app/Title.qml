@@ -15,7 +15,9 @@ Rectangle {
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Lumora"
+            text: "ルモーラ"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: Theme.accent
             font.family: Theme.fontFamily
             font.pixelSize: 40
@@ -24,7 +26,9 @@ Rectangle {
         Text {
             objectName: "titleLine"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "ルモラとおしゃべりしよう"
+            text: "ピルナとおしゃべりしよう"
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Theme.ink
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody

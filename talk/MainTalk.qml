@@ -69,8 +69,13 @@ Rectangle {
                     width: 34; height: 34
                     source: "qrc:/Lumora/app/images/splash-mark.svg"
                     sourceSize: Qt.size(68, 68)
+                    // Her name beside it says who this is.
+                    Accessible.ignored: true
                 }
                 Text {
+                    objectName: "talkTitle"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     anchors.left: headerMark.right
                     anchors.leftMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
@@ -88,6 +93,10 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 44; height: 44; radius: 22
                     color: menuTouch.pressed ? Theme.accentSoft : Theme.backgroundDeep
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "メニュー"
+                    Accessible.description: talk.newNotice ? "新しいお知らせがあります" : ""
+                    Accessible.onPressAction: talk.MenuButtonPush()
                     Text {
                         objectName: "Arrow"
                         anchors.centerIn: parent
@@ -99,6 +108,7 @@ Rectangle {
                     }
                     Rectangle {
                         objectName: "newNoticeObj"
+                        Accessible.ignored: true
                         visible: talk.newNotice
                         width: 12; height: 12; radius: 6
                         color: "#FF5A7A"
@@ -144,6 +154,7 @@ Rectangle {
                 anchors { left: parent.left; right: parent.right; bottom: inputBar.top }
                 height: talk.isStampOpen ? Math.min(250, root.height * 0.34) : 0
                 clip: true
+                visible: height > 0
                 color: "#F7FFFFFF"
                 Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
                 GridView {
@@ -154,11 +165,17 @@ Rectangle {
                     cellWidth: width / 4
                     cellHeight: cellWidth
                     model: talk.stampFrame
+                    Accessible.role: Accessible.List
+                    Accessible.name: "スタンプ"
                     delegate: Item {
                         required property int stampId
                         required property url picture
+                        required property string title
                         width: stampGrid.cellWidth
                         height: stampGrid.cellHeight
+                        Accessible.role: Accessible.Button
+                        Accessible.name: title
+                        Accessible.onPressAction: talk.SendStamp(stampId)
                         Rectangle {
                             anchors.fill: parent
                             anchors.margins: 4
@@ -198,6 +215,11 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 42; height: 42; radius: 21
                     color: talk.isStampOpen ? Theme.accentSoft : Theme.backgroundDeep
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "スタンプ"
+                    Accessible.checkable: true
+                    Accessible.checked: talk.isStampOpen
+                    Accessible.onPressAction: talk.StampButtonPush()
                     Text { anchors.centerIn: parent; text: "☺"; color: Theme.accent; font.pixelSize: 24 }
                     MouseArea { anchors.fill: parent; onClicked: talk.StampButtonPush() }
                 }
@@ -211,6 +233,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     height: 42
                     placeholderText: "メッセージを入力"
+                    Accessible.name: "メッセージ"
                     placeholderTextColor: Theme.inkSoft
                     color: Theme.ink
                     font.family: Theme.fontFamily
@@ -232,6 +255,9 @@ Rectangle {
                     width: 42; height: 42; radius: 21
                     readonly property bool ready: talk.MessageInputText.length > 0
                     color: ready ? Theme.accent : Theme.accentSoft
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "送信"
+                    Accessible.onPressAction: if (ready) talk.SendMessage()
                     Text { anchors.centerIn: parent; text: "➤"; color: Theme.white; font.pixelSize: 20 }
                     MouseArea { anchors.fill: parent; enabled: sendButton.ready; onClicked: talk.SendMessage() }
                 }
@@ -290,6 +316,8 @@ Rectangle {
     Rectangle {
         objectName: "P25Tutorial"
         visible: talk.P25Tutorial
+        Accessible.role: Accessible.StaticText
+        Accessible.name: hint.text
         anchors.horizontalCenter: parent.horizontalCenter
         // Under the header, clear of the newest bubbles it points at.
         y: safePanel.y + 64
@@ -329,6 +357,7 @@ Rectangle {
         z: 60
         color: Theme.background
         visible: opening.active || opacity > 0
+        Accessible.ignored: true
         Image {
             anchors.centerIn: parent
             width: 120; height: 120

@@ -17,12 +17,14 @@ QVariant StampFrameController::data(const QModelIndex &index, int role) const
         return button.StampID;
     if (role == PictureRole)
         return button.picture;
+    if (role == TitleRole)
+        return button.title;
     return {};
 }
 
 QHash<int, QByteArray> StampFrameController::roleNames() const
 {
-    return {{StampIDRole, "stampId"}, {PictureRole, "picture"}};
+    return {{StampIDRole, "stampId"}, {PictureRole, "picture"}, {TitleRole, "title"}};
 }
 
 void StampFrameController::initView(const TDataClass &items, const TalkPictures *pictures)
@@ -32,6 +34,7 @@ void StampFrameController::initView(const TDataClass &items, const TalkPictures 
     for (qsizetype i = 0; i < items.stamp.size(); ++i) {
         StampButtonNode button;
         button.StampID = items.stamp.at(i).item_id.toInt();
+        button.title = items.stamp.at(i).title;
         if (pictures)
             button.picture = pictures->stampSource(int(i));
         m_buttons.append(button);

@@ -16,7 +16,7 @@ class StampFrameController : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("owned by the talk screen")
 public:
-    enum Role { StampIDRole = Qt::UserRole + 1, PictureRole };
+    enum Role { StampIDRole = Qt::UserRole + 1, PictureRole, TitleRole };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -32,6 +32,7 @@ private:
     {
         int StampID = 0;
         QUrl picture;
+        QString title;   // the stamp's name, read out by a screen reader
     };
     QList<StampButtonNode> m_buttons;
 };

@@ -28,6 +28,8 @@ Item {
         source: viewerRoot.viewer.sprite
         fillMode: Image.PreserveAspectFit
         readonly property bool open: viewerRoot.open
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "写真"
         width: open ? viewerRoot.fullSize : 80
         height: width
         x: open ? (viewerRoot.width - width) / 2 : viewerRoot.viewer.position.x - width / 2
@@ -48,6 +50,9 @@ Item {
         anchors { top: parent.top; right: parent.right; topMargin: 24; rightMargin: 16 }
         width: 44; height: 44; radius: 22
         color: "#33FFFFFF"
+        Accessible.role: Accessible.Button
+        Accessible.name: "とじる"
+        Accessible.onPressAction: viewerRoot.viewer.Close()
         Text { anchors.centerIn: parent; text: "✕"; color: "white"; font.pixelSize: 20 }
         MouseArea { anchors.fill: parent; onClicked: viewerRoot.viewer.Close() }
     }

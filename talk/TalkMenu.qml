@@ -17,7 +17,14 @@ Item {
         color: "#33000000"
         opacity: menu.slidIn ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: 160 } }
-        MouseArea { anchors.fill: parent; enabled: menu.controller.isMenuOpen; onClicked: menu.controller.MenuButtonPush() }
+        MouseArea {
+            anchors.fill: parent
+            enabled: menu.controller.isMenuOpen
+            onClicked: menu.controller.MenuButtonPush()
+            Accessible.role: Accessible.Button
+            Accessible.name: "メニューをとじる"
+            Accessible.onPressAction: menu.controller.MenuButtonPush()
+        }
     }
 
     Rectangle {
@@ -26,6 +33,8 @@ Item {
         height: parent.height
         x: menu.slidIn ? parent.width - width : parent.width
         color: Theme.white
+        Accessible.role: Accessible.PopupMenu
+        Accessible.name: "メニュー"
         Behavior on x {
             NumberAnimation {
                 duration: 200
@@ -66,6 +75,10 @@ Item {
                     width: sheet.width
                     height: 48
                     color: entryTouch.pressed ? Theme.background : "transparent"
+                    Accessible.role: Accessible.MenuItem
+                    Accessible.name: modelData.label
+                    Accessible.description: modelData.action === "MoveToOsirase" && menu.controller.newNotice ? "新しいお知らせがあります" : ""
+                    Accessible.onPressAction: menu.controller[modelData.action]()
                     Text {
                         id: entryIcon
                         x: 20

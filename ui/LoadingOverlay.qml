@@ -21,6 +21,8 @@ Item {
         radius: Theme.radius
         color: Theme.white
         opacity: 0.95
+        Accessible.role: Accessible.StaticText
+        Accessible.name: "読み込み中"
 
         Row {
             id: dots

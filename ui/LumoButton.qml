@@ -15,6 +15,9 @@ Rectangle {
     border.width: filled ? 0 : 2
     border.color: Theme.accentSoft
     scale: touch.pressed ? 0.96 : 1.0
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: button.clicked()
     Behavior on scale { NumberAnimation { duration: 80 } }
 
     Text {

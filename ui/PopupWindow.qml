@@ -43,6 +43,8 @@ Item {
                     color: Theme.white
                     border.color: Theme.accentSoft
                     border.width: 2
+                    Accessible.role: Accessible.Dialog
+                    Accessible.name: popup.title.length > 0 ? popup.title : popup.message
 
                     ColumnLayout {
                         id: content
@@ -54,6 +56,8 @@ Item {
                             Layout.fillWidth: true
                             visible: popup.title.length > 0
                             text: popup.title
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             color: Theme.accent
@@ -64,6 +68,8 @@ Item {
                         Text {
                             Layout.fillWidth: true
                             text: popup.message
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             lineHeight: 1.25

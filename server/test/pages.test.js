@@ -64,7 +64,7 @@ test("the character's pages are plain browser pages in the app's look, the home-
     assert.equal(r.status, 200, address);
     assert.match(r.headers['content-type'], /^text\/html/);
     assert.match(r.text, /#FFF2F4/, address);
-    assert.match(r.text, /<h1>ルモラ/, address);
+    assert.match(r.text, /<h1>ピルナ/, address);
     // Outside the web view nothing answers the bridge, so the page offers none.
     assert.doesNotMatch(r.text, /toApp\(/, address);
   }
