@@ -63,6 +63,20 @@ void DatabaseHelper::openFile()
     m_statements.setConnection(m_db.handle());
 }
 
+bool DatabaseHelper::execute(const char *sql)
+{
+    if (m_db.isOpen() && m_db.execute(sql))
+        return true;
+    logError(m_db.isOpen() ? m_db.lastError() : QStringLiteral("ERROR: Can't execute the query, verify DB origin file"));
+    return false;
+}
+
+void DatabaseHelper::rollback()
+{
+    if (m_db.inTransaction())
+        execute("rollback");
+}
+
 ResultTable DatabaseHelper::run(QByteArrayView sql, std::initializer_list<Param> params, Log log)
 {
     if (!m_db.isOpen()) {

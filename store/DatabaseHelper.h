@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <initializer_list>
 #include <optional>
 #include <variant>
@@ -41,6 +42,10 @@ public:
     // ---- message log (t_chat_log) ----
 
     bool InsertDB(int charaId, const QString &chatLog, const QString &replyTime, int isMe);
+    // Appends the lines in order in one transaction, so they cost one commit and are stored
+    // whole or not at all. The first line's chat_log_id (the others follow it one by one), or
+    // nullopt with nothing stored.
+    [[nodiscard]] std::optional<int> InsertLines(int charaId, const QStringList &lines, const QString &replyTime, int isMe);
     // The newest 200 lines of the character, newest first.
     [[nodiscard]] ResultTable findByCharaId(int charaId);
     // Keeps only the newest 200 lines of the character; every other character's lines go too.
@@ -118,6 +123,10 @@ private:
     enum class Log { Quiet, Statement };
 
     void openFile();
+    // False (logged) when the statement could not run.
+    bool execute(const char *sql);
+    // Takes back the open transaction, if a failure has not ended it already.
+    void rollback();
     ResultTable run(QByteArrayView sql, std::initializer_list<Param> params = {}, Log log = Log::Quiet);
     static ResultTable collect(SqliteStatement &statement);
     bool write(QByteArrayView sql, std::initializer_list<Param> params = {}, Log log = Log::Quiet);

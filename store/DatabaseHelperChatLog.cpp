@@ -1,12 +1,39 @@
 // The message log: one row per talk line in t_chat_log.
 #include "DatabaseHelper.h"
 
+#include "AppConfig.h"
 #include "DebugLog.h"
+
+namespace {
+constexpr const char *kInsertLine = "insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)";
+} // namespace
 
 bool DatabaseHelper::InsertDB(int charaId, const QString &chatLog, const QString &replyTime, int isMe)
 {
-    return write("insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)",
-                 {charaId, chatLog, replyTime, isMe}, Log::Statement);
+    return write(kInsertLine, {charaId, chatLog, replyTime, isMe}, Log::Statement);
+}
+
+std::optional<int> DatabaseHelper::InsertLines(int charaId, const QStringList &lines, const QString &replyTime, int isMe)
+{
+    if (lines.isEmpty() || !execute("begin immediate"))
+        return std::nullopt;
+    // One log line for the reply, not one per row.
+    if (AppConfig::isDebug())
+        DebugLog::Show(QStringLiteral("DB %1 (%2 lines)").arg(QString::fromUtf8(kInsertLine)).arg(lines.size()));
+    int firstId = 0;
+    for (const QString &line : lines) {
+        if (!write(kInsertLine, {charaId, line, replyTime, isMe})) {
+            rollback();
+            return std::nullopt;
+        }
+        if (firstId == 0)
+            firstId = int(m_db.lastInsertId());
+    }
+    if (!execute("commit")) {
+        rollback();
+        return std::nullopt;
+    }
+    return firstId;
 }
 
 ResultTable DatabaseHelper::findByCharaId(int charaId)

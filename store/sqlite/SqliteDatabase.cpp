@@ -61,6 +61,16 @@ bool SqliteDatabase::execute(const char *sql)
     return true;
 }
 
+qint64 SqliteDatabase::lastInsertId() const
+{
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+bool SqliteDatabase::inTransaction() const
+{
+    return m_db && !sqlite3_get_autocommit(m_db);
+}
+
 QString SqliteDatabase::engineMessage() const
 {
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();

@@ -24,6 +24,11 @@ public:
     // Runs statements that take no values and return no rows (pragmas, schema).
     bool execute(const char *sql);
 
+    // The rowid of the last row this connection inserted.
+    qint64 lastInsertId() const;
+    // A transaction is open (some failures end it on their own).
+    bool inTransaction() const;
+
     sqlite3 *handle() const { return m_db; }
     const QString &lastError() const { return m_error; }
     // The engine's own description of the last failure on this connection.

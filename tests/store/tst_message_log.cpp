@@ -192,6 +192,44 @@ private slots:
         QCOMPARE(store.count("t_chat_log"), 1);
     }
 
+    // The lines of one reply: in order, with consecutive ids from the one returned, and kept
+    // after the next start.
+    void linesGoInTogether()
+    {
+        StoreFixture store;
+        QVERIFY(store.db->InsertDB(1, QStringLiteral("before"), QStringLiteral("09:00"), 1));
+        const QStringList lines = {QStringLiteral("a"), QString(), QStringLiteral("[telephone:0]")};
+        QCOMPARE(store.db->InsertLines(1, lines, QStringLiteral("10:00"), 0), std::optional<int>(2));
+        store.reopen();
+        const ResultTable rows = store.db->findByCharaId(1).reversed();
+        QCOMPARE(rows.size(), 4);
+        for (int k = 0; k < lines.size(); ++k) {
+            QCOMPARE(rows.at(k + 1).integer("chat_log_id"), 2 + k);
+            QCOMPARE(rows.at(k + 1).text("chat_log"), lines.at(k));
+            QCOMPARE(rows.at(k + 1).text("reply_time"), QStringLiteral("10:00"));
+            QCOMPARE(rows.at(k + 1).integer("is_me"), 0);
+        }
+    }
+
+    // One transaction: a line the file refuses takes the whole reply back, and the store goes on
+    // writing afterwards (no transaction is left open).
+    void linesAreStoredWholeOrNotAtAll()
+    {
+        StoreFixture store;
+        SqliteDatabase raw;
+        QVERIFY(raw.open(store.path()));
+        QVERIFY(raw.execute("create trigger refuse before insert on t_chat_log when new.chat_log = 'x' "
+                            "begin select raise(abort, 'refused'); end"));
+        QTest::ignoreMessage(QtCriticalMsg, "Could not execute SQL statement.");
+        QTest::ignoreMessage(QtCriticalMsg, "refused");
+        QCOMPARE(store.db->InsertLines(1, {QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("b")}, QStringLiteral("10:00"), 0),
+                 std::nullopt);
+        QCOMPARE(store.count("t_chat_log"), 0);
+        QVERIFY(store.db->InsertDB(1, QStringLiteral("after"), QStringLiteral("10:01"), 0));
+        QCOMPARE(store.db->InsertLines(1, {QStringLiteral("c")}, QStringLiteral("10:02"), 0), std::optional<int>(2));
+        QCOMPARE(store.count("t_chat_log"), 2);
+    }
+
     void failedStatementIsReportedAndKeepsEarlierRows()
     {
         StoreFixture store;
