@@ -64,6 +64,8 @@ class LumoTalkController : public QObject, public QQmlParserStatus, public TalkL
     Q_PROPERTY(bool shareNoticeShown READ shareNoticeShown NOTIFY stateChanged)
     // The input field's text.
     Q_PROPERTY(QString MessageInputText READ messageInputText WRITE setMessageInputText NOTIFY messageInputTextChanged)
+    // The field holds more than white space, so the send button takes it.
+    Q_PROPERTY(bool canSend READ canSend NOTIFY messageInputTextChanged)
     Q_PROPERTY(bool Clickable READ clickable NOTIFY stateChanged)
     // The outside pages of the menu.
     Q_PROPERTY(QUrl comicAddress MEMBER comicAddress)
@@ -172,6 +174,7 @@ public:
     int numNoticeMax() const { return m_numNoticeMax; }
     QString messageInputText() const { return m_inputText; }
     void setMessageInputText(const QString &text);
+    bool canSend() const;
     // The missed-call bubble that a returned call refers to; -1 for none.
     int recallMessage() const { return m_recallMessage; }
 

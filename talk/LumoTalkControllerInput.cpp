@@ -17,6 +17,12 @@ void LumoTalkController::setMessageInputText(const QString &text)
     }
 }
 
+bool LumoTalkController::canSend() const
+{
+    // QString::trimmed() takes the ideographic space too, which a Japanese keyboard types.
+    return !m_inputText.trimmed().isEmpty();
+}
+
 void LumoTalkController::send(const QString &text, int itemId)
 {
     if (m_services.link)

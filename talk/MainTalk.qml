@@ -242,7 +242,7 @@ Rectangle {
                     rightPadding: 14
                     text: talk.MessageInputText
                     onTextEdited: talk.MessageInputText = text
-                    onAccepted: if (text.length > 0) talk.SendMessage()
+                    onAccepted: if (talk.canSend) talk.SendMessage()
                     background: Rectangle { radius: 21; color: "#FFF7F9"; border.color: messageField.activeFocus ? Theme.accent : Theme.accentSoft; border.width: 1.5 }
                     TextFieldController { field: messageField }
                 }
@@ -253,7 +253,7 @@ Rectangle {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     width: 42; height: 42; radius: 21
-                    readonly property bool ready: talk.MessageInputText.length > 0
+                    readonly property bool ready: talk.canSend
                     color: ready ? Theme.accent : Theme.accentSoft
                     Accessible.role: Accessible.Button
                     Accessible.name: "送信"

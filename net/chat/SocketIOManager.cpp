@@ -10,6 +10,7 @@
 #include "JsonMapper.h"
 #include "Lifecycle.h"
 #include "Me.h"
+#include "ReplyDelivery.h"
 #include "SocketIOClient.h"
 #include "StringUtil.h"
 #include "TalkLineSink.h"
@@ -75,6 +76,7 @@ void SocketIOManager::componentComplete()
     DatabaseHelper->CreateDateDataTable();
     DatabaseHelper->CreateAlarmsTable();
     DatabaseHelper->CreateMemoTable();
+    m_replies = std::make_unique<ReplyDelivery>(*DatabaseHelper, Engine::instance()->frames());
 
     Lifecycle &lifecycle = Engine::instance()->lifecycle();
     connect(&lifecycle, &Lifecycle::background, this, &SocketIOManager::toBackground);
@@ -144,6 +146,11 @@ std::optional<SocketIOManager::Received> SocketIOManager::read(const std::option
         qCWarning(lumoraLog, "[SocketIO] chat payload with members of the wrong type ignored");
         return std::nullopt;
     }
+    if (got.data.value.size() > kMaxChatValue) {
+        qCWarning(lumoraLog, "[SocketIO] chat value of %lld characters ignored (the limit is %lld)",
+                  qlonglong(got.data.value.size()), qlonglong(kMaxChatValue));
+        return std::nullopt;
+    }
     if (got.data.chara_id.isNull()) {
         DebugLog::Show(withoutChara);
         return std::nullopt;
@@ -193,24 +200,7 @@ void SocketIOManager::onPublish(const QString &event, const std::optional<QJsonO
     pastMyTalkingData.reset();
     myQuestionWait = data.questionWait;
 
-    const QString replyTime = StringUtil::checkNullToEmpty(data.reply_time);
-    const QStringList lines = value.split(u',');
-    for (int k = 0; k < lines.size(); ++k) {
-        const QString &line = lines[k];
-        DatabaseHelper->InsertDB(got->charaId, line, replyTime, 0);
-        int storedId = 0;
-        if (line.startsWith(QLatin1String("[telephone:")))
-            storedId = DatabaseHelper->getLastMessageId().value_or(0);
-        Engine::instance()->frames().start(deliverLater(k + 1, line, replyTime, storedId), this);
-    }
-}
-
-Routine SocketIOManager::deliverLater(int seconds, QString line, QString replyTime, int storedId)
-{
-    co_await wait(seconds);
-    DebugLog::Show(QStringLiteral("[SocketIO] line: ") + line);
-    if (TalkLineSink *talk = TalkLineSink::active())
-        talk->MessageAdd(false, line, replyTime, false, storedId);
+    m_replies->add(got->charaId, value, StringUtil::checkNullToEmpty(data.reply_time));
 }
 
 void SocketIOManager::toBackground()

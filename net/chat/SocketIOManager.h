@@ -2,7 +2,6 @@
 
 #include "DatabaseHelper.h"
 #include "LongLived.h"
-#include "Routine.h"
 #include "TAlarm.h"
 #include "TalkingData.h"
 
@@ -14,11 +13,12 @@
 #include <memory>
 #include <optional>
 
+class ReplyDelivery;
 class SocketIOClient;
 
 // The app's one link to the chat server and the access point to the local store. It sends the
 // user's lines, stores every line that comes back at once, and hands the character's lines to
-// the talk screen one second apart, like typing. The link closes in the background and opens
+// the talk screen one second apart, like typing, each reply after the one before. The link closes in the background and opens
 // again on return, introducing the user anew.
 class SocketIOManager : public QObject, public QQmlParserStatus, public LongLived<SocketIOManager>
 {
@@ -26,6 +26,9 @@ class SocketIOManager : public QObject, public QQmlParserStatus, public LongLive
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
 public:
+    // A chat value longer than this (UTF-16 code units) is refused whole, with a log line.
+    static constexpr qsizetype kMaxChatValue = 32 * 1024;
+
     explicit SocketIOManager(QObject *parent = nullptr);
     ~SocketIOManager() override;
 
@@ -64,6 +67,8 @@ private:
     static std::optional<Received> read(const std::optional<QJsonObject> &payload, const QString &withoutChara);
     void toBackground();
     void toForeground();
-    Routine deliverLater(int seconds, QString line, QString replyTime, int storedId);
     TalkingData outgoing() const;
+
+    // After DatabaseHelper, which it stores into.
+    std::unique_ptr<ReplyDelivery> m_replies;
 };

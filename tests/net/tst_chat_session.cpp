@@ -202,18 +202,19 @@ private slots:
         }
     }
 
-    void twoRepliesInterleave()
+    // A reply follows the last pending line of the one before, so lines show as they are stored.
+    void twoRepliesFollowEachOther()
     {
         QVERIFY(connectToServer());
         server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("a1,a2")}});
         QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 1; }));
         pumpFor(*t, 500);
         server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("b1,b2")}});
-        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 4; }, 6000));
+        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 4; }, 7000));
         QStringList order;
         for (const Shown &s : std::as_const(talk->shown))
             order << s.line;
-        QCOMPARE(order, (QStringList{"a1", "b1", "a2", "b2"}));
+        QCOMPARE(order, (QStringList{"a1", "a2", "b1", "b2"}));
     }
 
     void missedCallCarriesItsRow()

@@ -5,14 +5,20 @@
 #include "CorvelVoicePlayer.h"
 #include "DataManager.h"
 #include "LumoTalkController.h"
+#include "FrameLoop.h"
 #include "Preferences.h"
 #include "RowReaders.h"
 #include "Scenes.h"
 #include "StoreTalkPlanner.h"
 #include "TalkFakes.h"
 #include "TestEngine.h"
+#include "SocketIOClient.h"
+#include "ReplyDelivery.h"
+#include "SocketIOManager.h"
+#include "../net/RawPeer.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -20,6 +26,7 @@
 #include <QQmlComponent>
 #include <QSignalSpy>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 TDataClass catalogue()
@@ -98,6 +105,55 @@ struct Talk
     CorvelSoundEffectPlayer *effects = nullptr;
     LumoTalkController controller;
 };
+
+// The chat session on a scripted peer of the test's own, storing into the talk's log file: what
+// the peer pushes reaches the talk as a chat server's reply would. Frames arrive in real time;
+// the app's time is the manual clock, moved only by the test.
+struct ChatPeer
+{
+    ChatPeer()
+    {
+        peer.autoOpen = false;
+        manager = std::make_unique<SocketIOManager>();
+        new SocketIOClient({.url = peer.url()}, manager.get());
+        manager->componentComplete();
+    }
+    // The link opened, with pings an hour apart: the clock moves by minutes while none is sent.
+    bool open()
+    {
+        if (!QTest::qWaitFor([&] { return !peer.links.isEmpty(); }))
+            return false;
+        peer.send(QStringLiteral(R"(0{"sid":"s1","upgrades":[],"pingInterval":3600000,"pingTimeout":3600000,"maxPayload":1000000})"));
+        if (!QTest::qWaitFor([&] { return peer.last().received.contains(QStringLiteral("40")); }))
+            return false;
+        peer.send(QStringLiteral(R"(40{"sid":"n1"})"));
+        return QTest::qWaitFor([&] { return manager->socket->connected(); });
+    }
+    void push(const char *event, const QString &value)
+    {
+        const QJsonObject payload{{QStringLiteral("chara_id"), QStringLiteral("1")},
+                                  {QStringLiteral("value"), value},
+                                  {QStringLiteral("reply_time"), QStringLiteral("10:00")}};
+        peer.send(QStringLiteral("42[\"%1\",%2]").arg(QLatin1String(event), QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact))));
+    }
+    // A reply pushed and stored: true once the log holds that many rows.
+    bool reply(const QString &value, DatabaseHelper &log, int rows)
+    {
+        push("publish", value);
+        return QTest::qWaitFor([&] { return storedLines(log).size() == rows; });
+    }
+
+    RawPeer peer;
+    std::unique_ptr<SocketIOManager> manager;
+};
+
+QString numbered(const QString &stem, int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(stem + QString::number(i));
+    return lines.join(QLatin1Char(','));
+}
 } // namespace
 
 class TestTalkController : public QObject
@@ -596,6 +652,152 @@ private slots:
         QCOMPARE(t.engine().preferences().getInt(QStringLiteral("NUM_NEW_NOTICE")), 12);
         talk.controller.UpdateNumNewNotice(0, 12);
         QVERIFY(!talk.controller.newNotice());
+    }
+
+    // Each reply follows the last pending line of the one before, a second a line, so the talk
+    // shows what the log keeps, in its order, and a new start replays the same talk.
+    void quickRepliesKeepTheirOrderShownAndAfterAReopen()
+    {
+        TestEngine t;
+        Talk talk(t);
+        ChatPeer chat;
+        QVERIFY(chat.open());
+        QVERIFY(chat.reply(QStringLiteral("a1,a2"), talk.log, 2));
+        t.advance(0.5);
+        QVERIFY(chat.reply(QStringLiteral("b1,b2"), talk.log, 4));
+        const QList<QPair<double, QStringList>> steps = {{0.95, {}},
+                                                         {1.05, {"a1"}},
+                                                         {2.05, {"a1", "a2"}},
+                                                         {2.95, {"a1", "a2"}},
+                                                         {3.05, {"a1", "a2", "b1"}},
+                                                         {4.05, {"a1", "a2", "b1", "b2"}}};
+        double now = 0.5;
+        for (const auto &[at, shown] : steps) {
+            t.advance(at - now);
+            now = at;
+            QVERIFY2(talk.texts() == shown, qPrintable(QString::number(at)));
+        }
+        // With nothing pending, a reply starts a second after it arrived.
+        t.advance(5.95);
+        QVERIFY(chat.reply(QStringLiteral("c1"), talk.log, 5));
+        t.advance(0.95);
+        QCOMPARE(talk.texts().size(), 4);
+        t.advance(0.1);
+        QCOMPARE(talk.texts().last(), QStringLiteral("c1"));
+
+        LumoTalkController reopened;
+        reopened.setServices({&talk.log, &talk.planner, &talk.link, &talk.pictures, &talk.items});
+        reopened.componentComplete();
+        reopened.InitSetNode();
+        QStringList replayed;
+        for (int row = 0; row < reopened.bubbles()->rowCount(); ++row)
+            replayed.append(reopened.bubbles()->at(row).MessageText);
+        QCOMPARE(replayed, talk.texts());
+        QCOMPARE(replayed, (QStringList{"a1", "a2", "b1", "b2", "c1"}));
+    }
+
+    // One transaction for the reply: a line the store refuses (here by a trigger, as a full disk
+    // would) leaves none of the reply stored or shown, and the next reply goes in as usual.
+    void aReplyIsStoredWholeOrNotAtAll()
+    {
+        TestEngine t;
+        Talk talk(t);
+        ChatPeer chat;
+        QVERIFY(chat.open());
+        sqlite3 *raw = nullptr;
+        QCOMPARE(sqlite3_open(QDir(t.dataFolder()).filePath(DatabaseHelper::kFileName).toUtf8().constData(), &raw), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw, "create trigger refuse before insert on t_chat_log when new.chat_log = 'x' "
+                                   "begin select raise(abort, 'refused'); end",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(raw);
+        QTest::ignoreMessage(QtWarningMsg, "[SocketIO] reply not stored, so not shown");
+        chat.push("publish", QStringLiteral("a,b,x,c"));
+        QVERIFY(chat.reply(QStringLiteral("d,[telephone:0]"), talk.log, 2));
+        QCOMPARE(storedLines(talk.log), (QStringList{"d", "[telephone:0]"}));
+        t.advance(5);
+        QCOMPARE(talk.texts(), (QStringList{"d", "不在着信"}));
+        // The missed call refers to its own row.
+        QCOMPARE(talk.bubble(1).idMissCall, talk.log.getLastMessageId().value_or(-1));
+    }
+
+    // A long reply costs one routine, not one per line; past the cap its lines are dropped.
+    void aLongReplyIsCappedAndShownByOneRoutine()
+    {
+        TestEngine t;
+        Talk talk(t);
+        ChatPeer chat;
+        QVERIFY(chat.open());
+        const int cap = ReplyDelivery::kMaxLines;
+        const int routines = t.engine().frames().runningCount();
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[SocketIO] reply of %1 lines: the last 50 dropped").arg(cap + 50)));
+        QVERIFY(chat.reply(numbered(QStringLiteral("l"), cap + 50), talk.log, cap));
+        QCOMPARE(t.engine().frames().runningCount(), routines + 1);
+        QCOMPARE(storedLines(talk.log).last(), QStringLiteral("l%1").arg(cap));
+        t.advance(cap - 0.5);
+        QCOMPARE(talk.texts().size(), cap - 1);
+        t.advance(1);
+        QCOMPARE(talk.texts(), numbered(QStringLiteral("l"), cap).split(QLatin1Char(',')));
+        QCOMPARE(t.engine().frames().runningCount(), routines);
+    }
+
+    void chatValuesPastTheLimitAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("event");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("stored");
+        const int limit = int(SocketIOManager::kMaxChatValue);
+        QTest::newRow("reply at the limit") << QByteArray("publish") << limit << true;
+        QTest::newRow("reply past it") << QByteArray("publish") << limit + 1 << false;
+        QTest::newRow("echo at the limit") << QByteArray("publishme") << limit << true;
+        QTest::newRow("echo past it") << QByteArray("publishme") << limit + 1 << false;
+    }
+    void chatValuesPastTheLimitAreRefused()
+    {
+        QFETCH(QByteArray, event);
+        QFETCH(int, length);
+        QFETCH(bool, stored);
+        TestEngine t;
+        Talk talk(t);
+        ChatPeer chat;
+        QVERIFY(chat.open());
+        if (!stored) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[SocketIO] chat value of %1 characters ignored (the limit is %2)")
+                                                              .arg(length).arg(SocketIOManager::kMaxChatValue)));
+        }
+        const QString value(length, QChar(u'あ'));
+        chat.push(event.constData(), value);
+        // Frames are handled in order: once this one is stored, the one before was handled.
+        QVERIFY(chat.reply(QStringLiteral("next"), talk.log, stored ? 2 : 1));
+        QCOMPARE(storedLines(talk.log).first() == value, stored);
+    }
+
+    void onlyAFieldWithMoreThanWhiteSpaceCanBeSent_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sendable");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("spaces") << "   " << false;
+        QTest::newRow("ideographic spaces") << "\u3000\u3000" << false;
+        QTest::newRow("tab and line feed") << "\t\n" << false;
+        QTest::newRow("a word") << "ねえ" << true;
+        QTest::newRow("a word in spaces") << "  ねえ " << true;
+    }
+    void onlyAFieldWithMoreThanWhiteSpaceCanBeSent()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, sendable);
+        TestEngine t;
+        Talk talk(t);
+        QSignalSpy changed(&talk.controller, &LumoTalkController::messageInputTextChanged);
+        talk.controller.setMessageInputText(text);
+        QCOMPARE(talk.controller.canSend(), sendable);
+        QCOMPARE(talk.controller.property("canSend").toBool(), sendable);
+        // What the button does send goes out unchanged.
+        if (sendable) {
+            talk.controller.SendMessage();
+            QCOMPARE(talk.link.sent, (QList<QPair<QString, int>>{{text, 0}}));
+        }
     }
 };
 

@@ -266,6 +266,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         screen.tap(screen.item("MessageInput"));
+        // A field of only white space is not sent, by the button or by the enter key.
+        for (char c : QByteArray("   "))
+            QTest::keyClick(&t.window(), c);
+        QTest::keyClick(&t.window(), Qt::Key_Return);
+        screen.tap(screen.item("sendButton"));
+        QVERIFY(screen.link.sent.isEmpty());
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(&t.window(), Qt::Key_Backspace);
         for (char c : QByteArray("hello"))
             QTest::keyClick(&t.window(), c);
         screen.settle(200);
