@@ -118,12 +118,13 @@ struct ChatPeer
         new SocketIOClient({.url = peer.url()}, manager.get());
         manager->componentComplete();
     }
-    // The link opened, with pings an hour apart: the clock moves by minutes while none is sent.
+    // The link opened, with pings ten minutes apart: the clock moves by a few minutes while none
+    // is sent.
     bool open()
     {
         if (!QTest::qWaitFor([&] { return !peer.links.isEmpty(); }))
             return false;
-        peer.send(QStringLiteral(R"(0{"sid":"s1","upgrades":[],"pingInterval":3600000,"pingTimeout":3600000,"maxPayload":1000000})"));
+        peer.send(QStringLiteral(R"(0{"sid":"s1","upgrades":[],"pingInterval":600000,"pingTimeout":600000,"maxPayload":1000000})"));
         if (!QTest::qWaitFor([&] { return peer.last().received.contains(QStringLiteral("40")); }))
             return false;
         peer.send(QStringLiteral(R"(40{"sid":"n1"})"));
