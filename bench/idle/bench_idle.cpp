@@ -1,0 +1,133 @@
+// How often the app wakes while the user only reads: the app itself (a returning user on the
+// talk screen, against the local server) and a bare Qt Quick window with one text, each a child
+// process left at rest and then watched for 10 s. A wake-up is a context switch of any of the
+// process's threads, read from /proc.
+#include "LocalServer.h"
+#include "Preferences.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+constexpr int kRestSeconds = 5;
+constexpr int kWatchSeconds = 10;
+// The splash, the title and the first talk frames come before the rest.
+constexpr int kStartSeconds = 8;
+constexpr double kFramesPerSecond = 60;
+constexpr double kGoal = 0.02;
+
+// Context switches of every thread of the process, by thread id.
+QHash<QString, qint64> switchesByThread(qint64 pid)
+{
+    QHash<QString, qint64> switches;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                switches[tid] += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+    }
+    return switches;
+}
+
+// Wake-ups per second of the running process over the watch window.
+double wakeupsPerSecond(const QProcess &process)
+{
+    const QHash<QString, qint64> before = switchesByThread(process.processId());
+    QThread::sleep(kWatchSeconds);
+    const QHash<QString, qint64> after = switchesByThread(process.processId());
+    qint64 total = 0;
+    for (auto it = after.begin(); it != after.end(); ++it)
+        total += it.value() - before.value(it.key(), 0);
+    return double(total) / kWatchSeconds;
+}
+
+double watch(QProcess &process, int startSeconds)
+{
+    if (!process.waitForStarted(10000))
+        return -1;
+    QThread::sleep(startSeconds + kRestSeconds);
+    if (process.state() != QProcess::Running)
+        return -1;
+    const double rate = wakeupsPerSecond(process);
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
+    return rate;
+}
+
+int runBare(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QQmlApplicationEngine qml;
+    qml.loadData("import QtQuick\n"
+                 "Window { width: 390; height: 844; visible: true\n"
+                 "  Text { anchors.centerIn: parent; text: \"いつでも、となりに。\"; font.pixelSize: 18 } }");
+    return qml.rootObjects().isEmpty() ? 1 : app.exec();
+}
+
+// A returning user's data folder and the configuration that points at the server.
+bool prepare(const QTemporaryDir &dir, const LocalServer &server, QString &configFile)
+{
+    {
+        Preferences prefs(dir.filePath(QStringLiteral("prefs.json")));
+        prefs.setInt(QStringLiteral("isFirstTime"), 1);
+        prefs.setString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
+        prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
+        if (!prefs.save())
+            return false;
+    }
+    configFile = dir.filePath(QStringLiteral("config.json"));
+    QFile config(configFile);
+    const QJsonObject servers{{QStringLiteral("DOMAIN"), QStringLiteral("127.0.0.1:%1").arg(server.apiPort())},
+                              {QStringLiteral("NODEJS_SERVER"), server.chatUrl().toString()}};
+    return config.open(QIODevice::WriteOnly) && config.write(QJsonDocument(servers).toJson()) > 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--bare") == 0)
+        return runBare(argc, argv);
+
+    QCoreApplication app(argc, argv);
+    LocalServer server;
+    QTemporaryDir data;
+    QString configFile;
+    if (!server.start() || !data.isValid() || !prepare(data, server, configFile)) {
+        std::fprintf(stderr, "bench_idle: could not prepare the server or the data folder\n");
+        return 1;
+    }
+
+    QProcess bare;
+    bare.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    bare.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare")});
+    const double bareRate = watch(bare, 1);
+
+    QProcess talk;
+    talk.setStandardOutputFile(QProcess::nullDevice());
+    talk.setStandardErrorFile(QProcess::nullDevice());
+    talk.start(QStringLiteral(LUMORA_APP_PATH), {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--config"), configFile});
+    const double talkRate = watch(talk, kStartSeconds);
+    if (bareRate < 0 || talkRate < 0) {
+        std::fprintf(stderr, "bench_idle: a watched process did not keep running\n");
+        return 1;
+    }
+    std::printf("bare_idle_wakeups: %.1f per_s\n", bareRate);
+    std::printf("talk_idle_wakeups: %.1f per_s ratio %.3f goal <= %.2f\n", talkRate, talkRate / kFramesPerSecond, kGoal);
+    return 0;
+}
