@@ -70,6 +70,8 @@ Me *Me::setByJson(const TUser &record)
     setAppVersion(record.app_version);
     setProfile(record);
     deviceName = record.device_name;
+    // One write for the whole answer.
+    Engine::instance()->preferences().save();
     return this;
 }
 
@@ -79,6 +81,7 @@ Me *Me::TakeOverByJson(const TUser &record)
     setUserId(record.user_id);
     setDeviceToken(record.device_token);
     setProfile(record);
+    Engine::instance()->preferences().save();
     return this;
 }
 
@@ -96,9 +99,9 @@ void Me::setProfile(const TUser &record)
 
 void Me::store(QString &field, const char *key, const QString &value)
 {
+    // The preferences flush themselves right after a change; an answer's fields go out together.
     field = value;
     DataSave::SaveDataWithTypeString(QLatin1String(key), orEmpty(value));
-    Engine::instance()->preferences().save();
 }
 
 void Me::setUserId(const QString &value) { store(userId, "userId", value); }

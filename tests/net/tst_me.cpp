@@ -87,6 +87,11 @@ private slots:
         QCOMPARE(onDisk(QStringLiteral("uuid")), QStringLiteral("other-device"));
         QCOMPARE(me->getAppVersion(), QStringLiteral("2.0"));
         QCOMPARE(me->getGroup(), 1);
+
+        // A single setter reaches the disk right after the change.
+        me->setFood(QStringLiteral("ぷりん"));
+        QCoreApplication::processEvents();
+        QCOMPARE(onDisk(QStringLiteral("food")), QStringLiteral("ぷりん"));
     }
 
     void group_data()
