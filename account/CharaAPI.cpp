@@ -5,6 +5,7 @@
 #include "Chara.h"
 #include "DebugLog.h"
 #include "Me.h"
+#include "RequestHelper.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,7 +40,9 @@ void CharaAPI::CharaUpdate(CallBack callback)
 
 void CharaAPI::readAnswer(const QString &text)
 {
-    AppConfig::CheckMaintanceOrUpdate(text);
+    // Asked while the splash plays: there the flags are only recorded, as for every request of
+    // the layer, and the title acts on them.
+    RequestHelper::GetTextIsMaintance(text);
     if (AppConfig::isMaintance() || AppConfig::isUpdate())
         return;
     const QJsonObject answer = QJsonDocument::fromJson(text.toUtf8()).object();
@@ -53,6 +56,5 @@ void CharaAPI::readAnswer(const QString &text)
         return;
     }
     DebugLog::Show(QStringLiteral("Requesy succsss") + QString::fromUtf8(QJsonDocument(masterData.toObject()).toJson(QJsonDocument::Compact)));
-    m_chara->Items = TDataClass::fromJson(masterData.toObject());
-    m_chara->setAssets();
+    m_chara->setCatalogue(TDataClass::fromJson(masterData.toObject()));
 }

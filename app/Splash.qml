@@ -6,9 +6,9 @@ Rectangle {
     id: root
     color: Theme.background
 
-    // The long-lived services start with the first scene, so the status request and the
-    // registration run while the splash plays, and the popups and sounds are there from the
-    // first frame.
+    // The long-lived services start with the first scene, so the status request, the
+    // registration and the character's catalogue run while the splash plays, and the popups and
+    // sounds are there from the first frame.
     ErrorPopUpManager {}
     CorvelBgmPlayer {}
     CorvelSoundEffectPlayer {}
@@ -16,6 +16,7 @@ Rectangle {
     DataManager {}
     RequestHelper {}
     Me {}
+    Chara {}
 
     SplashController { id: splash }
 

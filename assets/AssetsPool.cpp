@@ -3,25 +3,11 @@
 #include "Chara.h"
 #include "DataManager.h"
 #include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
 #include "RequestHelper.h"
 #include "StampImageProvider.h"
 #include "StampPool.h"
 
 #include <QQmlEngine>
-
-namespace {
-
-// The character's catalogue; empty while there is no character.
-const TDataClass &catalogue()
-{
-    static const TDataClass none;
-    const Chara *chara = Chara::Instance();
-    return chara ? chara->Items : none;
-}
-
-} // namespace
 
 AssetsPool::AssetsPool(QObject *parent) : QObject(parent), media(AppMedia::load(AppMedia::defaultFolder()))
 {
@@ -44,38 +30,35 @@ void AssetsPool::componentComplete()
             qml->addImageProvider(StampImageProvider::NAME, m_provider);
         }
     }
-    // A talk scene opened again in the same run finds the catalogue's answer already in: it
-    // takes the run's pool and replays its log, once the rest of the scene is complete. The
-    // run's pool is there, perhaps empty, once any answer came, a failed fetch included; the
-    // catalogue is not asked for again.
-    const DataManager *shared = DataManager::Instance();
-    const Chara *chara = Chara::Instance();
-    if ((chara && chara->isSetData()) || (shared && shared->Stamp)) {
-        Engine::instance()->frames().start([](AssetsPool *pool) -> Routine {
-            co_await nextFrame();
-            pool->getStampNew();
-        }(this), this);
-    }
+    // Once the rest of the scene is complete, so the talk screen hears it.
+    QMetaObject::invokeMethod(this, &AssetsPool::open, Qt::QueuedConnection);
+}
+
+void AssetsPool::open()
+{
+    getStampNew();
+    emit poolReady();
 }
 
 void AssetsPool::getStampNew()
 {
     DataManager *shared = DataManager::Instance();
-    if (shared && shared->Stamp && !shared->Stamp->isEmpty()) {
-        usePool(shared->Stamp);
-        emit poolReady();
+    if (shared && shared->Stamp) {
+        if (Stamp != shared->Stamp)
+            usePool(shared->Stamp);
         return;
     }
-    const TDataClass &items = catalogue();
+    const Chara *chara = Chara::Instance();
+    if (!chara || !chara->isSetData())
+        return;
+    const TDataClass &items = chara->Items;
     const qsizetype stamps = items.stamp.size();
     usePool(std::make_shared<StampPool>(stamps + items.image.size()));
     for (qsizetype p = 0; p < Stamp->size(); ++p) {
         const TContentRecord &record = p < stamps ? items.stamp.at(p) : items.image.at(p - stamps);
         _downloadImageNew(int(p), record.file_name);
     }
-    // Also with an empty catalogue: the log is there to be read either way.
-    emit poolReady();
-    if (shared && (!shared->Stamp || shared->Stamp->isEmpty()))
+    if (shared)
         shared->Stamp = Stamp;
 }
 
@@ -88,21 +71,21 @@ void AssetsPool::_downloadImageNew(int position, const QString &address)
         return;
     }
     std::weak_ptr<StampPool> target = Stamp;
-    RequestHelper::Instance()->CallRequestDownloadImage(address, [target, position, address](bool isDone, const Sprite &sprite) {
+    RequestHelper::Instance()->CallRequestDownloadPicture(address, PictureStore::kBox, [target, position, address](bool isDone, const DownloadedPicture &picture) {
         const std::shared_ptr<StampPool> pool = target.lock();
         if (!pool)
             return;
-        if (!isDone || sprite.image.isNull()) {
+        if (!isDone) {
             qCWarning(lumoraLog, "assets: picture %d from %s did not arrive", position, qPrintable(address));
             return;
         }
-        pool->setPicture(position, sprite.image);
+        pool->setPicture(position, picture);
     });
 }
 
 QUrl AssetsPool::stampSource(int position) const
 {
-    if (!Stamp || Stamp->picture(position).isNull())
+    if (!Stamp || !Stamp->hasPicture(position))
         return {};
     return QUrl(QStringLiteral("image://%1/%2").arg(StampImageProvider::NAME).arg(position));
 }

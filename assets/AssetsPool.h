@@ -15,7 +15,9 @@ class StampPool;
 
 // The talk scene's store of what talk lines point to: the clips and pictures that ship with the
 // app, and the picture pool of the catalogue's stamps and images, downloaded when the catalogue
-// arrives. The talk screen follows it through its signals.
+// is in. The talk screen follows it through its signals: it replays its log as soon as the scene
+// is complete, without waiting for the catalogue, and its stamp and picture bubbles fill in as the
+// pool and its pictures come.
 class AssetsPool : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -38,7 +40,8 @@ public:
     void classBegin() override {}
     void componentComplete() override;
 
-    // Builds the picture pool from the catalogue, or takes the one this run already built.
+    // Takes the picture pool this run already built, or builds it from the catalogue once that
+    // is in; with neither it does nothing (the character calls again when the catalogue comes).
     Q_INVOKABLE void getStampNew();
     // Starts the download of one picture into the pool.
     void _downloadImageNew(int position, const QString &address);
@@ -55,14 +58,16 @@ public:
     std::shared_ptr<StampPool> Stamp;
 
 signals:
-    // The pool has been (re)built: the stamp picker draws itself again.
+    // The pool has been (re)built: the stamp picker draws itself again and the stamp and picture
+    // bubbles find their positions in it.
     void stampsRebuilt();
     // A picture arrived: the stamp picker and the talk's stamp and picture bubbles take it.
     void pictureArrived(int position);
-    // The pool is there: the talk screen replays its log.
+    // Once per scene, when it is complete: the talk screen replays its log.
     void poolReady();
 
 private:
+    void open();
     void usePool(std::shared_ptr<StampPool> pool);
 
     // Owned by the QML engine, which outlives every scene.

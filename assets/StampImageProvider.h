@@ -1,22 +1,22 @@
 #pragma once
 
 #include <QMutex>
-#include <QQuickImageProvider>
+#include <QQuickAsyncImageProvider>
 
 #include <memory>
 
 class StampPool;
 
 // Serves the pictures of the open talk scene's picture pool to QML as
-// "image://stamps/<position>"; an empty position gives a transparent picture. Qt's image loader
-// may ask from its own thread, so the pool it reads is handed over under a lock.
-class StampImageProvider final : public QQuickImageProvider
+// "image://stamps/<position>", decoded at the size the Image asks, off the main thread; an empty
+// position gives a transparent picture. The pool it reads is handed over under a lock, since
+// requests come from Qt's image loading thread.
+class StampImageProvider final : public QQuickAsyncImageProvider
 {
 public:
     static inline const QString NAME = QStringLiteral("stamps");
 
-    StampImageProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
-    QImage requestImage(const QString &id, QSize *size, const QSize &requestedSize) override;
+    QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
     void setPool(std::shared_ptr<StampPool> pool);
 

@@ -1,22 +1,31 @@
 #include "StampPool.h"
 
-StampPool::StampPool(qsizetype size, QObject *parent) : QObject(parent), m_pictures(size)
+#include "DebugLog.h"
+
+StampPool::StampPool(qsizetype size, PictureBudget budget, QObject *parent)
+    : QObject(parent), m_size(qMax<qsizetype>(0, size)), m_store(budget)
 {
 }
 
-QImage StampPool::picture(qsizetype position) const
+bool StampPool::hasPicture(qsizetype position) const
 {
-    const QMutexLocker locker(&m_lock);
-    return m_pictures.value(position);
+    return position >= 0 && position < m_size && m_store.has(int(position));
 }
 
-void StampPool::setPicture(qsizetype position, const QImage &picture)
+QImage StampPool::picture(qsizetype position, const QSize &requested) const
 {
-    if (position < 0 || position >= m_pictures.size())
+    if (position < 0 || position >= m_size)
+        return {};
+    return m_store.picture(int(position), requested);
+}
+
+void StampPool::setPicture(qsizetype position, const DownloadedPicture &picture)
+{
+    if (position < 0 || position >= m_size)
         return;
-    {
-        const QMutexLocker locker(&m_lock);
-        m_pictures[position] = picture;
+    if (!m_store.keep(int(position), picture)) {
+        qCWarning(lumoraLog, "assets: picture %d is not kept: the pool's files are at their budget", int(position));
+        return;
     }
     emit pictureArrived(int(position));
 }

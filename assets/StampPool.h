@@ -1,30 +1,34 @@
 #pragma once
 
-#include <QImage>
-#include <QList>
-#include <QMutex>
+#include "PictureStore.h"
+
 #include <QObject>
 
 // The picture pool of the talk: one picture per stamp record, then one per image record, in
 // catalogue order. A position stays empty until its download has finished. One pool serves every
-// talk scene of a run. Qt's image loader may read pictures from its own thread, so reads and
-// writes of a position take the pool's lock.
+// talk scene of a run. Pictures are kept within a byte budget and decoded at the size asked, so
+// a catalogue of big pictures costs what the talk shows, not what the files hold.
 class StampPool final : public QObject
 {
     Q_OBJECT
 public:
-    explicit StampPool(qsizetype size, QObject *parent = nullptr);
+    explicit StampPool(qsizetype size, PictureBudget budget = {}, QObject *parent = nullptr);
 
-    qsizetype size() const { return m_pictures.size(); }
-    bool isEmpty() const { return m_pictures.isEmpty(); }
-    // A null picture when the position is empty or outside the pool.
-    QImage picture(qsizetype position) const;
-    void setPicture(qsizetype position, const QImage &picture);
+    qsizetype size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    bool hasPicture(qsizetype position) const;
+    // Decoded for the size asked (see PictureStore::picture); a null picture when the position
+    // is empty or outside the pool. Safe from Qt's image loading threads.
+    QImage picture(qsizetype position, const QSize &requested = {}) const;
+    // Keeps an arrived picture; one past the pool's budget is refused with a log line.
+    void setPicture(qsizetype position, const DownloadedPicture &picture);
+
+    const PictureStore &store() const { return m_store; }
 
 signals:
     void pictureArrived(int position);
 
 private:
-    mutable QMutex m_lock;
-    QList<QImage> m_pictures;
+    const qsizetype m_size;
+    PictureStore m_store;
 };

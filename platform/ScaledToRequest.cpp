@@ -14,11 +14,3 @@ QSize sizeToRequest(const QSize &picture, const QSize &requested)
         return QSize(qMax(1, qRound(double(picture.width()) * requested.height() / picture.height())), requested.height());
     return picture;
 }
-
-QImage scaledToRequest(const QImage &picture, const QSize &requested)
-{
-    const QSize size = sizeToRequest(picture.size(), requested);
-    if (picture.isNull() || size == picture.size())
-        return picture;
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}

@@ -60,6 +60,7 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
                                                      : BubbleTemplate::LumoraStamp;
         bubble.InputSprite = poolPicture(line.picturePosition);
         bubble.idStamps = line.picturePosition;
+        bubble.itemId = line.itemId;
         bubble.InputTime = time;
         bubble.UpdateStampData();
         shown.row = addBubble(bubble);

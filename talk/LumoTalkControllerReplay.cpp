@@ -11,6 +11,7 @@
 #include "RequestHelper.h"
 #include "TalkPictures.h"
 #include "TalkPlanner.h"
+#include "TalkUtil.h"
 
 void LumoTalkController::MessageAddStart(bool isMe, const QString &text, const QString &time, bool, int id)
 {
@@ -31,6 +32,7 @@ void LumoTalkController::addReplayed(bool isMe, const QString &text, const QStri
         if (line.picturePosition < poolSize)
             bubble.InputSprite = poolPicture(line.picturePosition);
         bubble.idStamps = line.picturePosition;
+        bubble.itemId = line.itemId;
         bubble.InputTime = time;
         bubble.UpdateStampData();
         lstMassageInput.append(addBubble(bubble));
@@ -78,23 +80,23 @@ Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
     const bool covered = ErrorPopUpManager::HasInstance();
     if (covered)
         ErrorPopUpManager::Instance()->ShowLoading();
-    Async<QImage> picture;
+    Async<DownloadedPicture> picture;
     // The address comes from a stored line that the operator's server wrote; only web
     // addresses are fetched, never a file of the device.
     const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
     if (web && RequestHelper::HasInstance()) {
-        RequestHelper::Instance()->CallRequestDownloadImageTexture(address.toString(), [picture](bool isDone, const QImage &texture) {
-            picture.resolve(isDone ? texture : QImage());
+        RequestHelper::Instance()->CallRequestDownloadPicture(address.toString(), PictureStore::kBox, [picture](bool isDone, const DownloadedPicture &downloaded) {
+            picture.resolve(isDone ? downloaded : DownloadedPicture{});
         });
     } else {
-        picture.resolve(QImage());
+        picture.resolve({});
     }
-    const QImage texture = co_await picture;
-    if (texture.isNull()) {
+    const DownloadedPicture downloaded = co_await picture;
+    const QUrl source = downloaded.image.isNull() ? QUrl() : RemotePictures::of(Engine::instance()->qml()).add(address, downloaded);
+    if (source.isEmpty()) {
         DebugLog::ShowError(QStringLiteral("remote picture not loaded: ") + address.toDisplayString());
     } else {
         // Drawn whole, placed by its centre.
-        const QUrl source = RemotePictures::of(Engine::instance()->qml()).add(texture);
         m_bubbles->change(row, [&](MassegeInput &b) {
             b.InputSprite = source;
             b.UpdateImageData();
@@ -124,9 +126,15 @@ void LumoTalkController::InitSetNode()
 
 void LumoTalkController::UpdateAllMessageData()
 {
+    const TDataClass &catalogue = items();
     for (int row : std::as_const(lstMassageInput)) {
-        const QUrl picture = poolPicture(m_bubbles->at(row).idStamps);
+        const MassegeInput &shown = m_bubbles->at(row);
+        // A bubble made before the catalogue came finds its position now.
+        const int position = shown.kind == BubbleTemplate::LumoraImage ? TalkUtil::ImageSearch(catalogue, shown.itemId)
+                                                                       : TalkUtil::StampSearch(catalogue, shown.itemId);
+        const QUrl picture = poolPicture(position);
         m_bubbles->change(row, [&](MassegeInput &b) {
+            b.idStamps = position;
             b.InputSprite = picture;
             b.UpdateStampData();
         });

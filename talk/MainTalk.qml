@@ -26,12 +26,13 @@ Rectangle {
         pool: assets
     }
 
-    // The pictures of the catalogue: once the pool is there the log is replayed, and each
-    // picture that arrives reaches the stamp picker and the bubbles.
+    // The pictures of the catalogue: the log is replayed as soon as the scene is complete; when
+    // the pool comes the stamp picker and the bubbles find their pictures in it, and each
+    // picture that arrives reaches them.
     AssetsPool {
         id: assets
         onPoolReady: { talk.RebuildStampFrame(); talk.InitSetNode() }
-        onStampsRebuilt: talk.RebuildStampFrame()
+        onStampsRebuilt: { talk.RebuildStampFrame(); talk.UpdateAllMessageData() }
         onPictureArrived: { talk.RebuildStampFrame(); talk.UpdateAllMessageData() }
     }
 

@@ -23,6 +23,9 @@ struct MassegeInput
     TSchedule InputSchedule;
     QUrl InputSprite;
     int idStamps = 0;
+    // The catalogue id of a stamp or picture bubble: its pool position is found again from it
+    // when the catalogue comes after the bubble.
+    QString itemId;
     int idMissCall = 0;
     QString weather;
     SoundClip CallVoice;

@@ -1,27 +1,36 @@
 #include "RemotePictures.h"
 
-#include "ScaledToRequest.h"
+#include "PictureResponse.h"
 
 #include <QQmlEngine>
 
-QUrl RemotePictures::add(const QImage &picture)
+RemotePictures::RemotePictures(PictureBudget budget) : m_store(std::make_shared<PictureStore>(budget))
 {
-    QMutexLocker lock(&m_lock);
-    const QString key = QString::number(++m_next);
-    m_pictures.insert(key, picture);
-    return QUrl(QStringLiteral("image://%1/%2").arg(kProviderName, key));
 }
 
-QImage RemotePictures::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+QUrl RemotePictures::add(const QUrl &address, const DownloadedPicture &picture)
 {
-    QImage picture;
-    {
-        QMutexLocker lock(&m_lock);
-        picture = m_pictures.value(id);
+    if (picture.file.size() > m_store->fileBudget())
+        return {};
+    const QMutexLocker lock(&m_lock);
+    const int key = m_keys.contains(address) ? m_keys.value(address) : ++m_next;
+    m_kept.removeOne(address);
+    while (!m_store->keep(key, picture)) {
+        if (m_kept.isEmpty()) {
+            m_keys.remove(address);
+            return {};
+        }
+        m_store->forget(m_keys.take(m_kept.takeFirst()));
     }
-    if (size)
-        *size = picture.size();
-    return scaledToRequest(picture, requestedSize);
+    m_keys.insert(address, key);
+    m_kept.append(address);
+    return QUrl(QStringLiteral("image://%1/%2").arg(kProviderName).arg(key));
+}
+
+QQuickImageResponse *RemotePictures::requestImageResponse(const QString &id, const QSize &requestedSize)
+{
+    const int key = id.toInt();
+    return PictureResponse::start([store = m_store, key, requestedSize] { return store->picture(key, requestedSize); });
 }
 
 RemotePictures &RemotePictures::of(QQmlEngine &engine)

@@ -115,7 +115,7 @@ void renderedAfter(TestEngine &t, const std::function<bool()> &filled)
 QObject *loadTalk(TestEngine &t, QElapsedTimer &clock, std::unique_ptr<QObject> &services)
 {
     services = t.create("Item { ErrorPopUpManager {} CorvelBgmPlayer {} CorvelSoundEffectPlayer {} "
-                        "CorvelVoicePlayer {} DataManager {} RequestHelper {} Me {} SocketIOManager {} }");
+                        "CorvelVoicePlayer {} DataManager {} RequestHelper {} Me {} Chara {} SocketIOManager {} }");
     t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
     DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
     DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));

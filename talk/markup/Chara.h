@@ -1,17 +1,23 @@
 #pragma once
 
 #include "LongLived.h"
+#include "Routine.h"
 #include "TDataClass.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 class CharaAPI;
+class SocketIOClient;
 
-// The character: holds her content catalogue for the rest of the run. The first one fetches it
-// when it is created, then hands the pictures to the open talk scene's asset pool; it lives
-// across scenes, and a later copy removes itself.
+// The character: holds her content catalogue for the rest of the run. The first one, made with
+// the splash's long-lived services, asks for it at once, so the talk finds it in when it opens,
+// and hands the pictures to the open talk scene's asset pool. A fetch that fails is asked again
+// when the chat link comes back and when the app returns to the foreground, one at a time and
+// no sooner than a back-off after the last failure. It lives across scenes, and a later copy
+// removes itself.
 class Chara : public QObject, public QQmlParserStatus, public LongLived<Chara>
 {
     Q_OBJECT
@@ -21,6 +27,13 @@ class Chara : public QObject, public QQmlParserStatus, public LongLived<Chara>
     Q_PROPERTY(bool isSetData READ isSetData NOTIFY dataSet)
 
 public:
+    // The most records of each list of a catalogue; the rest are left out with a log line, so a
+    // huge catalogue cannot flood the downloads, the picture pool or the stamp picker.
+    static constexpr qsizetype kMaxRecords = 500;
+    // The back-off after the first failed fetch; it doubles with each failure up to the most.
+    static constexpr double kFirstBackOffSeconds = 2;
+    static constexpr double kMostBackOffSeconds = 60;
+
     explicit Chara(QObject *parent = nullptr);
     ~Chara() override;
 
@@ -28,8 +41,13 @@ public:
     void componentComplete() override;
 
     bool isSetData() const { return m_isSetData; }
+    // Takes the catalogue of an answer, each list capped at kMaxRecords.
+    void setCatalogue(TDataClass items);
     // Asks the asset pool to build the picture pool from Items.
     void setAssets();
+    // Asks again after a failed fetch, once the back-off allows; the link's return and the
+    // foreground call it.
+    void askAgain();
 
     TDataClass Items;
 
@@ -37,7 +55,16 @@ signals:
     void dataSet();
 
 private:
+    void ask();
+    Routine askAfter(double seconds);
+    void followChatLink();
+    double now() const;
+
     CharaAPI *m_api = nullptr;
     bool m_isSetData = false;
-    bool m_assetsAsked = false;
+    bool m_asking = false;
+    int m_failures = 0;
+    double m_lastFailure = 0;
+    RoutineHandle m_waitingToAsk;
+    QPointer<SocketIOClient> m_chatLink;
 };

@@ -1,13 +1,44 @@
-// The catalogue fetch and the picture pool against the local operator server.
+// The catalogue fetch and the picture pool against the local operator server, and against a
+// small peer of the test's own for catalogues the operator does not have: big pictures, too many
+// records, a server that comes back.
 #include "../net/NetTestSupport.h"
 #include "AppConfig.h"
 #include "AssetsPool.h"
 #include "Chara.h"
 #include "DataManager.h"
+#include "DatabaseHelper.h"
+#include "Lifecycle.h"
 #include "LocalServer.h"
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "SocketIOClient.h"
+#include "SocketIOManager.h"
+#include "StampFrameController.h"
 #include "StampPool.h"
+#include "TalkBubbleModel.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <set>
+
+namespace {
+
+// A catalogue answer of `stamps` stamps whose pictures are the peer's file `picture`.
+QString catalogue(int stamps, const char *picture)
+{
+    QJsonArray records;
+    for (int i = 1; i <= stamps; ++i) {
+        records.append(QJsonObject{{QStringLiteral("item_id"), QString::number(i)},
+                                   {QStringLiteral("file_name"), QStringLiteral("{root}files/%1?n=%2").arg(QLatin1String(picture)).arg(i)}});
+    }
+    const QJsonObject master{{QStringLiteral("stamp"), records}, {QStringLiteral("image"), QJsonArray{}}};
+    const QJsonObject answer{{QStringLiteral("error"), false}, {QStringLiteral("data"), QJsonObject{{QStringLiteral("master_data"), master}}}};
+    return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
 
 class AssetsPoolTest : public QObject
 {
@@ -15,6 +46,9 @@ class AssetsPoolTest : public QObject
 
 private:
     LocalServer server;
+    QTemporaryDir files;
+    NodeProcess peer;
+    int peerPort = 0;
     std::unique_ptr<TestEngine> t;
     std::unique_ptr<QObject> services;
     std::unique_ptr<QObject> talk;
@@ -40,20 +74,72 @@ private:
     {
         int n = 0;
         for (qsizetype p = 0; p < pool.size(); ++p)
-            n += pool.picture(p).isNull() ? 0 : 1;
+            n += pool.hasPicture(p) ? 1 : 0;
         return n;
+    }
+    // The peer's catalogue under `root` (a folder of the answers file) as the API server.
+    void useCatalogueOf(int port, const char *root)
+    {
+        talk.reset();
+        services.reset();
+        t.reset();
+        TestEngine::Options options;
+        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(port);
+        options.servers.SV_URL = QStringLiteral("https://127.0.0.1:%1/%2/").arg(port).arg(QLatin1String(root));
+        makeEngine(options);
+    }
+    void makeEngine(const TestEngine::Options &options)
+    {
+        t = std::make_unique<TestEngine>(options);
+        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        QVERIFY(services && DataManager::Instance());
+    }
+    QJsonDocument peerAnswer(int port, const char *path)
+    {
+        return fetchJson(*t, QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path))));
+    }
+    int catalogueRequests(int port)
+    {
+        int n = 0;
+        for (const QJsonValue request : peerAnswer(port, "/requests").array())
+            n += request[QLatin1String("url")].toString().contains(AppConfig::API_DATA) ? 1 : 0;
+        return n;
+    }
+    // Runs the clock `seconds` ahead in steps, with the event loop turning in between.
+    void runFor(double seconds)
+    {
+        for (double run = 0; run < seconds; run += 0.25) {
+            QTest::qWait(5);
+            t->advance(0.25);
+        }
     }
 
 private slots:
-    void initTestCase() { QVERIFY(server.start()); }
+    void initTestCase()
+    {
+        QVERIFY(server.start());
+        QImage big(2500, 2500, QImage::Format_RGB32);
+        big.fill(Qt::darkMagenta);
+        QVERIFY(big.save(files.filePath(QStringLiteral("big.png"))));
+        QImage small(64, 64, QImage::Format_ARGB32);
+        small.fill(Qt::yellow);
+        QVERIFY(small.save(files.filePath(QStringLiteral("small.png"))));
+        QFile answers(files.filePath(QStringLiteral("answers.json")));
+        QVERIFY(answers.open(QIODevice::WriteOnly));
+        answers.write(QJsonDocument(QJsonObject{{QStringLiteral("/big/") + AppConfig::API_DATA, catalogue(12, "big.png")},
+                                                {QStringLiteral("/many/") + AppConfig::API_DATA, catalogue(600, "small.png")},
+                                                {QStringLiteral("/again/") + AppConfig::API_DATA, catalogue(12, "small.png")}})
+                          .toJson());
+        answers.close();
+        QVERIFY(startPeer(peer));
+        peerPort = peer.readyWords().value(0).toInt();
+    }
 
     void init()
     {
         TestEngine::Options options;
         options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
-        t = std::make_unique<TestEngine>(options);
-        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
-        QVERIFY(services && DataManager::Instance());
+        makeEngine(options);
     }
 
     void cleanup()
@@ -73,17 +159,35 @@ private slots:
         std::unique_ptr<QSignalSpy> ready;
         AssetsPool *pool = openTalk(ready);
         QVERIFY(pool);
+        QSignalSpy arrivals(pool, &AssetsPool::pictureArrived);
+        QSignalSpy rebuilt(pool, &AssetsPool::stampsRebuilt);
+        // The talk replays its log as soon as the scene is complete, before the catalogue is in.
+        QVERIFY(pumpUntil(*t, [&] { return ready->count() == 1; }));
+        QVERIFY(!Chara::Instance()->isSetData());
+        QCOMPARE(pool->stampCount(), 0);
         QVERIFY(pumpUntil(*t, [] { return Chara::Instance()->isSetData(); }));
         const TDataClass &items = Chara::Instance()->Items;
         QCOMPARE(items.stamp.size(), 12);
         QCOMPARE(items.image.size(), 6);
         QCOMPARE(items.free_talk.first().file_name, QStringLiteral("voice_01"));
-        QCOMPARE(ready->count(), 1);
         QCOMPARE(pool->stampCount(), 18);
+        QCOMPARE(rebuilt.count(), 1);
         QCOMPARE(DataManager::Instance()->Stamp, pool->Stamp);
 
-        QSignalSpy arrivals(pool, &AssetsPool::pictureArrived);
-        QVERIFY(pumpUntil(*t, [&] { return arrived(*pool->Stamp) == 18; }, 10000));
+        // Every position arrives once, and only once it has its picture is it drawn.
+        QVERIFY(pumpUntil(*t, [&] { return arrivals.count() == 18; }, 10000));
+        pumpFor(*t, 200);
+        std::set<int> positions;
+        for (const QList<QVariant> &arrival : std::as_const(arrivals)) {
+            const int position = arrival.at(0).toInt();
+            QVERIFY(pool->Stamp->hasPicture(position));
+            positions.insert(position);
+        }
+        QCOMPARE(positions.size(), size_t(18));
+        QCOMPARE(*positions.begin(), 0);
+        QCOMPARE(*positions.rbegin(), 17);
+        QCOMPARE(arrived(*pool->Stamp), 18);
+        QCOMPARE(ready->count(), 1);
         QVERIFY(pool->stampSource(17).toString().startsWith(QLatin1String("image://stamps/")));
         // QML draws it through the pool's provider, loading in the background as the talk does.
         const auto image = t->create("Image { asynchronous: true; source: \"" + pool->stampSource(17).toString().toUtf8() + "\" }");
@@ -123,8 +227,8 @@ private slots:
         QSignalSpy arrivals(pool, &AssetsPool::pictureArrived);
         ready->clear();
         pool->getStampNew();
-        // The log is replayed once every download has started, before any has arrived.
-        QCOMPARE(ready->count(), 1);
+        // A new pool does not replay the log again; its pictures are still on their way.
+        QCOMPARE(ready->count(), 0);
         QCOMPARE(arrivals.count(), 0);
         QCOMPARE(pool->stampCount(), 5);
         QVERIFY(pumpUntil(*t, [&] { return arrivals.count() == 2; }, 10000));
@@ -132,6 +236,7 @@ private slots:
         QCOMPARE(arrivals.count(), 2);
         QCOMPARE(arrivals.at(0).at(0).toInt() + arrivals.at(1).at(0).toInt(), 2 + 4);
         for (int empty : {0, 1, 3}) {
+            QVERIFY(!pool->Stamp->hasPicture(empty));
             QVERIFY(pool->Stamp->picture(empty).isNull());
             QVERIFY(pool->stampSource(empty).isEmpty());
         }
@@ -162,17 +267,18 @@ private slots:
         QCOMPARE(nextReady.count(), 1);
     }
 
-    void emptyCatalogueStillReplays()
+    void emptyCatalogueGivesAnEmptyPool()
     {
         std::unique_ptr<QSignalSpy> ready;
         AssetsPool *pool = openTalk(ready);
         QVERIFY(pumpUntil(*t, [] { return Chara::Instance()->isSetData(); }));
         DataManager::Instance()->Stamp.reset();
         Chara::Instance()->Items = TDataClass{};
-        ready->clear();
+        QSignalSpy rebuilt(pool, &AssetsPool::stampsRebuilt);
         pool->getStampNew();
-        QCOMPARE(ready->count(), 1);
+        QCOMPARE(rebuilt.count(), 1);
         QCOMPARE(pool->stampCount(), 0);
+        QCOMPARE(ready->count(), 1);
     }
 
     void refusedCatalogueSetsNothing()
@@ -198,8 +304,8 @@ private slots:
         QCOMPARE(pool->stampCount(), 0);
     }
 
-    // The catalogue is asked for once per run: after a failed fetch the next talk scene
-    // replays its log with an empty pool and does not fetch again.
+    // After a failed fetch the next talk scene replays its log at once, with no pool; opening a
+    // scene is no reason to ask again.
     void laterTalkSceneAfterAFailedFetchStillReplays()
     {
         server.stop();
@@ -217,6 +323,138 @@ private slots:
         pumpFor(*t, 500);
         QCOMPARE(nextReady.count(), 1);
         QVERIFY(!Chara::Instance()->isSetData());
+    }
+
+    // Pictures far bigger than the talk shows: each is kept decoded within the box and the pool
+    // within its budget, and a size asked is decoded again from the kept file.
+    void bigPicturesKeepThePoolWithinItsBudget()
+    {
+        useCatalogueOf(peerPort, "big");
+        std::unique_ptr<QSignalSpy> ready;
+        AssetsPool *pool = openTalk(ready);
+        QVERIFY(pumpUntil(*t, [&] { return pool->Stamp && arrived(*pool->Stamp) == 12; }, 30000));
+        const PictureStore &store = pool->Stamp->store();
+        const PictureBudget budget;
+        for (int p = 0; p < 12; ++p) {
+            QCOMPARE(pool->Stamp->picture(p).size(), PictureStore::kBox);
+            QCOMPARE(pool->Stamp->picture(p, QSize(118, 0)).size(), QSize(118, 118));
+            QVERIFY2(store.decodedBytes() <= budget.decodedBytes, qPrintable(QString::number(store.decodedBytes())));
+        }
+        QVERIFY(store.fileBytes() < 12 * 200 * 1024);
+    }
+
+    // A catalogue past the cap keeps its first records; its downloads go a few at a time.
+    void hugeCatalogueIsCapped()
+    {
+        useCatalogueOf(peerPort, "many");
+        peerAnswer(peerPort, "/peak");
+        std::unique_ptr<QSignalSpy> ready;
+        AssetsPool *pool = openTalk(ready);
+        QVERIFY(pumpUntil(*t, [] { return Chara::Instance()->isSetData(); }));
+        QCOMPARE(Chara::Instance()->Items.stamp.size(), Chara::kMaxRecords);
+        QCOMPARE(Chara::Instance()->Items.stamp.last().item_id, QString::number(Chara::kMaxRecords));
+        QCOMPARE(pool->stampCount(), int(Chara::kMaxRecords));
+        QVERIFY(pumpUntil(*t, [&] { return arrived(*pool->Stamp) == Chara::kMaxRecords; }, 60000));
+        const int peak = peerAnswer(peerPort, "/peak").object().value(QLatin1String("peak")).toInt();
+        QVERIFY2(peak >= 1 && peak <= TransferLimits().downloadsInFlight, qPrintable(QString::number(peak)));
+    }
+
+    // A start with the server down: the catalogue is asked again when the chat link comes back
+    // or the app returns to the foreground, once, after the back-off; then the stamp picker and
+    // the stamp bubble that waited get their pictures.
+    void catalogueIsAskedAgain_data()
+    {
+        QTest::addColumn<bool>("byChatLink");
+        QTest::newRow("the chat link comes back") << true;
+        QTest::newRow("the app returns to the foreground") << false;
+    }
+    void catalogueIsAskedAgain()
+    {
+        QFETCH(bool, byChatLink);
+        NodeProcess again;
+        QVERIFY(startPeer(again));
+        const int port = again.readyWords().value(0).toInt();
+        again.stop();
+        server.stop();
+        talk.reset();
+        services.reset();
+        t.reset();
+        TestEngine::Options options;
+        options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(port);
+        options.servers.SV_URL = QStringLiteral("https://127.0.0.1:%1/again/").arg(port);
+        options.servers.NODEJS_SERVER = server.chatUrl().toString();
+        t = std::make_unique<TestEngine>(options);
+        t->engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        {
+            DatabaseHelper log;
+            log.InsertDB(1, QStringLiteral("[stamp:3]"), QStringLiteral("10:00"), 0);
+        }
+        Scenes &scenes = t->engine().scenes();
+        QVERIFY(scenes.load(QStringLiteral("MainTalk")));
+        auto *controller = scenes.sceneRoot(QStringLiteral("MainTalk"))->findChild<LumoTalkController *>();
+        QVERIFY(controller);
+        const auto stampBubble = [controller]() -> const MassegeInput * {
+            for (int row = 0; row < controller->bubbles()->size(); ++row) {
+                if (controller->bubbles()->at(row).kind == BubbleTemplate::LumoraStamp)
+                    return &controller->bubbles()->at(row);
+            }
+            return nullptr;
+        };
+        // The log is replayed with the server down; the fetch fails once.
+        QVERIFY(pumpUntil(*t, [&] { return stampBubble() != nullptr; }));
+        runFor(1);
+        QVERIFY(!Chara::Instance()->isSetData());
+        QCOMPARE(controller->stampFrame()->rowCount(), 0);
+        QVERIFY(stampBubble()->StampSprite.isEmpty());
+
+        // The API server returns; nothing asks until one of the two reasons comes.
+        QVERIFY(startPeer(again, port));
+        pumpFor(*t, 300);
+        QCOMPARE(catalogueRequests(port), 0);
+        if (byChatLink) {
+            runFor(5);
+            QCOMPARE(catalogueRequests(port), 0);
+            QVERIFY(server.start());
+            QElapsedTimer wall;
+            wall.start();
+            while (!Chara::Instance()->isSetData() && wall.elapsed() < 20000)
+                runFor(0.5);
+        } else {
+            // Within the back-off of the failure: asked once it is over, however often told.
+            Lifecycle &lifecycle = t->engine().lifecycle();
+            for (int i = 0; i < 3; ++i) {
+                lifecycle.setInBackground(true);
+                lifecycle.setInBackground(false);
+            }
+            pumpFor(*t, 100);
+            QCOMPARE(catalogueRequests(port), 0);
+            runFor(Chara::kFirstBackOffSeconds);
+            QVERIFY(pumpUntil(*t, [] { return Chara::Instance()->isSetData(); }));
+        }
+        QVERIFY(Chara::Instance()->isSetData());
+        QVERIFY(pumpUntil(*t, [&] { return !stampBubble()->StampSprite.isEmpty(); }, 10000));
+        QCOMPARE(stampBubble()->StampSprite, QUrl(QStringLiteral("image://stamps/2")));
+        QCOMPARE(controller->stampFrame()->rowCount(), 12);
+        QCOMPARE(catalogueRequests(port), 1);
+        // Data in: a later return asks nothing.
+        t->engine().lifecycle().setInBackground(true);
+        t->engine().lifecycle().setInBackground(false);
+        runFor(3);
+        QCOMPARE(catalogueRequests(port), 1);
+        scenes.unload(QStringLiteral("MainTalk"));
+        if (!server.isRunning())
+            QVERIFY(server.start());
+    }
+
+private:
+    bool startPeer(NodeProcess &process, int port = 0)
+    {
+        const QString certs = sourceDir() + QStringLiteral("/certs/");
+        QStringList args{QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key"),
+                         QStringLiteral("--files"), files.path(), QStringLiteral("--answers"), files.filePath(QStringLiteral("answers.json"))};
+        if (port)
+            args << QStringLiteral("--port") << QString::number(port);
+        return process.start(QStringLiteral("tests/net/http-peer.js"), args);
     }
 };
 

@@ -1,9 +1,13 @@
 #pragma once
 
 #include "TestEngine.h"
+#include "TlsTrust.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -34,6 +38,18 @@ inline bool pumpUntil(TestEngine &t, const std::function<bool()> &done, int time
 inline void pumpFor(TestEngine &t, int ms)
 {
     pumpUntil(t, [] { return false; }, ms);
+}
+
+// The JSON a GET of url answers, trusting the app's CA; null when the request failed.
+inline QJsonDocument fetchJson(TestEngine &t, const QUrl &url)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(url);
+    request.setSslConfiguration(TlsTrust::configuration());
+    QNetworkReply *reply = network.get(request);
+    pumpUntil(t, [reply] { return reply->isFinished(); });
+    reply->deleteLater();
+    return QJsonDocument::fromJson(reply->readAll());
 }
 
 inline QString sourceDir()

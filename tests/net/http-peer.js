@@ -7,6 +7,9 @@
 //   /trickle?everyMs=M          a status line, then one byte every M ms, never ending
 //   /slow/NAME?ms=M             the file NAME after M ms
 //   /peak                       the most requests open at one time since the last /peak
+//   any path of --answers FILE  (a JSON object of path to body) that body, with "{root}" read
+//                               as this peer's address
+// --port N listens on N (a restart comes back where clients look), else on a free port.
 // Prints "READY <port>" once listening.
 const fs = require('node:fs');
 const https = require('node:https');
@@ -15,6 +18,7 @@ const path = require('node:path');
 const args = {};
 for (let i = 2; i < process.argv.length; i += 2) args[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 
+const answers = args.answers ? JSON.parse(fs.readFileSync(args.answers, 'utf8')) : {};
 const seen = [];
 let open = 0;
 let peak = 0;
@@ -38,6 +42,11 @@ const server = https.createServer({ cert: fs.readFileSync(args.cert), key: fs.re
     peak = Math.max(peak, open);
     res.on('close', () => { open -= 1; });
     seen.push({ method: req.method, url: req.url, headers: req.rawHeaders, body: Buffer.concat(chunks).toString('utf8') });
+    if (Object.hasOwn(answers, url.pathname)) {
+      res.writeHead(200, { 'Content-Type': 'application/json' });
+      res.end(answers[url.pathname].replaceAll('{root}', `https://127.0.0.1:${server.address().port}/`));
+      return;
+    }
     if (url.pathname === '/big') {
       const body = Buffer.alloc(Number(url.searchParams.get('bytes') || 0), 0x7b);
       res.writeHead(200, url.searchParams.get('chunked') ? {} : { 'Content-Length': body.length });
@@ -77,5 +86,5 @@ const server = https.createServer({ cert: fs.readFileSync(args.cert), key: fs.re
     res.end('not here');
   });
 });
-server.listen(0, '127.0.0.1', () => console.log(`READY ${server.address().port}`));
+server.listen(Number(args.port || 0), '127.0.0.1', () => console.log(`READY ${server.address().port}`));
 process.on('SIGTERM', () => process.exit(0));

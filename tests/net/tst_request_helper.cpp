@@ -63,13 +63,7 @@ private:
 
     QJsonDocument peerAnswer(const char *path)
     {
-        QNetworkAccessManager network;
-        QNetworkRequest request(QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path))));
-        request.setSslConfiguration(TlsTrust::configuration());
-        QNetworkReply *reply = network.get(request);
-        pumpUntil(*t, [reply] { return reply->isFinished(); });
-        reply->deleteLater();
-        return QJsonDocument::fromJson(reply->readAll());
+        return fetchJson(*t, QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path))));
     }
     QJsonArray seenRequests() { return peerAnswer("/requests").array(); }
 

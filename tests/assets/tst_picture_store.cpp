@@ -1,0 +1,134 @@
+// Pictures kept within their byte budgets: the talk's picture pool and its downloaded remote
+// pictures decode at the size asked, drop decoded pictures past the budget and decode them again
+// from the kept file when asked.
+#include "PictureStore.h"
+#include "RemotePictures.h"
+#include "StampPool.h"
+#include "TestEngine.h"
+
+#include <QBuffer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A downloaded picture of the given size, as the request layer hands it on.
+DownloadedPicture downloaded(const QSize &size, const QColor &colour, const QSize &box = PictureStore::kBox)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    QByteArray file;
+    QBuffer buffer(&file);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return PictureDecoder::decodeDownload(file, box);
+}
+
+} // namespace
+
+class TestPictureStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodedPicturesStayWithinTheBudget()
+    {
+        const PictureBudget budget{1024 * 1024, 64 * 1024 * 1024};
+        const QSize box(256, 256);
+        PictureStore store(budget, box);
+        for (int key = 0; key < 10; ++key) {
+            QVERIFY(store.keep(key, downloaded(QSize(1024, 512), QColor::fromHsv(key * 30, 200, 200), box)));
+            QVERIFY(store.decodedBytes() <= budget.decodedBytes);
+        }
+        // Asked again, every picture comes, decoded again where the cache let it go.
+        for (int round = 0; round < 2; ++round) {
+            for (int key = 0; key < 10; ++key) {
+                const QImage whole = store.picture(key);
+                QCOMPARE(whole.size(), QSize(256, 128));
+                QCOMPARE(whole.pixel(10, 10), QColor::fromHsv(key * 30, 200, 200).rgb());
+                QCOMPARE(store.picture(key, QSize(0, 40)).size(), QSize(80, 40));
+                QCOMPARE(store.picture(key, QSize(2000, 2000)).size(), QSize(256, 128));
+                QVERIFY(store.decodedBytes() <= budget.decodedBytes);
+            }
+        }
+        QVERIFY(store.picture(10).isNull());
+    }
+
+    void filesPastTheBudgetAreRefused()
+    {
+        const DownloadedPicture one = downloaded(QSize(64, 64), Qt::red);
+        PictureStore store({1024 * 1024, one.file.size() * 2});
+        QVERIFY(store.keep(0, one));
+        QVERIFY(store.keep(1, one));
+        QVERIFY(!store.keep(2, one));
+        QVERIFY(!store.has(2));
+        QCOMPARE(store.fileBytes(), one.file.size() * 2);
+        // A position kept again replaces its file rather than adding to it.
+        QVERIFY(store.keep(1, one));
+        QCOMPARE(store.fileBytes(), one.file.size() * 2);
+        QVERIFY(!store.keep(3, DownloadedPicture{QByteArrayLiteral("not a picture"), {}, {}}));
+    }
+
+    void poolTellsOnlyKeptArrivals()
+    {
+        const DownloadedPicture one = downloaded(QSize(64, 64), Qt::blue);
+        StampPool pool(3, {1024 * 1024, one.file.size()});
+        QSignalSpy arrivals(&pool, &StampPool::pictureArrived);
+        pool.setPicture(0, one);
+        pool.setPicture(1, one);
+        pool.setPicture(7, one);
+        QCOMPARE(arrivals.count(), 1);
+        QCOMPARE(arrivals.first().first().toInt(), 0);
+        QVERIFY(pool.hasPicture(0));
+        QVERIFY(!pool.hasPicture(1));
+        QVERIFY(pool.picture(1).isNull());
+        QVERIFY(pool.picture(-1).isNull());
+    }
+
+    // Remote pictures: one address keeps one picture however often it is added, and the oldest
+    // make room for new ones.
+    void remotePicturesMakeRoom()
+    {
+        const DownloadedPicture one = downloaded(QSize(300, 200), Qt::green);
+        RemotePictures pictures({1024 * 1024, one.file.size() * 3});
+        const auto address = [](int n) { return QUrl(QStringLiteral("https://example.test/p%1.png").arg(n)); };
+        const QUrl first = pictures.add(address(1), one);
+        QVERIFY(first.toString().startsWith(QLatin1String("image://talkpicture/")));
+        QCOMPARE(pictures.add(address(1), one), first);
+        QCOMPARE(pictures.store().fileBytes(), one.file.size());
+        QList<QUrl> shown;
+        for (int n = 2; n <= 5; ++n)
+            shown << pictures.add(address(n), one);
+        QCOMPARE(pictures.store().fileBytes(), one.file.size() * 3);
+        const auto key = [](const QUrl &source) { return source.path().mid(1).toInt(); };
+        QVERIFY(!pictures.store().has(key(first)));
+        QVERIFY(!pictures.store().has(key(shown.at(0))));
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(pictures.store().picture(key(shown.at(i)), QSize(150, 0)).size(), QSize(150, 100));
+        // A picture bigger than the whole budget is not kept, and takes nothing away.
+        DownloadedPicture huge = one;
+        huge.file.append(QByteArray(one.file.size() * 3, '\0'));
+        QVERIFY(pictures.add(address(9), huge).isEmpty());
+        for (int i = 1; i < 4; ++i)
+            QVERIFY(pictures.store().has(key(shown.at(i))));
+    }
+
+    // QML draws them through the provider at the size its Image asks.
+    void providerDrawsAtTheSizeAsked()
+    {
+        TestEngine t(TestEngine::Options{.withServices = false});
+        RemotePictures &pictures = RemotePictures::of(t.qml());
+        const QUrl source = pictures.add(QUrl(QStringLiteral("https://example.test/a.png")), downloaded(QSize(2400, 1200), Qt::magenta));
+        const auto image = t.create("Image { sourceSize.width: 120; source: \"" + source.toString().toUtf8() + "\" }");
+        QVERIFY(image);
+        QTRY_COMPARE(image->property("status").toInt(), 1);
+        QCOMPARE(image->property("implicitWidth").toInt(), 120);
+        QCOMPARE(image->property("implicitHeight").toInt(), 60);
+        const auto missing = t.create("Image { source: \"image://talkpicture/999\" }");
+        QTRY_COMPARE(missing->property("status").toInt(), 1);
+        QCOMPARE(missing->property("implicitWidth").toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestPictureStore)
+#include "tst_picture_store.moc"
