@@ -1,47 +1,21 @@
-// One talk line, arriving and replayed, read against a small catalogue and its clips: every
+// One talk line, arriving and replayed, read against the markup tests' catalogue and clips: every
 // token kind, the schedule inside "[remind:" mapped as the talk maps it, and the bubble's text.
 #include "FuzzSupport.h"
+#include "MarkupFixture.h"
 #include "TSchedule.h"
 #include "TalkMarkup.h"
 
 namespace {
 
-TContentRecord record(const char *id, const char *fileName, const char *title = "")
-{
-    TContentRecord r;
-    r.item_id = QString::fromUtf8(id);
-    r.file_name = QString::fromUtf8(fileName);
-    r.title = QString::fromUtf8(title);
-    return r;
-}
-
-SoundClip clip(const char *name, double length)
-{
-    return SoundClip{QString::fromLatin1(name), QUrl::fromLocalFile(QStringLiteral("/media/%1.wav").arg(QLatin1String(name))), length};
-}
-
 const TDataClass &items()
 {
-    static const TDataClass catalogue = [] {
-        TDataClass c;
-        c.stamp = {record("1", "https://a/s1.png"), record("2", "https://a/s2.png"), record("3", "https://a/s3.png")};
-        c.image = {record("101", "https://a/p1.png"), record("102", "https://a/p2.png")};
-        c.free_talk = {record("201", "voice_01", "えへへ"), record("202", "voice_missing", "clip missing")};
-        c.telephone = {record("301", "call_01"), record(" 0", "call_02"), record("302", "call_unknown")};
-        return c;
-    }();
+    static const TDataClass catalogue = MarkupFixture::catalogue();
     return catalogue;
 }
 
 const AppMedia &media()
 {
-    static const AppMedia clips = [] {
-        AppMedia m;
-        m.CallClip = {clip("call_standard", 18.4), clip("call_01", 12.0), clip("call_02", 75.9)};
-        m.EventsCallClip = {clip("call_new_year", 14), clip("call_christmas", 15), clip("call_birthday", 16)};
-        m.VoiceClip = {clip("voice_01", 2.5)};
-        return m;
-    }();
+    static const AppMedia clips = MarkupFixture::media();
     return clips;
 }
 
