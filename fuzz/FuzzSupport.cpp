@@ -4,18 +4,39 @@
 #include <QDir>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QTemporaryDir>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
+#include <unistd.h>
 
 // The app's log category; DebugLog.cpp, which defines it there, brings the whole configuration.
 Q_LOGGING_CATEGORY(lumoraLog, "lumora")
 
 namespace {
 
-std::unique_ptr<QTemporaryDir> s_scratch;
+const QString kScratchPrefix = QStringLiteral("lumora-fuzz-");
+
+// This process's folder, gone with the process when it ends normally.
+struct Scratch
+{
+    QString path;
+    ~Scratch()
+    {
+        if (!path.isEmpty())
+            QDir(path).removeRecursively();
+    }
+} s_scratch;
+
+// A finding ends its process at once; the folders of those runs go here.
+void removeStaleScratch(const QString &base)
+{
+    QDir folder(base);
+    for (const QString &name : folder.entryList({kScratchPrefix + u'*'}, QDir::Dirs)) {
+        if (!QFileInfo::exists(QStringLiteral("/proc/") + name.mid(kScratchPrefix.size())))
+            QDir(folder.filePath(name)).removeRecursively();
+    }
+}
 
 // Every input that a parser refuses logs a line; only fatal ones (a failed Q_ASSERT among them)
 // are worth printing among millions of runs.
@@ -35,8 +56,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qInstallMessageHandler(quiet);
     const QString memory = QStringLiteral("/dev/shm");
     const QString base = QDir(memory).exists() ? memory : QDir::tempPath();
-    s_scratch = std::make_unique<QTemporaryDir>(base + QStringLiteral("/lumora-fuzz-XXXXXX"));
-    if (!s_scratch->isValid()) {
+    removeStaleScratch(base);
+    s_scratch.path = base + u'/' + kScratchPrefix + QString::number(getpid());
+    if (!QDir().mkpath(s_scratch.path)) {
         std::fprintf(stderr, "fuzz: no scratch folder in %s\n", qPrintable(base));
         std::exit(1);
     }
@@ -57,7 +79,7 @@ QByteArray bytes(const uint8_t *data, size_t size)
 
 QString scratchPath(const QString &name)
 {
-    return s_scratch->filePath(name);
+    return s_scratch.path + u'/' + name;
 }
 
 bool writeScratch(const QString &path, const uint8_t *data, size_t size)
@@ -69,7 +91,7 @@ bool writeScratch(const QString &path, const uint8_t *data, size_t size)
 
 void clearScratch()
 {
-    QDir folder(s_scratch->path());
+    QDir folder(s_scratch.path);
     for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden))
         folder.remove(name);
 }
