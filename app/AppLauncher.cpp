@@ -8,6 +8,7 @@
 #include "devices/DesktopAppInfo.h"
 #include "devices/DesktopAudioOutput.h"
 #include "devices/DesktopBrowser.h"
+#include "devices/DesktopLocalNotifications.h"
 #include "devices/DesktopPushService.h"
 #include "devices/DesktopReachability.h"
 #include "devices/WindowScreenMetrics.h"
@@ -74,5 +75,7 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.audioOutput = std::make_unique<DesktopAudioOutput>();
     devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
     devices.pushService = std::make_unique<DesktopPushService>();
+    devices.localNotifications =
+        std::make_unique<DesktopLocalNotifications>(devices.appInfo->dataFolder(), QDBusConnection::sessionBus());
     return devices;
 }

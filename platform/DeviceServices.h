@@ -3,6 +3,7 @@
 #include "devices/AppInfo.h"
 #include "devices/AudioOutput.h"
 #include "devices/Browser.h"
+#include "devices/LocalNotifications.h"
 #include "devices/PushService.h"
 #include "devices/Reachability.h"
 #include "devices/ScreenMetrics.h"
@@ -18,4 +19,5 @@ struct DeviceServices
     std::unique_ptr<AudioOutput> audioOutput;
     std::unique_ptr<ScreenMetrics> screenMetrics;
     std::unique_ptr<PushService> pushService;
+    std::unique_ptr<LocalNotifications> localNotifications;
 };

@@ -8,6 +8,7 @@
 #include "devices/AppInfo.h"
 #include "devices/AudioOutput.h"
 #include "devices/Browser.h"
+#include "devices/LocalNotifications.h"
 #include "devices/Reachability.h"
 #include "devices/ScreenMetrics.h"
 
@@ -26,6 +27,7 @@ Engine::Engine(std::unique_ptr<Clock> clock, DeviceServices devices, QQmlEngine 
     s_instance = this;
     QDir().mkpath(dataFolder());
     m_frames = std::make_unique<FrameLoop>(*m_clock);
+    m_devices.localNotifications->attach(*m_clock, *m_frames);
     m_lifecycle = std::make_unique<Lifecycle>();
     m_preferences = std::make_unique<Preferences>(QDir(dataFolder()).filePath(QStringLiteral("prefs.json")));
     m_scenes = std::make_unique<Scenes>(m_qml, *m_frames);

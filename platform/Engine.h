@@ -35,6 +35,7 @@ public:
     AudioOutput &audioOutput() const { return *m_devices.audioOutput; }
     ScreenMetrics &screenMetrics() const { return *m_devices.screenMetrics; }
     PushService &pushService() const { return *m_devices.pushService; }
+    LocalNotifications &localNotifications() const { return *m_devices.localNotifications; }
     QQmlEngine &qml() const { return m_qml; }
 
     // The app's persistent data folder (holds prefs.json, mydata.db, data/).

@@ -1,5 +1,49 @@
 #include "FakeDevices.h"
 
+#include "Clock.h"
+
+void FakeLocalNotifications::scheduleOnce(int id, qint64 delayMs, const NotificationContent &content)
+{
+    calls.append({Op::Once, id, delayMs, 0, content, now()});
+    pending.insert(id, {now().addMSecs(delayMs), 0, content});
+}
+
+void FakeLocalNotifications::scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs,
+                                               const NotificationContent &content)
+{
+    calls.append({Op::Repeating, id, firstDelayMs, intervalMs, content, now()});
+    pending.insert(id, {now().addMSecs(firstDelayMs), intervalMs, content});
+}
+
+void FakeLocalNotifications::cancel(int id)
+{
+    calls.append({Op::Cancel, id, 0, 0, {}, now()});
+    pending.remove(id);
+}
+
+QList<FakeLocalNotifications::Call> FakeLocalNotifications::callsOf(Op op) const
+{
+    QList<Call> found;
+    for (const Call &call : calls) {
+        if (call.op == op)
+            found.append(call);
+    }
+    return found;
+}
+
+QList<int> FakeLocalNotifications::cancelledIds() const
+{
+    QList<int> ids;
+    for (const Call &call : callsOf(Op::Cancel))
+        ids.append(call.id);
+    return ids;
+}
+
+QDateTime FakeLocalNotifications::now() const
+{
+    return m_clock ? m_clock->localNow() : QDateTime();
+}
+
 FakeDevices::FakeDevices(const QString &dataFolder)
 {
     m_services.reachability = std::make_unique<FakeReachability>();
@@ -8,12 +52,14 @@ FakeDevices::FakeDevices(const QString &dataFolder)
     m_services.audioOutput = std::make_unique<FakeAudioOutput>();
     m_services.screenMetrics = std::make_unique<FakeScreenMetrics>();
     m_services.pushService = std::make_unique<FakePushService>();
+    m_services.localNotifications = std::make_unique<FakeLocalNotifications>();
     reachability = static_cast<FakeReachability *>(m_services.reachability.get());
     appInfo = static_cast<FakeAppInfo *>(m_services.appInfo.get());
     browser = static_cast<FakeBrowser *>(m_services.browser.get());
     audioOutput = static_cast<FakeAudioOutput *>(m_services.audioOutput.get());
     screenMetrics = static_cast<FakeScreenMetrics *>(m_services.screenMetrics.get());
     pushService = static_cast<FakePushService *>(m_services.pushService.get());
+    localNotifications = static_cast<FakeLocalNotifications *>(m_services.localNotifications.get());
 }
 
 DeviceServices FakeDevices::take()

@@ -2,7 +2,9 @@
 
 #include "DeviceServices.h"
 
+#include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QMarginsF>
 #include <QStringList>
 #include <QUrl>
@@ -82,6 +84,48 @@ public:
     void subscribeToTopic(const QString &topic) override { subscribed.append(topic); }
 };
 
+// Records every call and keeps what would be pending, with the replacing and cancelling rules
+// of the real service. Nothing is shown: a test reads what was asked and when.
+class FakeLocalNotifications final : public LocalNotifications
+{
+    Q_OBJECT
+public:
+    enum class Op { Once, Repeating, Cancel, ShowList };
+    struct Call
+    {
+        Op op;
+        int id = 0;
+        qint64 delayMs = 0;
+        qint64 intervalMs = 0;
+        NotificationContent content;
+        QDateTime at;               // local clock time of the call
+    };
+    struct Pending
+    {
+        QDateTime due;              // local time of the first showing
+        qint64 intervalMs = 0;      // 0: once
+        NotificationContent content;
+    };
+
+    QList<Call> calls;
+    QMap<int, Pending> pending;
+
+    void attach(const Clock &clock, FrameLoop &) override { m_clock = &clock; }
+    void scheduleOnce(int id, qint64 delayMs, const NotificationContent &content) override;
+    void scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs, const NotificationContent &content) override;
+    void cancel(int id) override;
+    void showList() override { calls.append({Op::ShowList, 0, 0, 0, {}, now()}); }
+
+    // The calls of one kind, in order.
+    QList<Call> callsOf(Op op) const;
+    // The ids cancelled, in order.
+    QList<int> cancelledIds() const;
+
+private:
+    QDateTime now() const;
+    const Clock *m_clock = nullptr;
+};
+
 // One set of fakes; the pointers stay valid while the engine that took them lives.
 struct FakeDevices
 {
@@ -94,6 +138,7 @@ struct FakeDevices
     FakeAudioOutput *audioOutput;
     FakeScreenMetrics *screenMetrics;
     FakePushService *pushService;
+    FakeLocalNotifications *localNotifications;
 
 private:
     DeviceServices m_services;

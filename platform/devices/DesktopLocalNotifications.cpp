@@ -1,0 +1,153 @@
+#include "DesktopLocalNotifications.h"
+
+#include "Clock.h"
+#include "FrameLoop.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDebug>
+#include <limits>
+
+namespace {
+// now + delay without running past the end of the 64-bit line.
+qint64 saturatingAdd(qint64 now, qint64 delay)
+{
+    constexpr qint64 max = std::numeric_limits<qint64>::max();
+    return delay > max - now ? max : now + delay;
+}
+} // namespace
+
+DesktopLocalNotifications::DesktopLocalNotifications(const QString &dataFolder, QDBusConnection bus, QObject *parent)
+    : LocalNotifications(parent),
+      m_store(QDir(dataFolder).filePath(QStringLiteral("notifications.json"))),
+      m_notifier(std::move(bus))
+{
+}
+
+DesktopLocalNotifications::~DesktopLocalNotifications()
+{
+    m_timer.stop();
+}
+
+void DesktopLocalNotifications::attach(const Clock &clock, FrameLoop &frames)
+{
+    m_clock = &clock;
+    m_frames = &frames;
+    for (const PendingNotification &entry : m_store.load(nowMs()))
+        m_pending.insert(entry.id, entry);
+    // What fell due while the app was closed is shown now, once.
+    showDue();
+    rearm();
+}
+
+void DesktopLocalNotifications::scheduleOnce(int id, qint64 delayMs, const NotificationContent &content)
+{
+    put(id, delayMs, 0, content);
+}
+
+void DesktopLocalNotifications::scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs,
+                                                  const NotificationContent &content)
+{
+    // A repeat of no length would show it without end.
+    if (intervalMs <= 0) {
+        qWarning("notifications: %d not scheduled: the repeat interval %lld ms is not positive", id, intervalMs);
+        return;
+    }
+    put(id, firstDelayMs, intervalMs, content);
+}
+
+void DesktopLocalNotifications::cancel(int id)
+{
+    m_notifier.close(id);
+    if (m_pending.remove(id) == 0)
+        return;
+    persist();
+    rearm();
+}
+
+void DesktopLocalNotifications::showList()
+{
+    qInfo("notifications: %lld pending", qint64(m_pending.size()));
+    for (const PendingNotification &entry : std::as_const(m_pending)) {
+        const QString due = QDateTime::fromMSecsSinceEpoch(entry.dueUtcMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        qInfo().noquote() << QStringLiteral("notifications: %1 at %2%3: %4")
+                                 .arg(entry.id)
+                                 .arg(due, entry.intervalMs > 0 ? QStringLiteral(" every %1 s").arg(entry.intervalMs / 1000)
+                                                                : QString(),
+                                      entry.content.title);
+    }
+}
+
+void DesktopLocalNotifications::put(int id, qint64 delayMs, qint64 intervalMs, const NotificationContent &content)
+{
+    // A moment already past is shown at once, as a device does.
+    const qint64 due = saturatingAdd(nowMs(), std::max<qint64>(delayMs, 0));
+    m_pending.insert(id, {id, due, intervalMs, content});
+    persist();
+    rearm();
+}
+
+void DesktopLocalNotifications::showDue()
+{
+    const qint64 now = nowMs();
+    QList<PendingNotification> due;
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->dueUtcMs > now) {
+            ++it;
+            continue;
+        }
+        due.append(*it);
+        if (it->intervalMs > 0) {
+            // Shown once however many repeats were missed; the next one is the first still ahead.
+            const qint64 missed = (now - it->dueUtcMs) / it->intervalMs + 1;
+            qint64 step = 0;
+            if (__builtin_mul_overflow(missed, it->intervalMs, &step))
+                step = std::numeric_limits<qint64>::max();
+            it->dueUtcMs = saturatingAdd(it->dueUtcMs, step);
+            ++it;
+        } else {
+            it = m_pending.erase(it);
+        }
+    }
+    if (due.isEmpty())
+        return;
+    persist();
+    for (const PendingNotification &entry : std::as_const(due)) {
+        m_notifier.show(entry.id, entry.content);
+        emit shown(entry.id, entry.content.title);
+    }
+}
+
+void DesktopLocalNotifications::rearm()
+{
+    m_timer.stop();
+    if (m_frames && !m_pending.isEmpty())
+        m_timer = m_frames->start(showWhenDue(), this);
+}
+
+Routine DesktopLocalNotifications::showWhenDue()
+{
+    while (!m_pending.isEmpty()) {
+        qint64 next = std::numeric_limits<qint64>::max();
+        for (const PendingNotification &entry : std::as_const(m_pending))
+            next = std::min(next, entry.dueUtcMs);
+        const qint64 left = next - nowMs();
+        if (left > 0) {
+            // The wall clock may have moved meanwhile: look again once the wait is over.
+            co_await wait(double(left) / 1000.0);
+            continue;
+        }
+        showDue();
+    }
+}
+
+void DesktopLocalNotifications::persist()
+{
+    m_store.save(m_pending.values());
+}
+
+qint64 DesktopLocalNotifications::nowMs() const
+{
+    Q_ASSERT(m_clock);
+    return m_clock->utcNow().toMSecsSinceEpoch();
+}

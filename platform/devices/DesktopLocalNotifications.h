@@ -1,0 +1,49 @@
+#pragma once
+
+#include "FreedesktopNotifier.h"
+#include "LocalNotifications.h"
+#include "NotificationStore.h"
+#include "Routine.h"
+
+#include <QMap>
+
+// Local notifications on the desktop: the pending ones live in one file of the data folder;
+// while the app runs each is shown when it falls due, and at start the ones that fell due while
+// the app was closed are shown once. A timer waits for the earliest due moment only, so an idle
+// app stays asleep.
+class DesktopLocalNotifications final : public LocalNotifications
+{
+    Q_OBJECT
+public:
+    DesktopLocalNotifications(const QString &dataFolder, QDBusConnection bus, QObject *parent = nullptr);
+    ~DesktopLocalNotifications() override;
+
+    void attach(const Clock &clock, FrameLoop &frames) override;
+    void scheduleOnce(int id, qint64 delayMs, const NotificationContent &content) override;
+    void scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs, const NotificationContent &content) override;
+    void cancel(int id) override;
+    // The desktop has no list of its own: the pending ones go to the log.
+    void showList() override;
+
+    QList<PendingNotification> pending() const { return m_pending.values(); }
+    QString storePath() const { return m_store.filePath(); }
+
+signals:
+    // A notification was shown (on the desktop or, without a service, in the log).
+    void shown(int id, const QString &title);
+
+private:
+    void put(int id, qint64 delayMs, qint64 intervalMs, const NotificationContent &content);
+    void showDue();
+    void rearm();
+    void persist();
+    Routine showWhenDue();
+    qint64 nowMs() const;
+
+    NotificationStore m_store;
+    FreedesktopNotifier m_notifier;
+    const Clock *m_clock = nullptr;
+    FrameLoop *m_frames = nullptr;
+    QMap<int, PendingNotification> m_pending;
+    RoutineHandle m_timer;
+};

@@ -1,0 +1,148 @@
+#include "NotificationStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <climits>
+#include <cmath>
+#include <QDebug>
+#include <optional>
+
+namespace {
+
+// JSON numbers are doubles: whole numbers are exact up to 2^53, far past any moment we keep.
+constexpr double kMaxExactInteger = 9007199254740992.0;
+
+std::optional<qint64> wholeNumber(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || std::abs(number) > kMaxExactInteger)
+        return std::nullopt;
+    return qint64(number);
+}
+
+QJsonObject toJson(const PendingNotification &entry)
+{
+    const NotificationContent &c = entry.content;
+    return {
+        {QStringLiteral("id"), entry.id},
+        {QStringLiteral("due"), double(entry.dueUtcMs)},
+        {QStringLiteral("interval"), double(entry.intervalMs)},
+        {QStringLiteral("title"), c.title},
+        {QStringLiteral("text"), c.text},
+        {QStringLiteral("accent"), c.accent.name(QColor::HexArgb)},
+        {QStringLiteral("sound"), c.sound},
+        {QStringLiteral("vibration"), c.vibration},
+        {QStringLiteral("lights"), c.lights},
+        {QStringLiteral("largeIcon"), c.largeIcon},
+        {QStringLiteral("soundName"), c.soundName},
+        {QStringLiteral("channel"), c.channel},
+        {QStringLiteral("actions"), QJsonArray::fromStringList(c.actions)},
+    };
+}
+
+std::optional<PendingNotification> fromJson(const QJsonValue &value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject o = value.toObject();
+    const auto id = wholeNumber(o.value(QStringLiteral("id")));
+    const auto due = wholeNumber(o.value(QStringLiteral("due")));
+    const auto interval = wholeNumber(o.value(QStringLiteral("interval")));
+    if (!id || *id < INT_MIN || *id > INT_MAX || !due || !interval || *interval < 0)
+        return std::nullopt;
+    for (const char *key : {"title", "text", "accent", "largeIcon", "soundName", "channel"}) {
+        if (!o.value(QLatin1String(key)).isString())
+            return std::nullopt;
+    }
+    for (const char *key : {"sound", "vibration", "lights"}) {
+        if (!o.value(QLatin1String(key)).isBool())
+            return std::nullopt;
+    }
+    const QJsonValue actions = o.value(QStringLiteral("actions"));
+    if (!actions.isArray())
+        return std::nullopt;
+    PendingNotification entry;
+    entry.id = int(*id);
+    entry.dueUtcMs = *due;
+    entry.intervalMs = *interval;
+    NotificationContent &c = entry.content;
+    c.title = o.value(QStringLiteral("title")).toString();
+    c.text = o.value(QStringLiteral("text")).toString();
+    c.accent = QColor::fromString(o.value(QStringLiteral("accent")).toString());
+    c.sound = o.value(QStringLiteral("sound")).toBool();
+    c.vibration = o.value(QStringLiteral("vibration")).toBool();
+    c.lights = o.value(QStringLiteral("lights")).toBool();
+    c.largeIcon = o.value(QStringLiteral("largeIcon")).toString();
+    c.soundName = o.value(QStringLiteral("soundName")).toString();
+    c.channel = o.value(QStringLiteral("channel")).toString();
+    for (const QJsonValue &action : actions.toArray()) {
+        if (!action.isString())
+            return std::nullopt;
+        c.actions.append(action.toString());
+    }
+    return entry;
+}
+
+} // namespace
+
+QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs) const
+{
+    QFile file(m_path);
+    if (!file.exists())
+        return {};
+    QString problem;
+    QList<PendingNotification> entries;
+    if (file.size() > kMaxFileBytes) {
+        problem = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+    } else {
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(file.read(kMaxFileBytes), &error);
+        if (!doc.isArray())
+            problem = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a list");
+        else if (doc.array().size() > kMaxEntries)
+            problem = QStringLiteral("more than %1 entries").arg(kMaxEntries);
+        for (const QJsonValue &value : doc.array()) {
+            if (!problem.isEmpty())
+                break;
+            if (const auto entry = fromJson(value))
+                entries.append(*entry);
+            else
+                problem = QStringLiteral("entry %1 is malformed").arg(entries.size());
+        }
+    }
+    file.close();
+    if (problem.isEmpty())
+        return entries;
+    // Keep the unreadable file for inspection; the app goes on with nothing pending.
+    const QString aside = m_path + QStringLiteral(".broken-")
+                          + QDateTime::fromMSecsSinceEpoch(nowUtcMs, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
+    QFile::remove(aside);
+    QFile::rename(m_path, aside);
+    qWarning("notifications: %s could not be read (%s); kept as %s, starting empty", qPrintable(m_path),
+             qPrintable(problem), qPrintable(aside));
+    return {};
+}
+
+bool NotificationStore::save(const QList<PendingNotification> &pending) const
+{
+    QJsonArray list;
+    for (const PendingNotification &entry : pending)
+        list.append(toJson(entry));
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(list).toJson()) < 0 || !file.commit()) {
+        qCritical("notifications: could not write %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        return false;
+    }
+    return true;
+}
