@@ -21,10 +21,28 @@ function listen(server, port, host) {
   });
 }
 
-function closeServer(server) {
+// Every socket of the server from its first byte: closeAllConnections() only knows connections
+// that finished their TLS handshake, and one still in it would hold close() for minutes.
+function trackSockets(server) {
+  const sockets = new Set();
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.once('close', () => sockets.delete(socket));
+  });
+  return sockets;
+}
+
+const CLOSE_GRACE_MS = 200;
+
+// Stops listening and ends every socket: the goodbyes already written get out, and whatever is
+// still open after a short grace is cut, so a stop never waits on a peer.
+function closeServer(server, sockets) {
   return new Promise((resolve) => {
     server.close(() => resolve());
-    server.closeAllConnections?.();
+    for (const socket of sockets) socket.end();
+    setTimeout(() => {
+      for (const socket of sockets) socket.destroy();
+    }, CLOSE_GRACE_MS).unref();
   });
 }
 
@@ -48,16 +66,19 @@ async function start(opts) {
 
   let apiPort = opts.apiPort;
   const api = createApiServer({ tls, store, operator, contentDir: opts.content, host: opts.host, port: () => apiPort });
-  const admin = createAdminServer({ store, operator, chat, onReset: () => chat.clearQueue() });
+  const admin = createAdminServer({ store, operator, chat, onReset: () => chat.reset() });
 
+  const servers = [chatHttps, api, admin].map((server) => ({ server, sockets: trackSockets(server) }));
   const ports = {};
   ports.chat = await listen(chatHttps, opts.chatPort, opts.host);
   ports.api = apiPort = await listen(api, opts.apiPort, opts.host);
   ports.admin = await listen(admin, opts.adminPort, ADMIN_HOST);
 
   async function close() {
-    await chat.close();
-    await Promise.all([closeServer(chatHttps), closeServer(api), closeServer(admin)]);
+    chat.disconnectAll(); // every app hears the goodbye before the sockets end
+    const chatClosed = chat.close();
+    await Promise.all(servers.map(({ server, sockets }) => closeServer(server, sockets)));
+    await chatClosed;
   }
   return { ports, close };
 }

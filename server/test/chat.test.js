@@ -117,3 +117,16 @@ test('the admin API pushes a reply to every connected app at once', async () => 
   assert.equal(sent.data.clients, 1);
   assert.equal((await reply).value, 'おしらせだよ,[telephone:0]');
 });
+
+test('reset forgets the queued replies and the recorded events; seq goes on counting', async () => {
+  await server.admin('POST', '/chat/next-reply', { value: 'のこりもの' });
+  const before = (await server.admin('GET', '/chat/events')).data;
+  const lastSeq = before.at(-1).seq;
+  await server.admin('POST', '/reset');
+  assert.deepEqual((await server.admin('GET', '/chat/events')).data, []);
+  const [, reply] = await say('ただいま');
+  assert.notEqual(reply.value, 'のこりもの');
+  const after = (await server.admin('GET', '/chat/events')).data;
+  assert.deepEqual(after.map((e) => e.event), ['publish']);
+  assert.ok(after[0].seq > lastSeq);
+});

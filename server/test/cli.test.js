@@ -22,6 +22,35 @@ test('prints READY once and exits cleanly on SIGTERM and SIGINT', async () => {
   }
 });
 
+test('SIGTERM ends at once while a peer holds a socket open in each stage of a connection', { timeout: 5000 }, async () => {
+  const net = require('node:net');
+  const tls = require('node:tls');
+  const server = await startServer();
+  const sockets = [];
+  const open = (make) =>
+    new Promise((resolve) => {
+      const socket = make();
+      socket.on('error', () => {});
+      sockets.push(socket);
+      socket.once(socket instanceof tls.TLSSocket ? 'secureConnect' : 'connect', resolve);
+    });
+  // Before its TLS handshake, on each port.
+  for (const port of [server.ports.chat, server.ports.api, server.ports.admin]) await open(() => net.connect(port, '127.0.0.1'));
+  // A request whose body never ends, and a joined chat client.
+  await open(() => tls.connect({ host: '127.0.0.1', port: server.ports.api, ca: CA }));
+  sockets.at(-1).write('POST /api/2/users/register.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\na=');
+  const chat = await server.socket();
+  const heard = new Promise((resolve) => chat.once('disconnect', resolve));
+  const exited = new Promise((resolve) => server.child.once('exit', (code) => resolve(code)));
+  const began = Date.now();
+  server.child.kill('SIGTERM');
+  assert.equal(await exited, 0);
+  assert.ok(Date.now() - began < 1500, `took ${Date.now() - began} ms`);
+  assert.equal(await heard, 'io server disconnect');
+  for (const socket of sockets) socket.destroy();
+  await server.stop();
+});
+
 test('the chat speaks Engine.IO 4 on a plain websocket, with the ping timing of the options', async () => {
   const server = await startServer(['--ping-interval', '300', '--ping-timeout', '400']);
   // The transport the socket.io package itself uses, as the app's own client would connect.

@@ -120,8 +120,10 @@ class ChatServer {
     return this.nextReplies.length;
   }
 
-  clearQueue() {
+  /** Forgets the queued replies and the recorded events; seq keeps counting, so a `since` stays valid. */
+  reset() {
     this.nextReplies = [];
+    this.events = [];
   }
 
   clientCount() {
