@@ -9,6 +9,24 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+// A loopback port this process holds bound and never listens on: a connection to it is refused
+// at once, and no other program (a local server someone runs, another test) can take it while
+// the object lives.
+class ClosedPort
+{
+public:
+    ClosedPort();
+    ~ClosedPort();
+    ClosedPort(const ClosedPort &) = delete;
+    ClosedPort &operator=(const ClosedPort &) = delete;
+
+    int port() const { return m_port; }
+
+private:
+    int m_socket = -1;
+    int m_port = 0;
+};
+
 // A Node script run for a test: started, awaited until it prints its "READY ..." line, and
 // stopped (SIGTERM, then kill) when the object goes.
 class NodeProcess

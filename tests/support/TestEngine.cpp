@@ -40,6 +40,13 @@ TestEngine::TestEngine(Options options)
     m_window = std::make_unique<QQuickWindow>();
     m_window->resize(390, 844);
     m_engine->scenes().setContainer(m_window->contentItem());
+    // A server someone runs on the default ports must not answer a test.
+    const ServerConfig appDefaults;
+    const QString closed = QStringLiteral("127.0.0.1:%1").arg(m_closedPort.port());
+    if (options.servers.DOMAIN == appDefaults.DOMAIN)
+        options.servers.DOMAIN = closed;
+    if (options.servers.NODEJS_SERVER == appDefaults.NODEJS_SERVER)
+        options.servers.NODEJS_SERVER = QStringLiteral("wss://") + closed;
     if (options.withServices)
         m_services = std::make_unique<AppServices>(*m_engine, options.servers, false);
 }

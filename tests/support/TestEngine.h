@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "FakeDevices.h"
+#include "LocalServer.h"
 #include "ManualAnimationDriver.h"
 #include "ManualClock.h"
 #include "ServerConfig.h"
@@ -28,7 +29,9 @@ public:
     {
         bool withServices = true;   // also build the app's long-lived services
         QDateTime start = QDateTime(QDate(2026, 4, 1), QTime(9, 0));
-        ServerConfig servers{};     // where the services find the operator's servers
+        // Where the services find the operator's servers. DOMAIN and NODEJS_SERVER left at the
+        // app's defaults point at a closed port of this engine's own instead.
+        ServerConfig servers{};
     };
     TestEngine();
     explicit TestEngine(Options options);
@@ -53,6 +56,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    ClosedPort m_closedPort;
     FakeDevices m_devices;
     ManualAnimationDriver m_animations;
     std::unique_ptr<QQmlEngine> m_qml;
