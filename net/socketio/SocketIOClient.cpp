@@ -195,12 +195,12 @@ void SocketIOClient::onSocketPacket(QStringView message)
     case PacketType::Connect: {
         if (m_state != State::Joining)
             return;
-        m_everConnected = true;
         m_failures = 0;
         setState(State::Connected);
-        const QList<QString> early = std::exchange(m_early, {});
-        for (const QString &frame : early)
-            sendFrame(frame);
+        const QList<Held> held = std::exchange(m_held, {});
+        m_heldBytes = 0;
+        for (const Held &waiting : held)
+            transmit(waiting.event, waiting.frame);
         fire(QStringLiteral("open"), std::nullopt);
         break;
     }
@@ -274,10 +274,6 @@ void SocketIOClient::drop(const QString &reason, bool retry)
             socket->deleteLater();
         }
     }
-    if (!m_everConnected && !m_early.isEmpty()) {
-        qCWarning(lumoraLog, "[SocketIO] %lld early emits dropped: the first link failed", qlonglong(m_early.size()));
-        m_early.clear();
-    }
     m_retry.stop();
     if (retry) {
         const double delay = std::min(m_settings.reconnectDelay * std::pow(2.0, m_failures), m_settings.reconnectDelayMax);
@@ -302,17 +298,31 @@ void SocketIOClient::protocolError(const QString &what, QStringView frame)
 void SocketIOClient::sendEvent(const QString &event, const QByteArray &payloadJson)
 {
     const QString frame = EngineIo::encode(EngineIo::PacketType::Message, SocketIo::encodeEvent(event, payloadJson));
-    if (m_state == State::Connected) {
-        if (m_open.maxPayload > 0 && frame.size() > m_open.maxPayload / 3 && frame.toUtf8().size() > m_open.maxPayload) {
-            qCWarning(lumoraLog, "[SocketIO] emit \"%s\" dropped: larger than the server takes", qPrintable(event));
-            return;
-        }
-        sendFrame(frame);
-    } else if (!m_everConnected && m_failures == 0 && (m_state == State::Opening || m_state == State::Joining)) {
-        m_early.append(frame);
-    } else {
-        qCWarning(lumoraLog, "[SocketIO] emit \"%s\" dropped: not connected", qPrintable(event));
+    if (m_state == State::Connected)
+        transmit(event, frame);
+    else
+        hold(event, frame);
+}
+
+void SocketIOClient::hold(const QString &event, const QString &frame)
+{
+    const qint64 bytes = frame.size() * qint64(sizeof(QChar));
+    if (m_held.size() >= m_settings.maxHeldEmits || m_heldBytes + bytes > m_settings.maxHeldBytes) {
+        qCWarning(lumoraLog, "[SocketIO] emit \"%s\" dropped: %lld emits already wait for the link", qPrintable(event),
+                  qlonglong(m_held.size()));
+        return;
     }
+    m_held.append({event, frame});
+    m_heldBytes += bytes;
+}
+
+void SocketIOClient::transmit(const QString &event, const QString &frame)
+{
+    if (m_open.maxPayload > 0 && frame.size() > m_open.maxPayload / 3 && frame.toUtf8().size() > m_open.maxPayload) {
+        qCWarning(lumoraLog, "[SocketIO] emit \"%s\" dropped: larger than the server takes", qPrintable(event));
+        return;
+    }
+    sendFrame(frame);
 }
 
 void SocketIOClient::sendFrame(const QString &frame)

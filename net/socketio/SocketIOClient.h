@@ -19,7 +19,8 @@ class QWebSocket;
 // server's pings, and reconnects on its own with a bounded back-off until Close(). Everything,
 // handlers included, runs on the main thread. Besides the server's events it reports its own
 // "open" (namespace joined), "close" (an open link ended) and "error" (an attempt failed or the
-// server refused the join).
+// server refused the join). Emits made while the link is down wait, in order and within bounds,
+// and go out once the next link has joined.
 class SocketIOClient final : public QObject
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
         double reconnectDelayMax = 5.0;    // the back-off never waits longer than this
         double connectTimeout = 20.0;      // seconds for a link to open and join
         qint64 maxIncomingMessage = 1024 * 1024;  // bytes; a larger message resets the link
+        int maxHeldEmits = 64;                    // emits kept while down; later ones are dropped
+        qint64 maxHeldBytes = 256 * 1024;         // their frames' size together
     };
     // The event name and its first argument when that is a JSON object (none without one).
     using Handler = std::function<void(const QString &event, const std::optional<QJsonObject> &payload)>;
@@ -53,6 +56,8 @@ public:
 
     bool connected() const { return m_state == State::Connected; }
     QUrl address() const;
+    // Emits waiting for the link.
+    int heldCount() const { return int(m_held.size()); }
 
 signals:
     void connectedChanged();
@@ -70,6 +75,8 @@ private:
     void drop(const QString &reason, bool retry);
     void protocolError(const QString &what, QStringView frame);
     void sendEvent(const QString &event, const QByteArray &payloadJson);
+    void hold(const QString &event, const QString &frame);
+    void transmit(const QString &event, const QString &frame);
     void sendFrame(const QString &frame);
     void setState(State state);
     void fire(const QString &event, const std::optional<QJsonObject> &payload);
@@ -83,9 +90,14 @@ private:
     QWebSocket *m_socket = nullptr;
     QHash<QString, QList<Handler>> m_handlers;
     EngineIo::OpenSettings m_open;
-    // Emits made before the first link opened; sent once it does, dropped if that attempt fails.
-    QList<QString> m_early;
-    bool m_everConnected = false;
+    struct Held
+    {
+        QString event;
+        QString frame;
+    };
+    // Emits made while no link was joined, oldest first; each goes out once, on the next join.
+    QList<Held> m_held;
+    qint64 m_heldBytes = 0;
     int m_failures = 0;
     double m_deadline = 0;
     RoutineHandle m_watchdog;
