@@ -1,6 +1,7 @@
 #include "SocketIOManager.h"
 
 #include "AppConfig.h"
+#include "ChatLinkWatch.h"
 #include "Clock.h"
 #include "DataSave.h"
 #include "DateText.h"
@@ -81,6 +82,7 @@ void SocketIOManager::componentComplete()
     Lifecycle &lifecycle = Engine::instance()->lifecycle();
     connect(&lifecycle, &Lifecycle::background, this, &SocketIOManager::toBackground);
     connect(&lifecycle, &Lifecycle::foreground, this, &SocketIOManager::toForeground);
+    linkWatch = new ChatLinkWatch(*socket, lifecycle, Engine::instance()->frames(), this);
 
     ConnectAndSetting();
 }

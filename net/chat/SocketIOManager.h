@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+class ChatLinkWatch;
 class ReplyDelivery;
 class SocketIOClient;
 
@@ -42,6 +43,8 @@ public:
     std::optional<TalkingData> pastMyTalkingData;
     QList<TAlarm> alarmsCheckDuplicated;
     bool canConnect = false;
+    // Whether the link has been down for more than a moment; made with the socket at start-up.
+    ChatLinkWatch *linkWatch = nullptr;
 
     // Emits the user's line (or a stamp token with its id); it shows once the server echoes it.
     Q_INVOKABLE void Send(const QString &text, int itemId);

@@ -3,7 +3,9 @@
 #include "TestEngine.h"
 #include "TlsTrust.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -13,18 +15,52 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
-// Network tests talk to real peers, so the manual clock follows real time while the event loop
-// runs: waits, pings and back-offs happen as they would in the app.
+// Network tests talk to real peers while the app's clock stands still: a peer's answer takes
+// the real time it takes, and no deadline or back-off of the app passes meanwhile. Each burst of
+// events that comes in is followed by one frame, so routines awaiting it go on. Time that the
+// app measures itself (reply lines, back-offs, countdowns) is moved by the test once the awaited
+// event is in (advanceUntil, TestEngine::advance), so it costs no real time.
 inline bool pumpUntil(TestEngine &t, const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    // Ends a wait for events in time to see the deadline; its own wake-ups run no frame.
+    bool woke = false;
+    QTimer wake;
+    QObject::connect(&wake, &QTimer::timeout, [&woke] { woke = true; });
+    wake.start(50);
+    QEventLoop loop;
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+        if (!std::exchange(woke, false))
+            t.clock().advanceFrames(1);
+    }
+    return true;
+}
+
+// Moves the clock frame by frame until done, within maxSeconds of clock time.
+inline bool advanceUntil(TestEngine &t, const std::function<bool()> &done, double maxSeconds = 10)
+{
+    for (int frame = 0; !done(); ++frame) {
+        if (frame >= maxSeconds * ManualClock::kFramesPerSecond)
+            return false;
+        t.clock().advanceFrames(1);
+    }
+    return true;
+}
+
+// Lets ms of real time pass with the clock following it: for the dialogue between a peer's own
+// timers and the app's clock (keep-alive pings), and nothing else.
+inline void pumpFor(TestEngine &t, int ms)
 {
     QElapsedTimer timer;
     timer.start();
     qint64 accounted = 0;
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
+    while (timer.elapsed() < ms) {
         QTest::qWait(2);
         const qint64 frames = (timer.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
         if (frames > 0) {
@@ -32,12 +68,6 @@ inline bool pumpUntil(TestEngine &t, const std::function<bool()> &done, int time
             accounted += frames * 1000 / ManualClock::kFramesPerSecond;
         }
     }
-    return true;
-}
-
-inline void pumpFor(TestEngine &t, int ms)
-{
-    pumpUntil(t, [] { return false; }, ms);
 }
 
 // The JSON a GET of url answers, trusting the app's CA; null when the request failed.
