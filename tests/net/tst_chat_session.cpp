@@ -1,6 +1,7 @@
 // The chat session against the operator server (the official Socket.IO server): what it sends,
 // what it stores, when the talk screen gets each line, and how it comes back after a restart,
 // a pause or a lost link. A scripted peer adds the payloads no real server sends.
+#include "ChatLinkWatch.h"
 #include "DataSave.h"
 #include "DateText.h"
 #include "Lifecycle.h"
@@ -60,7 +61,6 @@ private:
     QPointer<Me> me;
     QPointer<SocketIOManager> manager;
     std::unique_ptr<RecordingTalk> talk;
-    int since = 0;
     // Clock seconds at which each "publish" reached the session.
     QList<double> arrivals;
     // The question the session keeps, right after each "publish" was handled.
@@ -76,14 +76,15 @@ private:
         holder.reset(component.create());
         me = Me::Instance();
     }
+    // Restarts of the test server are quick; so are the retries.
+    static constexpr double kRetryMax = 1.0;
     void startSession(const QUrl &url)
     {
         manager = new SocketIOManager;
         SocketIOClient::Settings settings;
         settings.url = url;
-        // Restarts of the test server are quick; so are the retries.
         settings.reconnectDelay = 0.2;
-        settings.reconnectDelayMax = 1.0;
+        settings.reconnectDelayMax = kRetryMax;
         auto *client = new SocketIOClient(settings, manager);
         manager->componentComplete();
         client->On(QStringLiteral("publish"), [this](const QString &, const auto &) {
@@ -95,6 +96,13 @@ private:
     {
         wakeMe(stage, food);
         startSession(server.chatUrl());
+        return pumpUntil(*t, [this] { return manager->socket->connected(); });
+    }
+    // After the link dropped and the server is back: the next retry is due within the longest
+    // back-off, and its link then joins.
+    bool rejoins()
+    {
+        t->advance(kRetryMax);
         return pumpUntil(*t, [this] { return manager->socket->connected(); });
     }
     QJsonArray events(LocalServer &from, int after = 0)
@@ -110,28 +118,31 @@ private:
                 lines << row.text("chat_log");
         return lines;
     }
-    // The user's line goes out and its echo comes back.
+    // The user's line goes out and its echo comes back. The server has then also seen whatever
+    // the session sent before it.
     bool sendAndAwaitEcho(const QString &text)
     {
         const qsizetype before = talk->shown.size();
         manager->Send(text, 0);
         return pumpUntil(*t, [&] { return talk->shown.size() > before && talk->shown.last().isMe; });
     }
+    // Every line of the reply (or replies) that came in is shown, each at its second.
+    bool allLinesShown(int count) { return advanceUntil(*t, [&] { return talk->shown.size() == count; }, count + 1); }
+    int characterLines() const
+    {
+        return int(std::count_if(talk->shown.begin(), talk->shown.end(), [](const Shown &s) { return !s.isMe; }));
+    }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(server.start({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"), QStringLiteral("200"),
-                              QStringLiteral("--reply-delay"), QStringLiteral("0")}));
-    }
+    // The server's keep-alive pings are far apart: the clock the test moves never outruns them.
+    void initTestCase() { QVERIFY(server.start({QStringLiteral("--reply-delay"), QStringLiteral("0")})); }
     void init()
     {
+        server.admin("POST", QStringLiteral("/reset"));
         t = std::make_unique<TestEngine>();
         talk = std::make_unique<RecordingTalk>(t->clock());
         arrivals.clear();
         questionAtArrival.clear();
-        const QJsonArray seen = events(server);
-        since = seen.isEmpty() ? 0 : seen.last()[QLatin1String("seq")].toInt();
     }
     void cleanup()
     {
@@ -139,15 +150,22 @@ private slots:
         delete me.data();
         holder.reset();
         talk.reset();
+        // The server has seen this case's link go before the next case starts.
+        QVERIFY(pumpUntil(*t, [this] { return server.admin("GET", QStringLiteral("/state"))[QLatin1String("data")][QLatin1String("chat_clients")].toInt() == 0; }));
         t.reset();
     }
 
     void keepsTheLinkByPings()
     {
-        QVERIFY(connectToServer());
-        pumpFor(*t, 2000);
+        LocalServer own;
+        QVERIFY(own.start({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"), QStringLiteral("200")}));
+        wakeMe(QStringLiteral("4"));
+        startSession(own.chatUrl());
+        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
+        // Two rounds of ping and pong in real time: a missed pong ends the link within one.
+        pumpFor(*t, 2 * (300 + 200));
         QVERIFY(manager->socket->connected());
-        const QStringList seen = names(events(server, since));
+        const QStringList seen = names(events(own));
         QCOMPARE(seen.count(QStringLiteral("connect")), 1);
         QCOMPARE(seen.count(QStringLiteral("disconnect")), 0);
         // The introduction made before the link opened went out once it did, then "open".
@@ -162,7 +180,7 @@ private slots:
         QCOMPARE(talk->shown.first().line, escaped);
         QCOMPARE(talk->shown.first().time, DateText::format(t->clock().localNow(), DateText::kTalk));
         QCOMPARE(storedLines(1), QStringList{escaped});
-        const QJsonArray sent = events(server, since);
+        const QJsonArray sent = events(server);
         for (const QJsonValue &e : sent) {
             if (e[QLatin1String("event")] != QLatin1String("publish"))
                 continue;
@@ -193,12 +211,12 @@ private slots:
         // Every line is stored at once, none shown yet.
         QCOMPARE(storedLines(0), lines);
         QVERIFY(talk->shown.isEmpty());
-        QVERIFY(pumpUntil(*t, [&] { return talk->shown.size() == lines.size(); }));
+        QVERIFY(allLinesShown(lines.size()));
         for (int k = 0; k < lines.size(); ++k) {
             QCOMPARE(talk->shown[k].line, lines[k]);
             QVERIFY(!talk->shown[k].isMe);
             const double after = talk->shown[k].at - arrivals.first();
-            QVERIFY2(after >= k + 1 - 1e-3 && after <= k + 1 + 0.05, qPrintable(QString::number(after)));
+            QVERIFY2(qAbs(after - (k + 1)) < 1e-3, qPrintable(QString::number(after)));
         }
     }
 
@@ -208,9 +226,10 @@ private slots:
         QVERIFY(connectToServer());
         server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("a1,a2")}});
         QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 1; }));
-        pumpFor(*t, 500);
+        t->advance(0.5);
         server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("b1,b2")}});
-        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 4; }, 7000));
+        QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 2; }));
+        QVERIFY(allLinesShown(4));
         QStringList order;
         for (const Shown &s : std::as_const(talk->shown))
             order << s.line;
@@ -221,7 +240,8 @@ private slots:
     {
         QVERIFY(connectToServer());
         server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("もしもし,[telephone:0]")}});
-        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 2; }));
+        QVERIFY(pumpUntil(*t, [this] { return !arrivals.isEmpty(); }));
+        QVERIFY(allLinesShown(2));
         QCOMPARE(talk->shown[0].storedId, 0);
         QCOMPARE(talk->shown[1].storedId, manager->DatabaseHelper->getLastMessageId().value_or(-1));
         QVERIFY(talk->shown[1].storedId > 0);
@@ -244,22 +264,26 @@ private slots:
                      {{QStringLiteral("value"), reply}, {QStringLiteral("questionWait"), QJsonObject{{QStringLiteral("question_id"), QStringLiteral("9")}, {QStringLiteral("count"), 2}}}});
         QVERIFY(sendAndAwaitEcho(QStringLiteral("ねえ")));
         QVERIFY(pumpUntil(*t, [this] { return !arrivals.isEmpty(); }));
-        pumpFor(*t, 1300);
-        const QJsonArray seen = events(server, since);
-        const auto refind = std::find_if(seen.begin(), seen.end(), [](const QJsonValue &e) { return e[QLatin1String("event")] == QLatin1String("refind"); });
-        QCOMPARE(refind != seen.end(), asksAgain);
+        QCOMPARE(questionAtArrival.first(), asksAgain ? QStringLiteral("0") : QStringLiteral("9"));
         if (asksAgain) {
-            // The server answers the new ask with a reply of its own; the first one is dropped.
-            QCOMPARE((*refind)[QLatin1String("payload")][QLatin1String("value")].toString(), QStringLiteral("ねえ"));
+            // The server answers the new ask with a reply of its own; its first line comes no
+            // sooner than a line of the dropped reply would have.
+            QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 2; }));
+            QVERIFY(advanceUntil(*t, [this] { return characterLines() > 0; }, 2));
             QVERIFY(!storedLines(0).contains(reply));
             QVERIFY(std::none_of(talk->shown.begin(), talk->shown.end(), [&](const Shown &s) { return s.line == reply; }));
-            QCOMPARE(questionAtArrival.first(), QStringLiteral("0"));
         } else {
             QCOMPARE(storedLines(0), QStringList{reply});
-            QCOMPARE(manager->myQuestionWait.question_id, QStringLiteral("9"));
             QCOMPARE(manager->myQuestionWait.count, 2);
             QVERIFY(!manager->pastMyTalkingData);
+            // A "refind" would have reached the server before the next line does.
+            QVERIFY(sendAndAwaitEcho(QStringLiteral("ねえねえ")));
         }
+        const QJsonArray seen = events(server);
+        const auto refind = std::find_if(seen.begin(), seen.end(), [](const QJsonValue &e) { return e[QLatin1String("event")] == QLatin1String("refind"); });
+        QCOMPARE(refind != seen.end(), asksAgain);
+        if (asksAgain)
+            QCOMPARE((*refind)[QLatin1String("payload")][QLatin1String("value")].toString(), QStringLiteral("ねえ"));
     }
 
     void nameIsFilledIn_data()
@@ -283,7 +307,8 @@ private slots:
             DataSave::SaveDataWithTypeString(QStringLiteral("user_name"), name);
         QVERIFY(connectToServer());
         server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), value}});
-        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 1; }));
+        QVERIFY(pumpUntil(*t, [this] { return !arrivals.isEmpty(); }));
+        QVERIFY(allLinesShown(1));
         QCOMPARE(talk->shown.first().line, shown);
         QCOMPARE(storedLines(0), QStringList{shown});
     }
@@ -302,48 +327,67 @@ private slots:
     {
         QFETCH(QString, stage);
         QFETCH(bool, introduces);
-        LocalServer own;
-        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
         wakeMe(stage);
-        startSession(own.chatUrl());
+        startSession(server.chatUrl());
         QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
-        pumpFor(*t, 200);
-        QStringList seen = names(events(own));
+        // Whatever the session sends on opening reaches the server before the user's first line.
+        QVERIFY(sendAndAwaitEcho(QStringLiteral("いち")));
+        QStringList seen = names(events(server));
         QCOMPARE(seen.count(QStringLiteral("open")), 1);
         QCOMPARE(seen.count(QStringLiteral("connected")), introduces ? 1 : 0);
+        const int before = events(server).last()[QLatin1String("seq")].toInt();
 
-        own.stop();
+        server.admin("POST", QStringLiteral("/chat/disconnect"));
         QVERIFY(pumpUntil(*t, [this] { return !manager->socket->connected(); }));
-        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
-        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }, 10000));
-        pumpFor(*t, 200);
-        seen = names(events(own));
+        QVERIFY(rejoins());
+        QVERIFY(sendAndAwaitEcho(QStringLiteral("に")));
+        seen = names(events(server, before));
         QCOMPARE(seen.count(QStringLiteral("open")), 0);
         QCOMPARE(seen.count(QStringLiteral("connected")), introduces ? 1 : 0);
         if (introduces) {
-            const QJsonArray all = events(own);
+            const QJsonArray all = events(server, before);
             const auto hello = std::find_if(all.begin(), all.end(), [](const QJsonValue &e) { return e[QLatin1String("event")] == QLatin1String("connected"); });
             QCOMPARE((*hello)[QLatin1String("payload")][QLatin1String("user_id")].toString(), QStringLiteral("483"));
         }
     }
 
-    void sendWhileDownStoresNothing()
+    // The server stops while the talk is open: a line typed meanwhile waits for the link, the
+    // talk is told the link is down once the outage lasts, and when the server is back the line
+    // goes out once and its echo brings it into the talk.
+    void lineTypedWhileDownArrivesWithTheLink()
     {
         LocalServer own;
         QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
         wakeMe(QStringLiteral("4"));
         startSession(own.chatUrl());
         QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
+        QVERIFY(!manager->linkWatch->down());
         own.stop();
         QVERIFY(pumpUntil(*t, [this] { return !manager->socket->connected(); }));
-        manager->Send(QStringLiteral("とどかない"), 0);
-        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
-        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }, 10000));
-        pumpFor(*t, 1500);
-        QVERIFY(!names(events(own)).contains(QStringLiteral("publish")));
-        QCOMPARE(storedLines(1), QStringList());
-        QCOMPARE(storedLines(0), QStringList());
+        const QString line = QStringLiteral("とどくかな");
+        manager->Send(line, 0);
+        manager->Send(QStringLiteral("[stamp:3]"), 3);
+        // A moment of outage shows nothing; a lasting one does.
+        t->advance(ChatLinkWatch::kGraceSeconds - 0.1);
+        QVERIFY(!manager->linkWatch->down());
+        QVERIFY(advanceUntil(*t, [this] { return manager->linkWatch->down(); }, 0.2));
         QVERIFY(talk->shown.isEmpty());
+        QCOMPARE(storedLines(1), QStringList());
+
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        QVERIFY(rejoins());
+        QVERIFY(!manager->linkWatch->down());
+        QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 2; }));
+        QCOMPARE(storedLines(1), (QStringList{line, QStringLiteral("[stamp:3]")}));
+        QCOMPARE(talk->shown.first().line, line);
+        QVERIFY(talk->shown.first().isMe);
+        QJsonArray published;
+        for (const QJsonValue &e : events(own))
+            if (e[QLatin1String("event")] == QLatin1String("publish"))
+                published.append(e[QLatin1String("payload")]);
+        QCOMPARE(published.size(), 2);
+        QCOMPARE(published[0][QLatin1String("value")].toString(), line);
+        QCOMPARE(published[1][QLatin1String("item_id")].toString(), QStringLiteral("3"));
     }
 
     void pauseClosesAndResumeIntroducesAgain()
@@ -352,13 +396,16 @@ private slots:
         Lifecycle &lifecycle = t->engine().lifecycle();
         lifecycle.setInBackground(true);
         QVERIFY(!manager->socket->connected());
-        QVERIFY(pumpUntil(*t, [&] { return names(events(server, since)).contains(QStringLiteral("disconnect")); }));
-        pumpFor(*t, 1500);
+        QVERIFY(pumpUntil(*t, [&] { return names(events(server)).contains(QStringLiteral("disconnect")); }));
+        // Past every back-off: a closed link stays closed in the background, and the talk is
+        // not told of an outage there.
+        t->advance(kRetryMax + ChatLinkWatch::kGraceSeconds);
         QVERIFY(!manager->socket->connected());
+        QVERIFY(!manager->linkWatch->down());
         lifecycle.setInBackground(false);
         QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
-        pumpFor(*t, 200);
-        const QStringList seen = names(events(server, since));
+        QVERIFY(sendAndAwaitEcho(QStringLiteral("ただいま")));
+        const QStringList seen = names(events(server));
         QCOMPARE(seen.count(QStringLiteral("connect")), 2);
         QCOMPARE(seen.count(QStringLiteral("open")), 1);
         QCOMPARE(seen.count(QStringLiteral("connected")), 2);
@@ -387,7 +434,8 @@ private slots:
         QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
         peer.send(frame);
         peer.send(QStringLiteral(R"(42["publish",{"chara_id":"1","value":"good","questionWait":{"question_id":"5","count":1}}])"));
-        QVERIFY(pumpUntil(*t, [this] { return talk->shown.size() == 1; }));
+        QVERIFY(pumpUntil(*t, [this] { return manager->myQuestionWait.question_id == QLatin1String("5"); }));
+        QVERIFY(allLinesShown(1));
         QCOMPARE(talk->shown.first().line, QStringLiteral("good"));
         QCOMPARE(storedLines(0), QStringList{QStringLiteral("good")});
         QCOMPARE(storedLines(1), QStringList());

@@ -37,15 +37,29 @@ private:
     Recorder recorder;
 
     // A client joined to the peer's first link.
-    void joinClient()
+    void joinClient(SocketIOClient::Settings settings = {})
     {
-        SocketIOClient::Settings settings;
         settings.url = peer->url();
         client = std::make_unique<SocketIOClient>(settings);
         recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("close"), QStringLiteral("error"), QStringLiteral("publish")});
         QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
         peer->send(QStringLiteral(R"(40{"sid":"n1"})"));
         QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
+    }
+    // The first retry after a link ended or failed: its back-off passes, then the new link
+    // reaches the peer.
+    bool retries(int links)
+    {
+        t->advance(SocketIOClient::Settings{}.reconnectDelay);
+        return pumpUntil(*t, [this, links] { return peer->links.size() == links; });
+    }
+    // The frames after the join of the peer's newest link, once `last` has come in: a frame
+    // sent before it arrives before it.
+    QStringList framesUpTo(const QString &last)
+    {
+        if (!pumpUntil(*t, [&] { return peer->last().received.contains(last); }))
+            return {};
+        return peer->last().received.mid(1);
     }
 
 private slots:
@@ -71,7 +85,7 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             peer->send(QStringLiteral("2"));
             QVERIFY(pumpUntil(*t, [&] { return peer->last().received.count(QStringLiteral("3")) == i + 1; }));
-            pumpFor(*t, 250);
+            t->advance(0.25);
         }
         // Pings kept it alive well past interval + timeout.
         QVERIFY(client->connected());
@@ -81,10 +95,11 @@ private slots:
     void missedPingResetsAndReconnects()
     {
         joinClient();
-        QVERIFY(pumpUntil(*t, [this] { return !client->connected(); }, 1500));
+        // Interval + timeout of the open packet without a ping.
+        QVERIFY(advanceUntil(*t, [this] { return !client->connected(); }, 0.5 + 1.0 / ManualClock::kFramesPerSecond));
         QCOMPARE(recorder.count(QStringLiteral("close")), 1);
-        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2; }, 3000));
-        QVERIFY(peer->links.first().closed || pumpUntil(*t, [this] { return peer->links.first().closed; }));
+        QVERIFY(retries(2));
+        QVERIFY(pumpUntil(*t, [this] { return peer->links.first().closed; }));
     }
 
     void serverEndsSession_data()
@@ -102,7 +117,8 @@ private slots:
         peer->send(frame);
         QVERIFY(pumpUntil(*t, [&] { return recorder.count(reported) == 1; }));
         QVERIFY(!client->connected());
-        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40")); }));
+        QVERIFY(retries(2));
+        QVERIFY(pumpUntil(*t, [this] { return peer->last().received.contains(QStringLiteral("40")); }));
         peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
         QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
         QCOMPARE(recorder.count(QStringLiteral("open")), 2);
@@ -119,7 +135,7 @@ private slots:
         QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 1; }));
         QVERIFY(!client->connected());
         QCOMPARE(recorder.count(QStringLiteral("open")), 0);
-        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2; }, 3000));
+        QVERIFY(retries(2));
     }
 
     // Intervals whose sum passes 32 bits once timed the link out before it had joined.
@@ -165,20 +181,81 @@ private slots:
         QCOMPARE(peer->last().received.at(3), QStringLiteral("42[\"say \\\"hi\\\"\",{\"a\":1}]"));
     }
 
-    void emitWhileDownIsDropped()
+    void emitsWhileDownWaitForTheNextLink()
     {
         joinClient();
         client->Close();
-        QVERIFY(!client->connected());
         QVERIFY(pumpUntil(*t, [this] { return peer->last().closed; }));
         QVERIFY(peer->last().received.contains(QStringLiteral("41")));
-        client->Emit(QStringLiteral("publish"), QByteArray(R"({"value":"late"})"));
+        client->Emit(QStringLiteral("publish"), QByteArray(R"({"value":"one"})"));
+        client->Emit(QStringLiteral("publish"), QByteArray(R"({"value":"two"})"));
+        QCOMPARE(client->heldCount(), 2);
+        client->Connect();
+        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40")); }));
+        // Nothing goes out before the join.
+        QCOMPARE(peer->last().received, QStringList{QStringLiteral("40")});
+        peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
+        QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
+        client->Emit(QStringLiteral("publish"), QByteArray(R"({"value":"three"})"));
+        // In order, each once.
+        QCOMPARE(framesUpTo(QStringLiteral(R"(42["publish",{"value":"three"}])")),
+                 (QStringList{QStringLiteral(R"(42["publish",{"value":"one"}])"), QStringLiteral(R"(42["publish",{"value":"two"}])"),
+                              QStringLiteral(R"(42["publish",{"value":"three"}])")}));
+        QCOMPARE(client->heldCount(), 0);
+    }
+
+    void heldEmitsOutlastAFailedAttempt()
+    {
+        SocketIOClient::Settings settings;
+        settings.url = peer->url();
+        client = std::make_unique<SocketIOClient>(settings);
+        recorder.attach(*client, {QStringLiteral("error")});
+        client->Emit(QStringLiteral("connected"), QByteArray(R"({"user_id":"7"})"));
+        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
+        peer->send(QStringLiteral(R"(44{"message":"not now"})"));
+        QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 1; }));
+        QVERIFY(retries(2));
+        QVERIFY(pumpUntil(*t, [this] { return peer->last().received.contains(QStringLiteral("40")); }));
+        peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
+        client->Emit(QStringLiteral("open"));
+        QCOMPARE(framesUpTo(QStringLiteral(R"(42["open"])")),
+                 (QStringList{QStringLiteral(R"(42["connected",{"user_id":"7"}])"), QStringLiteral(R"(42["open"])")}));
+        QVERIFY(peer->links.first().received == QStringList{QStringLiteral("40")});
+    }
+
+    void heldEmitsAreBounded_data()
+    {
+        QTest::addColumn<int>("maxEmits");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QStringList>("sent");
+        const QStringList all{QStringLiteral("a"), QStringLiteral("bb"), QStringLiteral("ccc")};
+        QTest::newRow("room for all") << 3 << qint64(1024) << all;
+        QTest::newRow("by count: the oldest two") << 2 << qint64(1024) << all.mid(0, 2);
+        // 42["x","a"] is 10 characters, 20 bytes held.
+        QTest::newRow("by size: what fits") << 3 << qint64(20 + 22 + 10) << all.mid(0, 2);
+    }
+    void heldEmitsAreBounded()
+    {
+        QFETCH(int, maxEmits);
+        QFETCH(qint64, maxBytes);
+        QFETCH(QStringList, sent);
+        SocketIOClient::Settings settings;
+        settings.maxHeldEmits = maxEmits;
+        settings.maxHeldBytes = maxBytes;
+        joinClient(settings);
+        client->Close();
+        for (const char *value : {"\"a\"", "\"bb\"", "\"ccc\""})
+            client->Emit(QStringLiteral("x"), QByteArray(value));
         client->Connect();
         QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40")); }));
         peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
         QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
-        pumpFor(*t, 100);
-        QCOMPARE(peer->last().received, QStringList{QStringLiteral("40")});
+        client->Emit(QStringLiteral("end"));
+        QStringList expected;
+        for (const QString &value : sent)
+            expected << QStringLiteral(R"(42["x","%1"])").arg(value);
+        expected << QStringLiteral(R"(42["end"])");
+        QCOMPARE(framesUpTo(QStringLiteral(R"(42["end"])")), expected);
     }
 
     void closeStopsReconnecting()
@@ -186,8 +263,12 @@ private slots:
         joinClient();
         client->Close();
         QCOMPARE(recorder.count(QStringLiteral("close")), 1);
-        pumpFor(*t, 1500);
-        QCOMPARE(peer->links.size(), 1);
+        // Longer than the longest back-off: a retry would have started.
+        t->advance(SocketIOClient::Settings{}.reconnectDelayMax + 1);
+        // A client that starts only now reaches the peer behind any such retry.
+        SocketIOClient later({.url = peer->url()});
+        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() >= 2 && peer->last().received.contains(QStringLiteral("40")); }));
+        QCOMPARE(peer->links.size(), 2);
     }
 
     void untrustedServerIsRefused()
@@ -199,7 +280,9 @@ private slots:
         settings.url = stranger.url();
         client = std::make_unique<SocketIOClient>(settings);
         recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("error")});
-        QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) >= 2; }, 5000));
+        QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 1; }));
+        t->advance(SocketIOClient::Settings{}.reconnectDelay);
+        QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 2; }));
         QCOMPARE(recorder.count(QStringLiteral("open")), 0);
         QVERIFY(!client->connected());
         QVERIFY(std::none_of(stranger.links.begin(), stranger.links.end(), [](const RawPeer::Link &l) { return !l.received.isEmpty(); }));
@@ -237,7 +320,7 @@ private slots:
         peer->send(QStringLiteral(R"(42["publish",{"value":"after"}])"));
         if (resets) {
             QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("close")) == 1; }));
-            QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2; }, 3000));
+            QVERIFY(retries(2));
         } else {
             QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("publish")) == 1; }));
             QVERIFY(client->connected());
