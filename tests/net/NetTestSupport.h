@@ -53,14 +53,17 @@ inline bool advanceUntil(TestEngine &t, const std::function<bool()> &done, doubl
     return true;
 }
 
-// Lets ms of real time pass with the clock following it: for the dialogue between a peer's own
-// timers and the app's clock (keep-alive pings), and nothing else.
-inline void pumpFor(TestEngine &t, int ms)
+// The clock follows real time until done, within timeoutMs: for the dialogue between a peer's
+// own timing and the app's clock (keep-alive pings, a deadline against a trickling answer), and
+// nothing else.
+inline bool pumpInRealTimeUntil(TestEngine &t, const std::function<bool()> &done, int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
     qint64 accounted = 0;
-    while (timer.elapsed() < ms) {
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
         QTest::qWait(2);
         const qint64 frames = (timer.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
         if (frames > 0) {
@@ -68,6 +71,12 @@ inline void pumpFor(TestEngine &t, int ms)
             accounted += frames * 1000 / ManualClock::kFramesPerSecond;
         }
     }
+    return true;
+}
+
+inline void pumpFor(TestEngine &t, int ms)
+{
+    pumpInRealTimeUntil(t, [] { return false; }, ms);
 }
 
 // The JSON a GET of url answers, trusting the app's CA; null when the request failed.

@@ -417,7 +417,8 @@ private slots:
                 ++calls;
             });
         }
-        QVERIFY(pumpUntil(*t, [&] { return done.has_value(); }, 8000));
+        // The deadline is the app's clock against the peer's real pace.
+        QVERIFY(pumpInRealTimeUntil(*t, [&] { return done.has_value(); }, 8000));
         QCOMPARE(*done, ok);
         QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
         pumpFor(*t, 100);
