@@ -53,6 +53,8 @@ bool AppLauncher::start(const QString &firstScene)
         qCritical("app: the main window could not be loaded");
         return false;
     }
+    if (m_options.windowSize.isValid())
+        m_window->resize(m_options.windowSize);
     if (auto *metrics = qobject_cast<WindowScreenMetrics *>(&m_engine->screenMetrics()))
         metrics->setWindow(m_window);
     m_engine->scenes().setContainer(m_window->findChild<QQuickItem *>(QStringLiteral("sceneContainer")));

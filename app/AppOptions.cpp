@@ -15,7 +15,9 @@ AppOptions AppOptions::parse(const QStringList &arguments)
     const QCommandLineOption inset(QStringLiteral("safe-area-inset"),
                                    QStringLiteral("Safe-area inset in pixels: top,right,bottom,left."),
                                    QStringLiteral("T,R,B,L"));
-    parser.addOptions({dataDir, config, debug, inset});
+    const QCommandLineOption window(QStringLiteral("window-size"), QStringLiteral("Window size in pixels."),
+                                    QStringLiteral("WxH"));
+    parser.addOptions({dataDir, config, debug, inset, window});
 
     AppOptions options;
     if (!parser.parse(arguments)) {
@@ -36,6 +38,15 @@ AppOptions AppOptions::parse(const QStringList &arguments)
         if (parts.size() == 4)
             options.safeInset = QMarginsF(parts[3].toDouble(), parts[0].toDouble(), parts[1].toDouble(),
                                           parts[2].toDouble());
+    }
+    if (parser.isSet(window)) {
+        const QStringList parts = parser.value(window).split(QLatin1Char('x'));
+        const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(), parts[1].toInt()) : QSize();
+        if (size.width() < 200 || size.height() < 200 || size.width() > 8000 || size.height() > 8000) {
+            options.valid = false;
+            options.error = QStringLiteral("--window-size wants WxH, each side 200 to 8000 pixels");
+        }
+        options.windowSize = size;
     }
     return options;
 }

@@ -3,6 +3,7 @@
 #include "ServerConfig.h"
 
 #include <QMarginsF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@ struct AppOptions
     ServerConfig servers;   // --config FILE
     bool debug = false;     // --debug
     QMarginsF safeInset;    // --safe-area-inset T,R,B,L (pixels), standing in for a notch
+    QSize windowSize;       // --window-size WxH, standing in for a phone's screen; the window's own when empty
     bool valid = true;
     QString error;
 

@@ -38,7 +38,7 @@ Rectangle {
         width: 150; height: 150
         source: "qrc:/Lumora/app/images/splash-mark.svg"
         Accessible.ignored: true
-        sourceSize: Qt.size(300, 300)
+        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         scale: 0.7 + 0.3 * Math.min(1, root.t * 2.5)
         opacity: Math.min(1, root.t * 3)
     }

@@ -42,8 +42,9 @@ Rectangle {
         anchors.fill: parent
         source: talk.ChatBackground
         fillMode: Image.PreserveAspectCrop
-        // Decoded at the size it is drawn, so no frame has to scale it.
-        sourceSize.height: height
+        // Decoded at the size it covers in the screen's pixels, so no frame has to scale it and
+        // a wide screen does not stretch a picture made for a narrow one.
+        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         asynchronous: true
     }
 
@@ -69,7 +70,7 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     width: 34; height: 34
                     source: "qrc:/Lumora/app/images/splash-mark.svg"
-                    sourceSize: Qt.size(68, 68)
+                    sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
                     // Her name beside it says who this is.
                     Accessible.ignored: true
                 }
@@ -163,7 +164,9 @@ Rectangle {
                     objectName: "stampGrid"
                     anchors.fill: parent
                     anchors.margins: 8
-                    cellWidth: width / 4
+                    // At least four to a row, and as many more as it takes for one whole stamp to
+                    // fit the picker's height on a wide, low screen.
+                    cellWidth: width / Math.max(4, Math.ceil(width / Math.max(1, height)))
                     cellHeight: cellWidth
                     model: talk.stampFrame
                     Accessible.role: Accessible.List
@@ -221,7 +224,12 @@ Rectangle {
                     Accessible.checkable: true
                     Accessible.checked: talk.isStampOpen
                     Accessible.onPressAction: talk.StampButtonPush()
-                    Text { anchors.centerIn: parent; text: "☺"; color: Theme.accent; font.pixelSize: 24 }
+                    Image {
+                        anchors.centerIn: parent
+                        width: 28; height: 28
+                        source: "qrc:/Lumora/app/images/stamp-icon.svg"
+                        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                    }
                     MouseArea { anchors.fill: parent; onClicked: talk.StampButtonPush() }
                 }
                 TextField {
@@ -363,7 +371,7 @@ Rectangle {
             anchors.centerIn: parent
             width: 120; height: 120
             source: "qrc:/Lumora/app/images/splash-mark.svg"
-            sourceSize: Qt.size(240, 240)
+            sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         }
         NumberAnimation on opacity {
             from: 1; to: 0; duration: 700; easing.type: Easing.InQuad

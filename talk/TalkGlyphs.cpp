@@ -23,6 +23,8 @@ QImage TalkGlyphPictures::requestImage(const QString &id, QSize *size, const QSi
     if (parts.size() >= 3) {
         const int scale = qMax(1, parts.at(1).toInt());
         QFont font = QGuiApplication::font();
+        // The colour font first: the text fonts also hold outline shapes of many emoji (☀, ⭐, ✈).
+        font.setFamilies({QStringLiteral("Noto Color Emoji"), font.family()});
         font.setPixelSize(qMax(1, parts.at(0).toInt() * scale));
         // Laid out as a Text item lays out one line, so the picture has the size the text had.
         QTextLayout layout(parts.mid(2).join(QLatin1Char('/')), font);

@@ -29,6 +29,7 @@ StartedApp::StartedApp(const LocalServer &server, QSize windowSize)
     }
     AppOptions options;
     options.dataDir = m_dir.path();
+    options.windowSize = windowSize;
     options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
     options.servers.NODEJS_SERVER = server.chatUrl().toString();
 
@@ -43,7 +44,6 @@ StartedApp::StartedApp(const LocalServer &server, QSize windowSize)
                      [this](const QString &name) { m_scenes.append(name); });
     if (!m_launcher->start())
         return;
-    window()->resize(windowSize);
     window()->show();
 }
 
