@@ -1,5 +1,6 @@
 // The --config file: read over the defaults and completed as the app does at start. Whatever
-// the file holds, every address the app derives ends up set.
+// the file holds, every address the app derives ends up set, and every transfer limit still lets
+// a request through and still stops one.
 #include "FuzzSupport.h"
 #include "ServerConfig.h"
 
@@ -16,5 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                    &config.URL_TERMS, &config.URL_BACKUP, &config.URL_STORE, &config.URL_COMIC,
                                    &config.URL_RADIO, &config.URL_HP})
         FUZZ_CHECK(!derived->isEmpty());
+    const TransferLimits &limits = config.TRANSFER_LIMITS;
+    for (const TransferLimit *limit : {&limits.api, &limits.picture, &limits.sound}) {
+        FUZZ_CHECK(limit->maxBytes > 0);
+        FUZZ_CHECK(limit->deadlineSeconds > 0);
+    }
+    // The stall timeout is set in whole milliseconds, where 0 means none.
+    FUZZ_CHECK(int(limits.stallSeconds * 1000) > 0);
+    FUZZ_CHECK(limits.downloadsInFlight > 0);
     return 0;
 }

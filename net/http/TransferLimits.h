@@ -25,7 +25,7 @@ struct TransferLimits
     int downloadsInFlight = 4;
 
     // Takes the members the object names ("API_BYTES", "API_SECONDS", "PICTURE_BYTES", ...,
-    // "STALL_SECONDS", "DOWNLOADS_IN_FLIGHT"); a value that is not a positive number keeps its
-    // default, with a log line.
+    // "STALL_SECONDS", "DOWNLOADS_IN_FLIGHT"); a value that is not a number from one byte, one
+    // millisecond or one download up to a sound ceiling keeps its default, with a log line.
     void read(const QJsonObject &object);
 };

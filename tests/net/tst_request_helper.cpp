@@ -340,6 +340,8 @@ private slots:
                                      << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
         QTest::newRow("zero and below") << QByteArray(R"({"API_BYTES": 0, "API_SECONDS": -1, "DOWNLOADS_IN_FLIGHT": -4})")
                                         << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("fractions that would become 0") << QByteArray(R"({"API_BYTES": 0.5, "API_SECONDS": 0.0001, "DOWNLOADS_IN_FLIGHT": 0.9})")
+                                                       << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
         QTest::newRow("absurd") << QByteArray(R"({"API_BYTES": 1e300, "API_SECONDS": 1e12, "DOWNLOADS_IN_FLIGHT": 100000})")
                                 << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
         QTest::newRow("not an object") << QByteArray("[1]") << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
