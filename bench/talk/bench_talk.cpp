@@ -2,6 +2,7 @@
 // with 200 plain text rows in the same window: time until the list has rendered, and the median
 // time of a frame while scrolling from one end to the other.
 #include "AssetsPool.h"
+#include "StampPool.h"
 #include "DataSave.h"
 #include "DatabaseHelper.h"
 #include "JsonMapper.h"
@@ -147,8 +148,40 @@ std::unique_ptr<QObject> loadPlain(TestEngine &t, QElapsedTimer &clock)
     return root;
 }
 
-// The first open of a run waits for the catalogue; a talk opened again in the same run takes the
-// run's picture pool and replays at once.
+// The talk opens without waiting for the catalogue, whose pictures come after; this waits until
+// they are all in, the app's clock following real time as the downloads' deadlines do.
+void untilPoolFilled(TestEngine &t)
+{
+    const auto filled = [] {
+        const AssetsPool *pool = AssetsPool::instance();
+        if (!pool || !pool->Stamp || pool->Stamp->isEmpty())
+            return false;
+        for (qsizetype p = 0; p < pool->Stamp->size(); ++p) {
+            if (!pool->Stamp->hasPicture(p))
+                return false;
+        }
+        return true;
+    };
+    QElapsedTimer wall;
+    wall.start();
+    qint64 accounted = 0;
+    while (!filled()) {
+        if (wall.elapsed() > 20000) {
+            std::fprintf(stderr, "the picture pool did not fill within 20 s\n");
+            server->stop();
+            std::exit(1);
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 frames = (wall.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
+        if (frames > 0) {
+            t.clock().advanceFrames(int(frames));
+            accounted += frames * 1000 / ManualClock::kFramesPerSecond;
+        }
+    }
+}
+
+// The first open of a run, with the catalogue asked by the services just before; a talk opened
+// again in the same run takes the run's picture pool, whole.
 struct TalkOpen
 {
     double first = 0;
@@ -163,6 +196,7 @@ TalkOpen openTalk()
     loadTalk(t, clock, services);
     TalkOpen open;
     open.first = clock.nsecsElapsed() / 1e6;
+    untilPoolFilled(t);
     clock.start();
     t.engine().scenes().load(QStringLiteral("MainTalk"));
     auto *talk = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"))->findChild<LumoTalkController *>();
@@ -210,22 +244,14 @@ double scrollTalk()
     QElapsedTimer clock;
     std::unique_ptr<QObject> services;
     QObject *root = loadTalk(t, clock, services);
+    // The scroll is measured once the catalogue's pictures are in, so that their arrival is not
+    // counted as scrolling.
+    untilPoolFilled(t);
     // Touches wait while a greeting plays.
     auto *talk = root->findChild<LumoTalkController *>();
     for (int i = 0; i < 600 && talk->property("StopAction").toBool(); ++i)
         t.advance(0.1);
     t.advance(1.0);
-    // The catalogue's pictures are still arriving after the open; the scroll is measured once
-    // they are in (a quarter second without one), so that their decoding is not counted as scrolling.
-    QElapsedTimer quiet;
-    quiet.start();
-    QObject::connect(AssetsPool::instance(), &AssetsPool::pictureArrived, [&quiet] { quiet.restart(); });
-    QElapsedTimer wall;
-    wall.start();
-    while (quiet.elapsed() < 250 && wall.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        t.clock().advanceFrames(1);
-    }
     return scrollFrame(t, listOf(root));
 }
 
