@@ -10,6 +10,7 @@ CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent)
         TalkLumoVoice.append(clip.source);
     // Her voice always plays at full volume.
     m_nowVoice->setVolume(1.0f);
+    connect(m_nowVoice, &AudioSource::playingChanged, this, &CorvelVoicePlayer::playingChanged);
 }
 
 CorvelVoicePlayer::~CorvelVoicePlayer()

@@ -35,6 +35,10 @@ public:
 
     QList<QUrl> TalkLumoVoice;
 
+signals:
+    // A voice started or stopped, also at the end of its clip.
+    void playingChanged();
+
 private:
     AudioSource *m_nowVoice;
 };

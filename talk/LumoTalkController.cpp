@@ -29,11 +29,16 @@ LumoTalkController::LumoTalkController(QObject *parent)
       m_bubbles(new TalkBubbleModel(this)),
       m_stampFrame(new StampFrameController(this)),
       m_imageView(new ChatImageViewController(this)),
+      m_callPanel(new CallPanelController(*this)),
       m_oneButton(new ClosePopUpSetter(this)),
       m_closePopUp(new AnimationController(this)),
       m_sharePopup(new AnimationController(this))
 {
     s_instance = this;
+    connect(this, &LumoTalkController::callStart, m_callPanel, [this](const SoundClip &clip, int messageId) {
+        m_callPanel->message_id = messageId;
+        m_callPanel->CallStart(clip);
+    });
 }
 
 LumoTalkController::~LumoTalkController() = default;

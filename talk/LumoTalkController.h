@@ -2,6 +2,7 @@
 
 #include "AppConfig.h"
 #include "AppMedia.h"
+#include "CallPanelController.h"
 #include "ChatImageViewController.h"
 #include "ClosePopUpSetter.h"
 #include "Routine.h"
@@ -40,6 +41,8 @@ class LumoTalkController : public QObject, public QQmlParserStatus, public TalkL
     Q_PROPERTY(TalkBubbleModel *bubbles READ bubbles CONSTANT)
     Q_PROPERTY(StampFrameController *stampFrame READ stampFrame CONSTANT)
     Q_PROPERTY(ChatImageViewController *imageView READ imageView CONSTANT)
+    // The character's telephone call, drawn over the talk.
+    Q_PROPERTY(CallPanelController *callPanel READ callPanel CONSTANT)
     // The one-button message popup.
     Q_PROPERTY(ClosePopUpSetter *OneButtonPopUp READ oneButtonPopUp CONSTANT)
     Q_PROPERTY(AnimationController *ClosePopUp READ closePopUp CONSTANT)
@@ -156,6 +159,7 @@ public:
     TalkBubbleModel *bubbles() const { return m_bubbles; }
     StampFrameController *stampFrame() const { return m_stampFrame; }
     ChatImageViewController *imageView() const { return m_imageView; }
+    CallPanelController *callPanel() const { return m_callPanel; }
     ClosePopUpSetter *oneButtonPopUp() const { return m_oneButton; }
     AnimationController *closePopUp() const { return m_closePopUp; }
     AnimationController *sharePopup() const { return m_sharePopup; }
@@ -177,6 +181,11 @@ public:
     bool canSend() const;
     // The missed-call bubble that a returned call refers to; -1 for none.
     int recallMessage() const { return m_recallMessage; }
+    // The returned call was taken: its bubble shows the recording's length and its log row
+    // becomes an answered call.
+    void answerRecall(const QString &length, int messageId);
+    // The clips and pictures of the scene's pool, else those that ship with the app.
+    const AppMedia &media() const;
 
     void classBegin() override {}
     void componentComplete() override;
@@ -212,7 +221,6 @@ private:
     QUrl weatherPicture(const QString &code) const;
     QUrl windowPicture(WindowPicture picture) const;
     TalkMarkup markup() const;
-    const AppMedia &media() const;
     const TDataClass &items() const;
     QString nowText() const;
     void storeLine(const QString &line, const QString &time, int isMe);
@@ -241,6 +249,7 @@ private:
     TalkBubbleModel *m_bubbles;
     StampFrameController *m_stampFrame;
     ChatImageViewController *m_imageView;
+    CallPanelController *m_callPanel;
     ClosePopUpSetter *m_oneButton;
     AnimationController *m_closePopUp;
     AnimationController *m_sharePopup;

@@ -2,6 +2,7 @@
 #include "LumoTalkController.h"
 
 #include "CorvelSoundEffectPlayer.h"
+#include "DatabaseHelper.h"
 #include "DebugLog.h"
 #include "Engine.h"
 #include "Preferences.h"
@@ -144,4 +145,17 @@ void LumoTalkController::ReplayCall(int row)
     // The first call's hint has done its work once a call is returned.
     setFlag(m_tutorial, false);
     emit callStart(bubble.CallVoice, messageId);
+}
+
+void LumoTalkController::answerRecall(const QString &length, int messageId)
+{
+    const int row = std::exchange(m_recallMessage, -1);
+    if (row >= 0 && row < m_bubbles->size() && m_bubbles->at(row).kind == BubbleTemplate::LumoraCall) {
+        m_bubbles->change(row, [&length](MassegeInput &bubble) {
+            bubble.InputMessage = length;
+            bubble.UpdateCallData();
+        });
+    }
+    if (m_services.log && !m_services.log->updateMissCallMessage(messageId))
+        qCWarning(lumoraLog, "talk: the answered call's log row %d is left as it was", messageId);
 }

@@ -290,6 +290,12 @@ Rectangle {
         sourceComponent: TalkImageViewer { viewer: talk.imageView }
     }
 
+    // Her call, over the talk, its popups and the call hint.
+    CallPanel {
+        z: 45
+        controller: talk.callPanel
+    }
+
     PopupWindow {
         objectName: "OneButtonPopUp"
         controller: talk.OneButtonPopUp
