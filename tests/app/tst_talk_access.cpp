@@ -1,11 +1,16 @@
 // The talk through the accessibility layer, as a screen reader meets it: every control found by
 // its role and name, pressed through its action, with the effect a tap would have.
+#include "AppMedia.h"
+#include "CallPanelController.h"
 #include "ClosePopUpSetter.h"
 #include "ChatImageViewController.h"
+#include "DatabaseHelper.h"
 #include "LocalServer.h"
 #include "LumoTalkController.h"
+#include "SocketIOManager.h"
 #include "StartedApp.h"
 #include "TalkBubbleModel.h"
+#include "TalkMarkup.h"
 #include "TestEngine.h"
 
 #include <QAccessible>
@@ -57,6 +62,25 @@ int rowsOf(const LumoTalkController &talk, BubbleTemplate kind)
     return count;
 }
 
+// Whether the colours are within a few steps of each other on every channel.
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) <= 24 && qAbs(a.green() - b.green()) <= 24 && qAbs(a.blue() - b.blue()) <= 24;
+}
+
+// A shown item under root whose text is the given one.
+QQuickItem *shownText(QQuickItem *root, const QString &text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->property("text").toString() == text)
+        return root;
+    for (QQuickItem *child : root->childItems())
+        if (QQuickItem *found = shownText(child, text))
+            return found;
+    return nullptr;
+}
+
 } // namespace
 
 class TestTalkAccess : public QObject
@@ -71,6 +95,13 @@ private:
     QAccessibleInterface *find(QAccessible::Role role, const QString &name) const { return findShown(screen(), role, name); }
     // Lets the screen's animations and the link run for a moment.
     void settle(int ms = 400) { app->pumpUntil([] { return false; }, ms); }
+    CallPanelController &call() const { return *app->talk()->callPanel(); }
+    // The call button's colour a little left of its centre, clear of the handset.
+    QColor callButtonColour() const
+    {
+        const QRect box = app->pixelRect(app->item("TellButton"));
+        return app->grab().pixelColor(box.center() - QPoint(box.width() * 3 / 8, 0));
+    }
 
 private slots:
     void initTestCase()
@@ -184,6 +215,54 @@ private slots:
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("とじる"))));
         QVERIFY(app->pumpUntil([&] { return !app->talk()->imageView()->isActive(); }));
         QVERIFY(!find(QAccessible::Graphic, QStringLiteral("写真")));
+    }
+
+    // A call pushed by the local server rings the panel over the talk; a tap takes it, the
+    // bubble shows the recording's length and the row becomes an answered call; the hang-up
+    // button's action closes the panel two seconds later.
+    void liveCallRingsAndATapTakesIt()
+    {
+        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
+        QVERIFY(app->pumpUntil([&] { return call().isCalling(); }));
+        // Replies to the earlier lines may still come in around it.
+        const int row = app->talk()->recallMessage();
+        const MassegeInput &bubble = app->talk()->bubbles()->at(row);
+        QCOMPARE(bubble.kind, BubbleTemplate::LumoraCall);
+        QCOMPARE(bubble.MessageText, QStringLiteral("不在着信"));
+        DatabaseHelper &log = *SocketIOManager::Instance()->DatabaseHelper;
+        const auto storedLine = [&log, id = bubble.idMissCall] {
+            for (const ResultRow &stored : log.findByCharaId(1))
+                if (stored.integer("chat_log_id") == id)
+                    return stored.text("chat_log");
+            return QString();
+        };
+        QCOMPARE(storedLine(), QStringLiteral("[telephone:0]"));
+
+        // The card has dropped in over the talk with the green button.
+        settle(700);
+        QVERIFY(find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
+        QCOMPARE(app->item("CallPanel")->opacity(), 1.0);
+        StartedApp::saveArtifact(app->grab(), QStringLiteral("call-ringing.png"));
+        QVERIFY2(near(callButtonColour(), QColor("#6CC7A9")), qPrintable(callButtonColour().name()));
+        QVERIFY(find(QAccessible::Button, QStringLiteral("電話に出る")));
+
+        QQuickItem *button = app->item("TellButton");
+        QTest::mouseClick(app->window(), Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QVERIFY(call().isTalking());
+        const QString length = TalkMarkup::lengthText(AppMedia::load(AppMedia::defaultFolder()).CallClip.value(0).length);
+        QCOMPARE(app->talk()->bubbles()->at(row).MessageText, length);
+        QCOMPARE(storedLine(), QStringLiteral("[receivedcall:0]"));
+        QVERIFY(app->pumpUntil([&] { return call().state() == CallPanelController::CallState::InCall; }));
+        settle(300);
+        StartedApp::saveArtifact(app->grab(), QStringLiteral("call-talking.png"));
+        QVERIFY2(near(callButtonColour(), QColor("#FF7A93")), qPrintable(callButtonColour().name()));
+
+        QVERIFY(press(find(QAccessible::Button, QStringLiteral("電話を切る"))));
+        QCOMPARE(call().state(), CallPanelController::CallState::Ending);
+        QVERIFY(app->pumpUntil([&] { return !call().callPanel()->isActive(); }, 5000));
+        settle();
+        QVERIFY(!find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
+        QVERIFY(shownText(app->item("TalkContent"), QStringLiteral("通話時間 ") + length));
     }
 };
 

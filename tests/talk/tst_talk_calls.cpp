@@ -71,6 +71,13 @@ struct CallTalk
         controller.MessageAdd(false, line, QStringLiteral("09:00"), false, id);
         return id;
     }
+    // A live call taken and playing for three seconds.
+    void talkOnTheLine(TestEngine &t)
+    {
+        arrive(QStringLiteral("[telephone:0]"));
+        call().CallButtonPush();
+        t.advance(3);
+    }
     CallPanelController &call() { return *controller.callPanel(); }
     AnimationController &panel() { return *call().callPanel(); }
     const MassegeInput &bubble(int row) const { return controller.bubbles()->at(row); }
@@ -219,9 +226,7 @@ private slots:
     {
         TestEngine t;
         CallTalk talk(t, clips);
-        talk.arrive(QStringLiteral("[telephone:0]"));
-        talk.call().CallButtonPush();
-        t.advance(3);
+        talk.talkOnTheLine(t);
         QCOMPARE(talk.call().state(), State::InCall);
         QVERIFY(talk.voice().isPlaying());
 
@@ -289,9 +294,7 @@ private slots:
     {
         TestEngine t;
         CallTalk talk(t, clips);
-        talk.arrive(QStringLiteral("[telephone:0]"));
-        talk.call().CallButtonPush();
-        t.advance(3);
+        talk.talkOnTheLine(t);
         talk.arrive(QStringLiteral("[telephone:0]"));
         QCOMPARE(talk.call().state(), State::Ringing);
         QVERIFY(!talk.call().isTalking());
