@@ -100,9 +100,11 @@ Item {
                 objectName: "bubbleText"
                 anchors.centerIn: parent
                 width: Math.min(implicitWidth, row.maxBubbleWidth - 28)
-                text: row.messageText
+                // Emoji come as the colour pictures; a line without any stays plain text.
+                readonly property string withEmoji: TalkGlyphs.inlineEmoji(row.messageText, font.pixelSize, Math.max(1, Math.ceil(Screen.devicePixelRatio)))
+                text: withEmoji.length > 0 ? withEmoji : row.messageText
                 wrapMode: Text.Wrap
-                textFormat: Text.PlainText
+                textFormat: withEmoji.length > 0 ? Text.StyledText : Text.PlainText
                 color: row.mine ? Theme.white : Theme.ink
                 font.family: Theme.fontFamily
                 font.pixelSize: 15

@@ -18,7 +18,15 @@ public:
     // The address of `text` drawn at `pixelSize`, rendered `scale` times larger for dense screens;
     // installs the picture provider on the engine on first use.
     Q_INVOKABLE QUrl source(const QString &text, int pixelSize, int scale) const;
+
+    // The text as styled text whose emoji are the shared colour pictures, inline and sized as
+    // the font would lay them out; empty when the text has no emoji (it then draws as plain
+    // text). The text fonts hold outline shapes of many emoji, which a Text would pick first.
+    Q_INVOKABLE QString inlineEmoji(const QString &text, int pixelSize, int scale) const;
 };
+
+// The font of the emoji pictures: the colour font first, then the app's.
+QFont emojiFont(int pixelSize);
 
 // Renders "<pixelSize>/<scale>/<text>" as a line of text would lay it out.
 class TalkGlyphPictures final : public QQuickImageProvider
