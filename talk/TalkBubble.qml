@@ -173,18 +173,27 @@ Item {
             color: Theme.white
             border.color: row.missedCall ? "#F7B7C4" : Theme.mint
             border.width: 2
+            // A returned call turns from the missed colours to the answered ones in place.
+            Behavior on border.color { ColorAnimation { duration: 400 } }
+            Accessible.role: Accessible.Button
+            Accessible.name: row.missedCall ? "ピルナからの不在着信" : "ピルナとの通話 " + row.messageText
+            Accessible.description: row.missedCall ? "かけなおす" : "もう一度きく"
+            Accessible.onPressAction: row.controller.ReplayCall(row.index)
             Rectangle {
                 id: phone
                 x: 12
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40; height: 40; radius: 20
                 color: row.missedCall ? "#FF7A93" : "#6CC7A9"
+                Behavior on color { ColorAnimation { duration: 400 } }
+                Accessible.ignored: true
                 TalkGlyph { anchors.centerIn: parent; glyph: "📞"; pixelSize: 20 }
             }
             Column {
                 anchors.left: phone.right
                 anchors.leftMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
+                Accessible.ignored: true
                 Text {
                     text: row.missedCall ? row.messageText : "通話時間 " + row.messageText
                     color: row.missedCall ? "#E0607C" : Theme.ink

@@ -263,6 +263,7 @@ private slots:
         settle();
         QVERIFY(!find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
         QVERIFY(shownText(app->item("TalkContent"), QStringLiteral("通話時間 ") + length));
+        QVERIFY(find(QAccessible::Button, QStringLiteral("ピルナとの通話 ") + length));
     }
 };
 
