@@ -71,7 +71,7 @@ struct Packet
     std::optional<qint64> ackId;
     int attachments = 0;
     // Undefined when the packet carries no data.
-    QJsonValue data;
+    QJsonValue data{QJsonValue::Undefined};
 };
 
 // The Socket.IO packet inside one Engine.IO message, or none when it is malformed: an unknown

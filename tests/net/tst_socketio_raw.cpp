@@ -105,17 +105,19 @@ private slots:
     void serverEndsSession_data()
     {
         QTest::addColumn<QString>("frame");
-        QTest::addColumn<QString>("reported");
-        QTest::newRow("namespace disconnect") << QStringLiteral("41") << QStringLiteral("close");
-        QTest::newRow("engine close") << QStringLiteral("1") << QStringLiteral("close");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("namespace disconnect") << QStringLiteral("41") << QStringLiteral("server disconnect");
+        QTest::newRow("engine close") << QStringLiteral("1") << QStringLiteral("server close");
     }
     void serverEndsSession()
     {
         QFETCH(QString, frame);
-        QFETCH(QString, reported);
+        QFETCH(QString, reason);
         joinClient();
         peer->send(frame);
-        QVERIFY(pumpUntil(*t, [&] { return recorder.count(reported) == 1; }));
+        QVERIFY(pumpUntil(*t, [&] { return recorder.count(QStringLiteral("close")) == 1; }));
+        // Told as the server's goodbye, not as a broken frame.
+        QCOMPARE(recorder.events.last().second->value(QLatin1String("reason")).toString(), reason);
         QVERIFY(!client->connected());
         QVERIFY(retries(2));
         QVERIFY(pumpUntil(*t, [this] { return peer->last().received.contains(QStringLiteral("40")); }));
