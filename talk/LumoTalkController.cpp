@@ -3,6 +3,7 @@
 
 #include "AssetsPool.h"
 #include "Chara.h"
+#include "ChatLinkWatch.h"
 #include "Clock.h"
 #include "CorvelSoundEffectPlayer.h"
 #include "DatabaseHelper.h"
@@ -85,6 +86,23 @@ void LumoTalkController::componentComplete()
         frames.start(greetWelcomeBack(), this);
     }
     emit noticeCountRequested();
+    // The scene's own chat session, when it brings one, is complete only after this controller.
+    QMetaObject::invokeMethod(this, &LumoTalkController::followChatLink, Qt::QueuedConnection);
+}
+
+void LumoTalkController::followChatLink()
+{
+    if (m_chatLink || !SocketIOManager::HasInstance() || !SocketIOManager::Instance()->linkWatch)
+        return;
+    m_chatLink = SocketIOManager::Instance()->linkWatch;
+    connect(m_chatLink, &ChatLinkWatch::downChanged, this, &LumoTalkController::chatLinkDownChanged);
+    if (m_chatLink->down())
+        emit chatLinkDownChanged();
+}
+
+bool LumoTalkController::chatLinkDown() const
+{
+    return m_chatLink && m_chatLink->down();
 }
 
 const TDataClass &LumoTalkController::items() const

@@ -22,6 +22,7 @@
 #include <optional>
 
 class AssetsPool;
+class ChatLinkWatch;
 class CorvelSoundEffectPlayer;
 class DatabaseHelper;
 class PoolTalkPictures;
@@ -70,6 +71,8 @@ class LumoTalkController : public QObject, public QQmlParserStatus, public TalkL
     // The field holds more than white space, so the send button takes it.
     Q_PROPERTY(bool canSend READ canSend NOTIFY messageInputTextChanged)
     Q_PROPERTY(bool Clickable READ clickable NOTIFY stateChanged)
+    // The chat link has been down for more than a moment: lines sent now wait for it.
+    Q_PROPERTY(bool chatLinkDown READ chatLinkDown NOTIFY chatLinkDownChanged)
     // The outside pages of the menu.
     Q_PROPERTY(QUrl comicAddress MEMBER comicAddress)
     Q_PROPERTY(QUrl radioAddress MEMBER radioAddress)
@@ -179,6 +182,7 @@ public:
     QString messageInputText() const { return m_inputText; }
     void setMessageInputText(const QString &text);
     bool canSend() const;
+    bool chatLinkDown() const;
     // The missed-call bubble that a returned call refers to; -1 for none.
     int recallMessage() const { return m_recallMessage; }
     // The returned call was taken: its bubble shows the recording's length and its log row
@@ -199,6 +203,7 @@ signals:
     void poolChanged();
     void stateChanged();
     void messageInputTextChanged();
+    void chatLinkDownChanged();
     // The call panel rings with the clip; taking the call rewrites the log row messageId (0: none).
     void callStart(const SoundClip &clip, int messageId);
     // The notice client is asked for the unread count.
@@ -238,6 +243,8 @@ private:
     Routine openUrlLater();
     // Through the services' link, else the chat session.
     void send(const QString &text, int itemId);
+    // Follows the chat session's link state, once the scene that may bring the session is made.
+    void followChatLink();
     void OpenScene(const QString &sceneName);
     void OpenURL(const QUrl &address);
     // Opens a screen on top of the talk.
@@ -258,6 +265,7 @@ private:
     std::unique_ptr<StoreTalkPlanner> m_ownPlanner;
     std::unique_ptr<PoolTalkPictures> m_poolPictures;
     QPointer<AssetsPool> m_pool;
+    QPointer<ChatLinkWatch> m_chatLink;
     // The app's clips and pictures when the scene has no asset pool.
     mutable std::optional<AppMedia> m_media;
     TDataClass m_noItems;

@@ -149,6 +149,37 @@ Rectangle {
                 Component.onCompleted: positionViewAtEnd()
             }
 
+            // While the chat link stays down: a small note under the header, over the list.
+            Rectangle {
+                objectName: "chatLinkDown"
+                visible: talk.chatLinkDown
+                z: 5
+                anchors { top: header.bottom; topMargin: 8; horizontalCenter: parent.horizontalCenter }
+                width: linkNote.implicitWidth + 40
+                height: 30
+                radius: 15
+                color: Theme.cream
+                border.color: Theme.accentSoft
+                border.width: 1.5
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: linkNote.text
+                Accessible.description: "送ったメッセージは、つながりしだい届きます"
+                Rectangle {
+                    anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
+                    width: 8; height: 8; radius: 4
+                    color: Theme.accent
+                }
+                Text {
+                    id: linkNote
+                    anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
+                    text: "接続が切れています　再接続中…"
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontSmall
+                    Accessible.ignored: true
+                }
+            }
+
             // The stamp picker opens between the list and the input bar.
             Rectangle {
                 id: stampPanel

@@ -37,6 +37,7 @@ public:
     QQuickWindow *window() const { return m_launcher->window(); }
     AppLauncher &launcher() { return *m_launcher; }
     FakeDevices &devices() { return m_devices; }
+    ManualClock &clock() { return *m_clock; }
     // The scenes in the order they were loaded.
     QStringList scenesSeen() const { return m_scenes; }
     LumoTalkController *talk() const;

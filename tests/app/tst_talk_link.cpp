@@ -1,0 +1,109 @@
+// The chat link lost and found again while the talk is open, in the app started as its
+// executable starts it: the local server stops and starts inside the test. A line typed
+// meanwhile waits for the link and shows when the server's echo brings it, and the talk tells
+// the user that the link is down for as long as that lasts.
+#include "../net/NetTestSupport.h"
+#include "ChatLinkWatch.h"
+#include "LocalServer.h"
+#include "LumoTalkController.h"
+#include "SocketIOClient.h"
+#include "SocketIOManager.h"
+#include "StartedApp.h"
+#include "TalkBubbleModel.h"
+
+#include <QAccessible>
+#include <QTest>
+
+namespace {
+
+int shownLines(const LumoTalkController &talk, const QString &text)
+{
+    int count = 0;
+    for (int row = 0; row < talk.bubbles()->rowCount(); ++row)
+        count += talk.bubbles()->at(row).kind == BubbleTemplate::MeTalk && talk.bubbles()->at(row).MessageText == text;
+    return count;
+}
+
+QPoint centreOf(const QQuickItem *item)
+{
+    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+}
+
+} // namespace
+
+class TestTalkLink : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::setActive(true);
+        QVERIFY(server.start());
+    }
+
+    void lineTypedWhileTheServerIsDownShowsWhenItIsBack()
+    {
+        StartedApp app(server);
+        QVERIFY(app.reachTalk());
+        LumoTalkController *talk = app.talk();
+        SocketIOClient *link = SocketIOManager::Instance()->socket;
+        int failedAttempts = 0;
+        link->On(QStringLiteral("error"), [&](const QString &, const auto &) { ++failedAttempts; });
+        QQuickItem *note = app.item("chatLinkDown");
+        QVERIFY(note);
+        QVERIFY(!note->isVisible());
+
+        server.stop();
+        QVERIFY(pumpUntil(app.clock(), [&] { return !link->connected(); }));
+        const QString line = QStringLiteral("tadaima");
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, centreOf(app.item("MessageInput")));
+        for (char c : line.toLatin1())
+            QTest::keyClick(app.window(), c);
+        QCOMPARE(talk->messageInputText(), line);
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, centreOf(app.item("sendButton")));
+        QCOMPARE(talk->messageInputText(), QString());
+        QCOMPARE(shownLines(*talk, line), 0);
+
+        // A moment of outage shows nothing; a lasting one is told on the talk, readably.
+        app.advance(ChatLinkWatch::kGraceSeconds / 2);
+        QVERIFY(!note->isVisible());
+        app.advance(ChatLinkWatch::kGraceSeconds);
+        QVERIFY(note->isVisible());
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(note);
+        QVERIFY(told);
+        QCOMPARE(told->role(), QAccessible::AlertMessage);
+        QCOMPARE(told->text(QAccessible::Name), QStringLiteral("接続が切れています　再接続中…"));
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("talk-link-down.png"));
+
+        QVERIFY(server.start());
+        // Whatever retry waits comes due within the longest back-off; an attempt that was
+        // already on its way when the server came back fails, and the next one joins.
+        for (int round = 0; round < 5 && !link->connected(); ++round) {
+            const int failed = failedAttempts;
+            app.advance(SocketIOClient::Settings{}.reconnectDelayMax);
+            QVERIFY(pumpUntil(app.clock(), [&] { return link->connected() || failedAttempts > failed; }));
+        }
+        QVERIFY(link->connected());
+        QVERIFY(pumpUntil(app.clock(), [&] { return shownLines(*talk, line) == 1; }));
+        QVERIFY(!note->isVisible());
+
+        // It went out once and is stored once.
+        int published = 0;
+        for (const QJsonValue &e : server.admin("GET", QStringLiteral("/chat/events"))[QLatin1String("data")].toArray())
+            published += e[QLatin1String("event")] == QLatin1String("publish") && e[QLatin1String("payload")][QLatin1String("value")] == line;
+        QCOMPARE(published, 1);
+        int stored = 0;
+        for (const ResultRow &row : SocketIOManager::Instance()->DatabaseHelper->findByCharaId(1))
+            stored += row.text("chat_log") == line;
+        QCOMPARE(stored, 1);
+        app.advance(1);
+        QCOMPARE(shownLines(*talk, line), 1);
+    }
+};
+
+QTEST_MAIN(TestTalkLink)
+#include "tst_talk_link.moc"
