@@ -53,7 +53,7 @@ private slots:
         t.advance(0.05);
         QVERIFY(manager->networkError()->isClosing());
 
-        QVERIFY(advanceUntil(t, [&] { return scenes.activeSceneName() == QLatin1String("Title"); }, 8));
+        QVERIFY(t.advanceUntil([&] { return scenes.activeSceneName() == QLatin1String("Title"); }, 8));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(ErrorPopUpManager::Instance(), manager.data());
         QVERIFY(CorvelSoundEffectPlayer::HasInstance() && RequestHelper::HasInstance() && Me::HasInstance());

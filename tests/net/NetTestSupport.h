@@ -22,7 +22,7 @@
 // the real time it takes, and no deadline or back-off of the app passes meanwhile. Each burst of
 // events that comes in is followed by one frame, so routines awaiting it go on. Time that the
 // app measures itself (reply lines, back-offs, countdowns) is moved by the test once the awaited
-// event is in (advanceUntil, TestEngine::advance), so it costs no real time.
+// event is in (TestEngine::advance, TestEngine::advanceUntil), so it costs no real time.
 inline bool pumpUntil(ManualClock &clock, const std::function<bool()> &done, int timeoutMs = 5000)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -45,22 +45,6 @@ inline bool pumpUntil(ManualClock &clock, const std::function<bool()> &done, int
 inline bool pumpUntil(TestEngine &t, const std::function<bool()> &done, int timeoutMs = 5000)
 {
     return pumpUntil(t.clock(), done, timeoutMs);
-}
-
-// Moves the clock frame by frame until done, within maxSeconds of clock time.
-inline bool advanceUntil(ManualClock &clock, const std::function<bool()> &done, double maxSeconds = 10)
-{
-    for (int frame = 0; !done(); ++frame) {
-        if (frame >= maxSeconds * ManualClock::kFramesPerSecond)
-            return false;
-        clock.advanceFrames(1);
-    }
-    return true;
-}
-
-inline bool advanceUntil(TestEngine &t, const std::function<bool()> &done, double maxSeconds = 10)
-{
-    return advanceUntil(t.clock(), done, maxSeconds);
 }
 
 // The clock follows real time until done, within timeoutMs: for the dialogue between a peer's

@@ -127,7 +127,7 @@ private:
         return pumpUntil(*t, [&] { return talk->shown.size() > before && talk->shown.last().isMe; });
     }
     // Every line of the reply (or replies) that came in is shown, each at its second.
-    bool allLinesShown(int count) { return advanceUntil(*t, [&] { return talk->shown.size() == count; }, count + 1); }
+    bool allLinesShown(int count) { return t->advanceUntil([&] { return talk->shown.size() == count; }, count + 1); }
     int characterLines() const
     {
         return int(std::count_if(talk->shown.begin(), talk->shown.end(), [](const Shown &s) { return !s.isMe; }));
@@ -269,7 +269,7 @@ private slots:
             // The server answers the new ask with a reply of its own; its first line comes no
             // sooner than a line of the dropped reply would have.
             QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 2; }));
-            QVERIFY(advanceUntil(*t, [this] { return characterLines() > 0; }, 2));
+            QVERIFY(t->advanceUntil([this] { return characterLines() > 0; }, 2));
             QVERIFY(!storedLines(0).contains(reply));
             QVERIFY(std::none_of(talk->shown.begin(), talk->shown.end(), [&](const Shown &s) { return s.line == reply; }));
         } else {
@@ -370,7 +370,7 @@ private slots:
         // A moment of outage shows nothing; a lasting one does.
         t->advance(ChatLinkWatch::kGraceSeconds - 0.1);
         QVERIFY(!manager->linkWatch->down());
-        QVERIFY(advanceUntil(*t, [this] { return manager->linkWatch->down(); }, 0.2));
+        QVERIFY(t->advanceUntil([this] { return manager->linkWatch->down(); }, 0.2));
         QVERIFY(talk->shown.isEmpty());
         QCOMPARE(storedLines(1), QStringList());
 

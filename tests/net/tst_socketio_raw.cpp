@@ -96,7 +96,7 @@ private slots:
     {
         joinClient();
         // Interval + timeout of the open packet without a ping.
-        QVERIFY(advanceUntil(*t, [this] { return !client->connected(); }, 0.5 + 1.0 / ManualClock::kFramesPerSecond));
+        QVERIFY(t->advanceUntil([this] { return !client->connected(); }, 0.5 + 1.0 / ManualClock::kFramesPerSecond));
         QCOMPARE(recorder.count(QStringLiteral("close")), 1);
         QVERIFY(retries(2));
         QVERIFY(pumpUntil(*t, [this] { return peer->links.first().closed; }));

@@ -1,5 +1,6 @@
 // The whole talk against the local operator server: the catalogue's stamps in the picker, a
 // typed line sent over the chat link and shown when its echo returns, and the character's reply.
+#include "../net/NetTestSupport.h"
 #include "Chara.h"
 #include "DataSave.h"
 #include "ErrorPopUpManager.h"
@@ -9,10 +10,8 @@
 #include "Scenes.h"
 #include "SocketIOClient.h"
 #include "SocketIOManager.h"
-#include "TestEngine.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -23,19 +22,6 @@ class TestTalkLive : public QObject
 private:
     LocalServer server;
 
-    // Moves the app's clock and lets the network and the drawings run until done, within 10 s.
-    static bool pumpUntil(TestEngine &t, const std::function<bool()> &done, int timeoutMs = 10000)
-    {
-        QElapsedTimer wall;
-        wall.start();
-        while (!done()) {
-            if (wall.elapsed() > timeoutMs)
-                return false;
-            t.advance(0.05);
-            QTest::qWait(20);
-        }
-        return true;
-    }
     static QPoint centreOf(QQuickItem *item)
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
@@ -77,19 +63,21 @@ private slots:
         QTest::mouseClick(&t.window(), Qt::LeftButton, {}, centreOf(field));
         for (char c : QByteArray("hello"))
             QTest::keyClick(&t.window(), c);
-        pumpUntil(t, [] { return false; }, 200);
         QTest::mouseClick(&t.window(), Qt::LeftButton, {}, centreOf(root->findChild<QQuickItem *>(QStringLiteral("sendButton"))));
 
         // Nothing shows until the server echoes the line; then the character answers.
         QVERIFY(pumpUntil(t, [talk] { return shown(*talk, BubbleTemplate::MeTalk).contains(QStringLiteral("hello")); }));
-        QVERIFY(pumpUntil(t, [talk] { return talk->bubbles()->rowCount() >= 2 && !talk->bubbles()->at(talk->bubbles()->rowCount() - 1).onUserSide(); }));
-        pumpUntil(t, [] { return false; }, 1500);
+        DatabaseHelper &log = *SocketIOManager::Instance()->DatabaseHelper;
+        QVERIFY(pumpUntil(t, [&log] { return log.findByCharaId(1).size() >= 2; }));
+        QVERIFY(t.advanceUntil([talk] { return !talk->bubbles()->at(talk->bubbles()->rowCount() - 1).onUserSide(); }, 2));
+        // The list settles before the picture is kept.
+        t.advance(1.5);
         const QString folder = qEnvironmentVariable("LUMORA_ARTIFACTS");
         if (!folder.isEmpty() && QDir().mkpath(folder))
             t.window().grabWindow().save(folder + QStringLiteral("/talk-live.png"));
 
         // Both lines are in the message log.
-        const ResultTable rows = SocketIOManager::Instance()->DatabaseHelper->findByCharaId(1).reversed();
+        const ResultTable rows = log.findByCharaId(1).reversed();
         QVERIFY(rows.size() >= 2);
         QCOMPARE(rows.first().text("chat_log"), QStringLiteral("hello"));
         QCOMPARE(rows.first().integer("is_me"), 1);
