@@ -1,0 +1,236 @@
+#include "FrameLoop.h"
+#include "ManualClock.h"
+#include "devices/DesktopLocalNotifications.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// The desktop notification service across runs of the app: its file in the data folder, the
+// timer to the next due moment, and what a user sees when the app starts again.
+class DesktopNotificationsTest : public QObject
+{
+    Q_OBJECT
+
+    // One run of the app on a shared data folder, at a moment of its own, with no session bus:
+    // what is shown goes to the log.
+    struct Run
+    {
+        ManualClock clock;
+        FrameLoop loop{clock};
+        DesktopLocalNotifications service;
+        QSignalSpy shown{&service, &DesktopLocalNotifications::shown};
+
+        Run(const QString &folder, const QDateTime &start)
+            : clock(start), service(folder, QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
+                                                                         QStringLiteral("no-bus")))
+        {
+            clock.attach(&loop);
+            service.attach(clock, loop);
+        }
+        QStringList titles() const
+        {
+            QStringList list;
+            for (const QList<QVariant> &args : shown)
+                list << args.at(1).toString();
+            return list;
+        }
+    };
+
+    static NotificationContent content(const QString &title)
+    {
+        NotificationContent c;
+        c.title = title;
+        c.accent = QColor(255, 68, 68, 255);
+        return c;
+    }
+
+    const QDateTime kStart{QDate(2026, 4, 1), QTime(9, 0)};
+    static constexpr qint64 kMinute = 60 * 1000;
+
+private slots:
+    void showsWhenDueWhileRunningAndSleepsUntilThen()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        run.service.scheduleOnce(251, 10 * kMinute, content(QStringLiteral("a")));
+        // Waiting costs no frames: only a timer to the due moment.
+        QVERIFY(!run.loop.needsFrames());
+        run.clock.advance(10 * 60 - 1);
+        QCOMPARE(run.shown.count(), 0);
+        run.clock.advance(1);
+        QCOMPARE(run.titles(), QStringList{QStringLiteral("a")});
+        QVERIFY(run.service.pending().isEmpty());
+        QVERIFY(!run.loop.nextDue().has_value());
+    }
+
+    void dueWhileClosedIsShownOnceAtTheNextStart()
+    {
+        QTemporaryDir dir;
+        NotificationContent full = content(QStringLiteral("ピルナからメッセ―ジがきてるよ♪"));
+        full.text = QStringLiteral("\"本文\"\\");
+        full.soundName = QStringLiteral("alarm_03");
+        full.vibration = false;
+        full.actions = {QStringLiteral("止める")};
+        {
+            Run first(dir.path(), kStart);
+            first.service.scheduleOnce(300, 60 * kMinute, full);
+            first.service.scheduleOnce(301, 5 * 60 * kMinute, content(QStringLiteral("later")));
+        }
+        {
+            Run second(dir.path(), kStart.addSecs(2 * 3600));
+            QCOMPARE(second.titles(), QStringList{full.title});
+            QCOMPARE(second.shown.first().at(0).toInt(), 300);
+            QCOMPARE(second.service.pending().size(), 1);
+            QCOMPARE(second.service.pending().first().id, 301);
+        }
+        Run third(dir.path(), kStart.addSecs(3 * 3600));
+        QCOMPARE(third.shown.count(), 0);
+        third.clock.advance(2 * 3600);
+        QCOMPARE(third.titles(), QStringList{QStringLiteral("later")});
+    }
+
+    void storeKeepsEveryField()
+    {
+        QTemporaryDir dir;
+        NotificationContent full = content(QStringLiteral("アラーム"));
+        full.text = QStringLiteral("おはよう\n\"朝\"だよ\\");
+        full.accent = QColor(246, 190, 207, 255);
+        full.soundName = QStringLiteral("alarm_06");
+        full.sound = false;
+        full.lights = false;
+        full.largeIcon = QStringLiteral("icon");
+        full.channel = QStringLiteral("alarm");
+        full.actions = {QStringLiteral("a"), QStringLiteral("b")};
+        QList<PendingNotification> before;
+        {
+            Run first(dir.path(), kStart);
+            first.service.scheduleRepeating(75, kMinute, LocalNotifications::kWeekMs, full);
+            before = first.service.pending();
+        }
+        Run second(dir.path(), kStart);
+        QCOMPARE(second.service.pending(), before);
+        QCOMPARE(second.service.pending().first().content, full);
+    }
+
+    void replacedIdFiresOnceWithTheLastContent()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        run.service.scheduleOnce(260, 10 * 1000, content(QStringLiteral("old")));
+        run.service.scheduleOnce(260, 20 * 1000, content(QStringLiteral("new")));
+        run.clock.advance(15);
+        QCOMPARE(run.shown.count(), 0);
+        run.clock.advance(60);
+        QCOMPARE(run.titles(), QStringList{QStringLiteral("new")});
+    }
+
+    void cancelRemovesAndAnUnusedIdIsLeftAlone()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        const QString store = run.service.storePath();
+        run.service.cancel(999);
+        QVERIFY2(!QFile::exists(store), "cancelling nothing wrote the store");
+        run.service.scheduleOnce(1, kMinute, content(QStringLiteral("1")));
+        run.service.scheduleOnce(2, kMinute, content(QStringLiteral("2")));
+        run.service.cancel(1);
+        run.service.cancel(1);
+        run.clock.advance(120);
+        QCOMPARE(run.titles(), QStringList{QStringLiteral("2")});
+    }
+
+    void repeatingShowsEachIntervalAndOnceAfterAGap()
+    {
+        QTemporaryDir dir;
+        {
+            Run run(dir.path(), kStart);
+            run.service.scheduleRepeating(80, kMinute, LocalNotifications::kWeekMs, content(QStringLiteral("w")));
+            run.clock.advance(60);
+            run.clock.advance(7 * 24 * 3600);
+            QCOMPARE(run.shown.count(), 2);
+        }
+        // Closed for three weeks: one showing at start, the next one a week after the first.
+        Run later(dir.path(), kStart.addDays(22));
+        QCOMPARE(later.shown.count(), 1);
+        const QDateTime next = QDateTime::fromMSecsSinceEpoch(later.service.pending().first().dueUtcMs);
+        QCOMPARE(next, kStart.addDays(28).addSecs(60));
+    }
+
+    void refusesARepeatOfNoLength()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("repeat interval")));
+        run.service.scheduleRepeating(80, 0, 0, content(QStringLiteral("loop")));
+        QVERIFY(run.service.pending().isEmpty());
+    }
+
+    void aPastOrHugeDelayIsTakenAsADeviceWould()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        run.service.scheduleOnce(3, -5000, content(QStringLiteral("past")));
+        run.service.scheduleOnce(4, std::numeric_limits<qint64>::max(), content(QStringLiteral("never")));
+        run.clock.advance(1.0 / 60);
+        QCOMPARE(run.titles(), QStringList{QStringLiteral("past")});
+        QCOMPARE(run.service.pending().first().dueUtcMs, std::numeric_limits<qint64>::max());
+    }
+
+    void corruptStoreIsKeptAsideAndTheAppStarts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("not json") << QByteArray("[{\"id\": 1, ");
+        QTest::newRow("not a list") << QByteArray("{\"id\": 1}");
+        QTest::newRow("id is text")
+            << QByteArray(R"([{"id":"1","due":0,"interval":0,"title":"","text":"","accent":"","sound":true,)"
+                          R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
+        QTest::newRow("flag is a number")
+            << QByteArray(R"([{"id":1,"due":0,"interval":0,"title":"","text":"","accent":"","sound":1,)"
+                          R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
+        QTest::newRow("negative interval")
+            << QByteArray(R"([{"id":1,"due":0,"interval":-5,"title":"","text":"","accent":"","sound":true,)"
+                          R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
+        QTest::newRow("too large") << QByteArray("[") + QByteArray(NotificationStore::kMaxFileBytes, ' ') + "]";
+    }
+    void corruptStoreIsKeptAsideAndTheAppStarts()
+    {
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("notifications.json"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read")));
+        Run run(dir.path(), kStart);
+        QCOMPARE(run.shown.count(), 0);
+        QVERIFY(run.service.pending().isEmpty());
+        const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("notifications.json.broken-*")});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dir.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        // The service goes on with a fresh file.
+        run.service.scheduleOnce(5, kMinute, content(QStringLiteral("ok")));
+        Run again(dir.path(), kStart);
+        QCOMPARE(again.service.pending().size(), 1);
+    }
+
+    void listGoesToTheLog()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        run.service.scheduleOnce(251, kMinute, content(QStringLiteral("予定")));
+        QTest::ignoreMessage(QtInfoMsg, "notifications: 1 pending");
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^notifications: 251 at 2026-04-01 09:01:00: 予定$")));
+        run.service.showList();
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopNotificationsTest)
+#include "tst_desktop_notifications.moc"
