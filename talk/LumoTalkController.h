@@ -102,6 +102,8 @@ public:
     void setMedia(const AppMedia &media) { m_media = media; }
     AssetsPool *pool() const;
     void setPool(AssetsPool *pool);
+    // The message log and planner tables the talk works on.
+    DatabaseHelper *store() const { return m_services.log; }
 
     // Lines into the talk.
     // storedId: the log row of a line stored before it is shown; 0 when it is stored after.
@@ -127,6 +129,8 @@ public:
 
     // Bubble taps.
     Q_INVOKABLE void GoToDetails(int row);
+    // Opens the entry on the schedule screen, or says that it has been deleted; whether it opened.
+    bool OpenScheduleDetails(const TSchedule &schedule);
     Q_INVOKABLE void GoToImage(int row, double x, double y);
     Q_INVOKABLE void GoToWeather();
     Q_INVOKABLE void ReplayCall(int row);
@@ -235,6 +239,8 @@ private:
     Routine greetFirstStart();
     Routine greetWelcomeBack();
     Routine remindDelivery();
+    // Posts the card, stores its line and marks the reminder delivered.
+    void deliverRemind(const TSchedule &schedule);
     Routine playVoiceLater(QUrl clip);
     Routine downloadRemotePicture(int row, QUrl address);
     // False while a navigation is under way; otherwise starts one.

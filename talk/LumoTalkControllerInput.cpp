@@ -104,17 +104,24 @@ void LumoTalkController::ViewImage(const QUrl &picture, double x, double y)
 void LumoTalkController::GoToDetails(int row)
 {
     effect(&CorvelSoundEffectPlayer::PlayClick);
-    if (row < 0 || row >= m_bubbles->rowCount() || !m_services.planner)
+    if (row < 0 || row >= m_bubbles->rowCount())
         return;
-    const TSchedule schedule = m_bubbles->at(row).InputSchedule;
+    if (OpenScheduleDetails(m_bubbles->at(row).InputSchedule))
+        DebugLog::Show(QStringLiteral("Go to Details"));
+}
+
+bool LumoTalkController::OpenScheduleDetails(const TSchedule &schedule)
+{
+    if (!m_services.planner)
+        return false;
     if (!m_services.planner->storedSchedule(schedule.event_id)) {
         ComingSoonPopUpOpen(QString(), QStringLiteral("このスケジュールは削除されています。"));
-        return;
+        return false;
     }
-    DebugLog::Show(QStringLiteral("Go to Details"));
     m_services.planner->openDetails(schedule);
     Engine::instance()->preferences().setString(QStringLiteral("OPEN_SCHEDULE"), QStringLiteral("YES"));
     openOnTop(QStringLiteral("Schedule"));
+    return true;
 }
 
 void LumoTalkController::GoToImage(int row, double x, double y)

@@ -5,16 +5,18 @@
 #include "Clock.h"
 #include "CorvelSoundEffectPlayer.h"
 #include "CorvelVoicePlayer.h"
-#include "DataManager.h"
 #include "DatabaseHelper.h"
 #include "DateText.h"
 #include "DebugLog.h"
 #include "Engine.h"
 #include "ErrorPopUpManager.h"
 #include "FrameLoop.h"
-#include "JsonMapper.h"
+#include "RemindToken.h"
 #include "TalkPlaceholders.h"
 #include "TalkPlanner.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 const QString kName = QStringLiteral("【名前】");
@@ -183,26 +185,39 @@ void LumoTalkController::ClearSchedule()
 
 Routine LumoTalkController::remindDelivery()
 {
-    while (true) {
-        co_await wait(1.0);
-        TalkPlanner *planner = m_services.planner;
+    co_await wait(1.0);
+    while (!lstMyRemind.isEmpty()) {
+        // Reminder moments are the device's local time, as the device notification keeps them.
+        const QDateTime now = Engine::instance()->clock().localNow();
+        qsizetype due = -1;
+        qint64 untilFirst = std::numeric_limits<qint64>::max();
         for (qsizetype i = 0; i < lstMyRemind.size(); ++i) {
-            const TSchedule schedule = lstMyRemind.at(i);
-            const QDateTime notify = schedule.getNotifyTime();
-            // Reminder times are compared with Japan time, as the server keeps them.
-            if (DataManager::GetDateTimeUTC().secsTo(notify) > 0)
-                continue;
-            MessageAddRemind(schedule);
-            storeLine(QStringLiteral("[remind:") + QString::fromUtf8(JsonMapper::toJson(schedule)) + QStringLiteral("]"),
-                      DateText::format(notify, DateText::kTalk), 0);
-            if (planner)
-                planner->updateRemind(schedule.event_id);
-            lstMyRemind.removeAt(i);
-            break;
+            const qint64 ms = now.msecsTo(lstMyRemind.at(i).getNotifyTime());
+            if (ms <= 0) {
+                due = i;
+                break;
+            }
+            untilFirst = std::min(untilFirst, ms);
         }
-        if (lstMyRemind.isEmpty())
-            break;
+        if (due < 0) {
+            // Nothing due yet: a timer to the first moment rather than a look every second.
+            co_await wait(double(untilFirst) / 1000.0);
+            continue;
+        }
+        deliverRemind(lstMyRemind.takeAt(due));
+        // At most one a second.
+        if (!lstMyRemind.isEmpty())
+            co_await wait(1.0);
     }
+}
+
+void LumoTalkController::deliverRemind(const TSchedule &schedule)
+{
+    DebugLog::Show(QStringLiteral("Show"));
+    MessageAddRemind(schedule);
+    storeLine(RemindToken::line(schedule), DateText::format(schedule.getNotifyTime(), DateText::kTalk), 0);
+    if (m_services.planner)
+        m_services.planner->updateRemind(schedule.event_id);
 }
 
 void LumoTalkController::greet(const QString &line)

@@ -123,6 +123,15 @@ Rectangle {
                 Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#F3D9E0" }
             }
 
+            // Today's reminders over the top of the list; rebuilt once the scene is complete.
+            RemindStrip {
+                id: remindStrip
+                anchors { left: parent.left; right: parent.right; top: header.bottom }
+                z: 10
+                controller: RemindViewController { id: remindView; talk: talk }
+                Component.onCompleted: remindView.updateData()
+            }
+
             ListView {
                 id: talkList
                 objectName: "TalkContent"

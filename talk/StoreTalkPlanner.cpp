@@ -2,14 +2,13 @@
 
 #include "DataManager.h"
 #include "DatabaseHelper.h"
-#include "JsonMapper.h"
+#include "RemindToken.h"
 #include "RowReaders.h"
 
 TSchedule StoreTalkPlanner::getSchedule(const QString &scheduleJson)
 {
-    TSchedule parsed;
-    JsonMapper::fromJson(scheduleJson.toUtf8(), parsed);
-    return storedSchedule(parsed.event_id).value_or(parsed);
+    // The same reading as the chat session's getSchedule, on the talk's store.
+    return RemindToken::readBack(scheduleJson, m_db);
 }
 
 std::optional<TSchedule> StoreTalkPlanner::storedSchedule(int eventId)

@@ -229,10 +229,10 @@ Item {
                 color: Theme.white
                 border.color: "#F5D98F"
                 border.width: 2
-                TalkGlyph {
+                SealGlyph {
                     anchors.centerIn: parent
                     pixelSize: 26
-                    glyph: ["🎂", "💇", "📚", "🥂", "✈️", "⭐", "💼", "🛍️", "🏥", "💕", "📅"][Math.max(0, Math.min(10, row.seal))]
+                    seal: row.seal
                 }
             }
             Column {

@@ -11,7 +11,10 @@
 #include "JsonMapper.h"
 #include "Lifecycle.h"
 #include "Me.h"
+#include "RemindToken.h"
+#include "RemindViewController.h"
 #include "ReplyDelivery.h"
+#include "ScheduleReminders.h"
 #include "SocketIOClient.h"
 #include "StringUtil.h"
 #include "TalkLineSink.h"
@@ -85,6 +88,7 @@ void SocketIOManager::componentComplete()
     linkWatch = new ChatLinkWatch(*socket, lifecycle, Engine::instance()->frames(), this);
 
     ConnectAndSetting();
+    initRemindView();
 }
 
 TalkingData SocketIOManager::outgoing() const
@@ -214,4 +218,37 @@ void SocketIOManager::toForeground()
 {
     if (!socket->connected())
         socket->Connect();
+    initRemindView();
+}
+
+TSchedule SocketIOManager::getSchedule(const QString &message)
+{
+    // The JSON between "[remind:" and the closing bracket.
+    const qsizetype prefix = RemindToken::kPrefix.size();
+    return RemindToken::readBack(message.mid(prefix, std::max<qsizetype>(0, message.size() - prefix - 1)), *DatabaseHelper);
+}
+
+void SocketIOManager::sendSchedule()
+{
+    ScheduleReminders(*DatabaseHelper).sendSchedule();
+}
+
+void SocketIOManager::clearSchedule()
+{
+    ScheduleReminders(*DatabaseHelper).clearSchedule();
+}
+
+void SocketIOManager::sendNotification(const TSchedule &schedule)
+{
+    ScheduleReminders(*DatabaseHelper).sendBulkNotification(schedule);
+}
+
+QList<TSchedule> SocketIOManager::RemoveDuplicatesSchedule(const QList<TSchedule> &list)
+{
+    return ScheduleReminders::RemoveDuplicatesSchedule(list);
+}
+
+void SocketIOManager::initRemindView()
+{
+    RemindViewController::refreshOpen();
 }

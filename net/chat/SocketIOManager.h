@@ -3,6 +3,7 @@
 #include "DatabaseHelper.h"
 #include "LongLived.h"
 #include "TAlarm.h"
+#include "TSchedule.h"
 #include "TalkingData.h"
 
 #include <QJsonObject>
@@ -51,6 +52,19 @@ public:
     void RequestInitUser();
     void ConnectAndSetting();
     void ReSend();
+
+    // Schedule reminders (on this session's store).
+    // A "[remind:" line read back: the stored entry in its current state where it still exists.
+    TSchedule getSchedule(const QString &message);
+    // The device reminders of every future entry.
+    void sendSchedule();
+    // Cancels the seasonal and every schedule notification.
+    void clearSchedule();
+    // One entry's device reminder, without cancelling first.
+    void sendNotification(const TSchedule &schedule);
+    static QList<TSchedule> RemoveDuplicatesSchedule(const QList<TSchedule> &list);
+    // The talk's reminder strip is rebuilt, when the talk is open.
+    void initRemindView();
 
     void classBegin() override {}
     void componentComplete() override;

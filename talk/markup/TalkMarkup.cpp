@@ -1,5 +1,6 @@
 #include "TalkMarkup.h"
 
+#include "RemindToken.h"
 #include "StringUtil.h"
 #include "TalkEntities.h"
 #include "TalkUtil.h"
@@ -138,6 +139,9 @@ TalkLine TalkMarkup::read(const QString &text, TalkPath path) const
         break;
     case TalkToken::Remind:
         line.scheduleJson = scheduleOf(line.tokenText);
+        // A schedule that cannot be read is not a card: the line shows as written.
+        if (!RemindToken::parse(line.scheduleJson))
+            line.token = TalkToken::Text;
         break;
     case TalkToken::Window:
         line.weatherCode = payloadOf(line.token, line.tokenText);

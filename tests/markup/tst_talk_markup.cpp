@@ -80,7 +80,7 @@ void TalkMarkupTest::readsLine_data()
     QTest::newRow("every entity") << "&amp;&quot;&#x27;&#x2F;&#96;&lt;&gt;" << live << TalkToken::Text << "&\"'/`<>" << -1 << "";
     QTest::newRow("unknown entity stays as written") << "&#x5B;stamp:3]" << live << TalkToken::Text << "&#x5B;stamp:3]" << -1 << "";
     QTest::newRow("live: window before remind") << "[remind:{}][window:rain]" << live << TalkToken::Window << "" << -1 << "";
-    QTest::newRow("replay: remind before window") << "[remind:{}][window:rain]" << replay << TalkToken::Remind << "" << -1 << "";
+    QTest::newRow("replay: remind before window") << "[window:rain][remind:{}]" << replay << TalkToken::Remind << "" << -1 << "";
     QTest::newRow("replay: telephone before remind") << "[remind:{}][telephone:0]" << replay << TalkToken::Telephone << missed << -1 << "call_standard";
     QTest::newRow("live: remind before voice") << "[voice:201][remind:{}]" << live << TalkToken::Remind << "" << -1 << "";
 }
@@ -166,10 +166,19 @@ void TalkMarkupTest::sides()
 
 void TalkMarkupTest::remindCarriesSchedule()
 {
-    const QString schedule = QStringLiteral(R"({"event_id":"4","event_name":"[歯医者]","event_seal":"hospital"})");
+    const QString schedule = QStringLiteral(R"({"event_id":4,"event_name":"[歯医者]","event_seal":"hospital"})");
     const TalkLine read = TalkMarkup(m_items, m_media).read(QStringLiteral("[remind:") + schedule + u']', TalkPath::Replay);
     QCOMPARE(read.token, TalkToken::Remind);
     QCOMPARE(read.scheduleJson, schedule);
+
+    // A schedule that cannot be read, or whose members have the wrong types, shows as written.
+    for (const QString &broken : {QStringLiteral(R"({"event_id":"4"})"), QStringLiteral(R"({"isRemind":"true"})"),
+                                  QStringLiteral(R"({"event_name":)"), QStringLiteral("[1]")}) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shown as text")));
+        const TalkLine text = TalkMarkup(m_items, m_media).read(QStringLiteral("[remind:") + broken + u']', TalkPath::Live);
+        QCOMPARE(text.token, TalkToken::Text);
+        QCOMPARE(text.displayText, QStringLiteral("[remind:") + broken + u']');
+    }
 
     const TalkLine remote = TalkMarkup(m_items, m_media).read(QStringLiteral("[remote:https://a/b].png]"), TalkPath::Replay);
     QCOMPARE(remote.token, TalkToken::Remote);

@@ -321,39 +321,46 @@ private slots:
         QCOMPARE(talk.bubble(1).ClickTime, t.clock().localNow().addSecs(-2));
     }
 
-    // The schedule is read from the token where the markup found it, not from a fixed offset.
+    // The schedule is read from the token where the markup found it, not from a fixed offset;
+    // a token without a readable schedule is no card but the line as written.
     void replayedReminderReadsTheTokenWhereItStands_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
         const TSchedule entry = schedule(4, QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:30"), QStringLiteral("hospital"));
-        QTest::newRow("token alone") << remindToken(entry) << entry.event_name;
-        QTest::newRow("words before the token") << QStringLiteral("お知らせ：") + remindToken(entry) << entry.event_name;
-        QTest::newRow("token without its bracket") << remindToken(entry).chopped(1) << entry.event_name;
-        QTest::newRow("bare prefix") << QStringLiteral("[remind:") << QString();
-        QTest::newRow("prefix and bracket") << QStringLiteral("[remind:]") << QString();
+        QTest::newRow("token alone") << remindToken(entry) << "LumoraRemind" << entry.event_name;
+        QTest::newRow("words before the token") << QStringLiteral("お知らせ：") + remindToken(entry) << "LumoraRemind" << entry.event_name;
+        QTest::newRow("token without its bracket") << remindToken(entry).chopped(1) << "LumoraRemind" << entry.event_name;
+        QTest::newRow("bare prefix") << QStringLiteral("[remind:") << "LumoraTalk" << QStringLiteral("[remind:");
+        QTest::newRow("prefix and bracket") << QStringLiteral("[remind:]") << "LumoraTalk" << QStringLiteral("[remind:]");
+        QTest::newRow("id as text") << QStringLiteral(R"([remind:{"event_id":"4","event_name":"x"}])") << "LumoraTalk"
+                                    << QStringLiteral(R"([remind:{"event_id":"4","event_name":"x"}])");
     }
     void replayedReminderReadsTheTokenWhereItStands()
     {
         QFETCH(QString, line);
-        QFETCH(QString, card);
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
         TestEngine t;
         Talk talk(t);
         talk.log.InsertDB(1, line, QStringLiteral("08:00"), 0);
+        if (kind != QLatin1String("LumoraRemind"))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("shown as text")));
         talk.controller.InitSetNode();
-        const int row = int(talk.kinds().indexOf(QStringLiteral("LumoraRemind")));
+        const int row = int(talk.kinds().indexOf(kind));
         QVERIFY(row >= 0);
-        QCOMPARE(talk.bubble(row).MessageText, card);
+        QCOMPARE(talk.bubble(row).MessageText, text);
     }
 
     void overdueRemindersArriveOneSecondApart()
     {
         TestEngine t;
         Talk talk(t);
-        // Japan time is what is compared: the clock's UTC moved by nine hours.
-        const QDateTime japan = t.clock().utcNow().addSecs(9 * 3600);
-        const QString past = japan.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        const QString future = japan.addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        // Reminder moments are the device's local time, like its notifications.
+        const QDateTime local = t.clock().localNow();
+        const QString past = local.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+        const QString future = local.addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const QList<TSchedule> entries = {schedule(1, QStringLiteral("会議"), past, QStringLiteral("work")),
                                           schedule(2, QStringLiteral("ランチ"), future, QString()),
                                           schedule(3, QStringLiteral("旅行"), past, QStringLiteral("travel"))};

@@ -1,0 +1,75 @@
+#include "ScheduleDataManager.h"
+
+#include "DatabaseHelper.h"
+#include "DateText.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "Preferences.h"
+#include "RemindViewController.h"
+#include "ScheduleReminders.h"
+#include "SocketIOManager.h"
+
+namespace {
+const QString kHideRemind = QStringLiteral("HideRemind");
+} // namespace
+
+ScheduleDataManager::ScheduleDataManager(QObject *parent)
+    : QObject(parent)
+{
+    if (SocketIOManager::HasInstance())
+        db = SocketIOManager::Instance()->DatabaseHelper.get();
+}
+
+ScheduleDataManager::ScheduleDataManager(DatabaseHelper &store, QObject *parent)
+    : QObject(parent), db(&store)
+{
+}
+
+bool ScheduleDataManager::insertEvent()
+{
+    if (!db) {
+        qCWarning(lumoraLog, "schedule not saved: no store");
+        return false;
+    }
+    // A new reminder for the day of the hidden header cards brings them back.
+    Preferences &prefs = Engine::instance()->preferences();
+    if (template_event.isRemind && template_event.start_time.left(10) == prefs.getString(kHideRemind))
+        prefs.setString(kHideRemind, QString());
+    const bool saved = template_event.event_id == -1 ? db->InsertSchedule(template_event)
+                                                     : db->UpdateSchedule(template_event, template_event.event_id);
+    if (!saved)
+        return false;
+    // A reminder switched off is not left to fire from the time it was on.
+    if (!template_event.isRemind && template_event.event_id != -1)
+        ScheduleReminders(*db).cancel(template_event.event_id);
+    sendNotification();
+    updateRemindView();
+    return true;
+}
+
+bool ScheduleDataManager::deleteEvent()
+{
+    if (!db || template_event.event_id == -1)
+        return false;
+    ScheduleReminders(*db).cancel(template_event.event_id);
+    const bool deleted = db->DeleteSchedule(template_event.event_id);
+    db->RemoveDateData(template_event.event_id);
+    updateRemindView();
+    return deleted;
+}
+
+void ScheduleDataManager::sendNotification()
+{
+    if (db)
+        ScheduleReminders(*db).sendNotification(template_event);
+}
+
+void ScheduleDataManager::updateRemindView()
+{
+    RemindViewController::refreshOpen();
+}
+
+int ScheduleDataManager::getLastId()
+{
+    return db ? db->getLastSchedule().value_or(-1) : -1;
+}

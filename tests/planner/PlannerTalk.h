@@ -1,0 +1,83 @@
+#pragma once
+
+// The talk screen with its reminder strip and a schedule editor on one store, as the talk scene
+// and the schedule screen share the chat session's store.
+#include "../talk/TalkFakes.h"
+#include "CorvelSoundEffectPlayer.h"
+#include "CorvelVoicePlayer.h"
+#include "DataManager.h"
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "RemindViewController.h"
+#include "ScheduleDataManager.h"
+#include "StoreTalkPlanner.h"
+#include "TestEngine.h"
+
+#include <QQmlComponent>
+
+inline TSchedule entry(const QString &name, const QString &start, const QString &lead = QString(),
+                       const QString &end = QString())
+{
+    TSchedule s;
+    s.event_name = name;
+    s.start_time = start;
+    s.end_time = end;
+    s.remind_Time = lead;
+    s.isRemind = true;
+    s.isHeader = true;
+    return s;
+}
+
+struct PlannerTalk
+{
+    explicit PlannerTalk(TestEngine &t, bool openTalk = true)
+    {
+        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        QQmlComponent component(&t.qml());
+        component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }", QUrl());
+        holder.reset(component.create());
+        db.CreateSchedulesTable();
+        db.CreateDateDataTable();
+        if (!openTalk)
+            return;
+        controller.setServices({&db, &planner, &link, &pictures, &items});
+        controller.componentComplete();
+        strip.setTalk(&controller);
+        strip.componentComplete();
+        strip.updateData();
+    }
+
+    // Saves the entry as the schedule editor does; its id afterwards.
+    int save(const TSchedule &schedule)
+    {
+        editor.template_event = schedule;
+        if (!editor.insertEvent())
+            return -1;
+        return schedule.event_id == -1 ? editor.getLastId() : schedule.event_id;
+    }
+    QStringList kinds() const
+    {
+        QStringList names;
+        for (int row = 0; row < controller.bubbles()->rowCount(); ++row)
+            names.append(TalkBubbleModel::kindName(controller.bubbles()->at(row).kind));
+        return names;
+    }
+    QStringList cards() const
+    {
+        QStringList names;
+        for (int row = 0; row < controller.bubbles()->rowCount(); ++row)
+            if (controller.bubbles()->at(row).kind == BubbleTemplate::LumoraRemind)
+                names.append(controller.bubbles()->at(row).InputSchedule.event_name);
+        return names;
+    }
+
+    TDataClass items;
+    DatabaseHelper db;
+    StoreTalkPlanner planner{db};
+    RecordingTalkLink link;
+    AddressTalkPictures pictures;
+    std::unique_ptr<QObject> holder;
+    LumoTalkController controller;
+    RemindViewController strip;
+    ScheduleDataManager editor{db};
+};
