@@ -148,6 +148,24 @@ private slots:
         QCOMPARE(storedLines(talk.log), QStringList{QStringLiteral("[telephone:0]")});
     }
 
+    // In the second after the ringing has faded the call can still be taken, and the missed
+    // call's closing no longer comes.
+    void lateTapStillTakesTheCall()
+    {
+        TestEngine t;
+        CallTalk talk(t, clips);
+        talk.arrive(QStringLiteral("[telephone:0]"));
+        t.advance(7.5);
+        QCOMPARE(talk.call().state(), State::Missed);
+        talk.call().CallButtonPush();
+        QVERIFY(talk.call().isTalking());
+        QVERIFY(talk.voice().isPlaying());
+        t.advance(1);
+        QCOMPARE(talk.call().state(), State::InCall);
+        QVERIFY(!talk.panel().isClosing());
+        QCOMPARE(talk.bubble(0).MessageText, QStringLiteral("01:05"));
+    }
+
     // Taken while it rings or returned from its bubble later, the call's bubble shows the
     // recording's length and its row replays as an answered call.
     void takenCallBecomesAnAnsweredCall_data()
