@@ -78,6 +78,16 @@ private slots:
         const QRectF screen(QPointF(0, 0), QSizeF(size));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("sizes-talk-%1.png").arg(tag));
 
+        // The room behind the talk is decoded with a pixel for every pixel it covers, so it is not
+        // blown up on a wide screen.
+        QQuickItem *background = app.item("ChatBackground");
+        QVERIFY(background);
+        QTRY_COMPARE(background->property("status").toInt(), 1);
+        const qreal ratio = app.window()->devicePixelRatio();
+        QVERIFY2(background->implicitWidth() >= background->property("paintedWidth").toReal() * ratio - 1,
+                 qPrintable(QStringLiteral("%1 pixels drawn %2 wide").arg(background->implicitWidth())
+                                .arg(background->property("paintedWidth").toReal())));
+
         // The menu: each entry, top to bottom, is brought fully into the sheet by a finger.
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centreOf(app.item("MenuOpenButton")));
         QVERIFY(app.talk()->isMenuOpen());
