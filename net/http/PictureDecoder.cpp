@@ -32,9 +32,12 @@ struct DecodeThreads final : QThreadPool
 
 QSize headerSize(const QByteArray &file)
 {
+    // Pictures of the servers are raster files; a drawing format would run a parser of its own
+    // (and draw at any size) on what a server sends.
+    static const QList<QByteArray> raster = {"png", "jpeg", "gif", "bmp", "webp"};
     Reader header(file);
     const QSize size = header.reader.size();
-    if (!header.reader.canRead() || size.isEmpty())
+    if (!header.reader.canRead() || !raster.contains(header.reader.format()) || size.isEmpty())
         return {};
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
     if (bytes > qint64(QImageReader::allocationLimit()) * 1024 * 1024)

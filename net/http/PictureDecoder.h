@@ -25,8 +25,9 @@ namespace PictureDecoder {
 // phone screen.
 inline constexpr QSize kScreenBox{2048, 2048};
 
-// The picture's size as its header tells; an invalid size when the bytes are not a picture the
-// app reads or when decoding it would pass the allocation limit.
+// The picture's size as its header tells; an invalid size when the bytes are not a raster
+// picture the app reads (PNG, JPEG, GIF, BMP, WebP) or when decoding it would pass the
+// allocation limit.
 QSize headerSize(const QByteArray &file);
 // The size a picture of `full` size is decoded at when `requested` is asked (one side may be
 // 0, nothing asked means its own size), fitted into box.

@@ -24,6 +24,33 @@ DownloadedPicture downloaded(const QSize &size, const QColor &colour, const QSiz
     return PictureDecoder::decodeDownload(file, box);
 }
 
+// The CRC of a PNG chunk (its type and data), big-endian.
+QByteArray crc32(const QByteArray &chunk)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char byte : chunk) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    crc ^= 0xffffffffu;
+    const char out[4] = {char(crc >> 24), char(crc >> 16), char(crc >> 8), char(crc)};
+    return QByteArray(out, 4);
+}
+
+// A PNG of one pixel whose header claims width x height.
+QByteArray withHeaderSize(quint32 width, quint32 height)
+{
+    QByteArray file = downloaded(QSize(1, 1), Qt::red).file;
+    QByteArray ihdr = QByteArrayLiteral("IHDR");
+    for (const quint32 side : {width, height})
+        ihdr += QByteArray::fromHex(QByteArray::number(side, 16).rightJustified(8, '0'));
+    ihdr += file.mid(24, 5);
+    file.replace(12, 17, ihdr);
+    file.replace(29, 4, crc32(ihdr));
+    return file;
+}
+
 } // namespace
 
 class TestPictureStore : public QObject
@@ -67,6 +94,29 @@ private slots:
         QVERIFY(store.keep(1, one));
         QCOMPARE(store.fileBytes(), one.file.size() * 2);
         QVERIFY(!store.keep(3, DownloadedPicture{QByteArrayLiteral("not a picture"), {}, {}}));
+    }
+
+    // Only raster files of a size the app can hold are read; the size comes from the header.
+    void onlySoundRasterFilesAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("decodes");
+        QTest::newRow("png") << downloaded(QSize(30, 20), Qt::red).file << QSize(30, 20) << true;
+        QTest::newRow("drawing") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'><rect width='30' height='20'/></svg>")
+                                 << QSize() << false;
+        // Headers that claim another size than their one pixel of data.
+        QTest::newRow("claims 300 x 300") << withHeaderSize(300, 300) << QSize(300, 300) << false;
+        QTest::newRow("claims 60000 x 60000") << withHeaderSize(60000, 60000) << QSize() << false;
+        QTest::newRow("noise") << QByteArray("\x89PNG\r\n\x1a\n garbage") << QSize() << false;
+    }
+    void onlySoundRasterFilesAreRead()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QSize, size);
+        QFETCH(bool, decodes);
+        QCOMPARE(PictureDecoder::headerSize(file), size);
+        QCOMPARE(PictureDecoder::decode(file, {}, PictureStore::kBox).isNull(), !decodes);
     }
 
     void poolTellsOnlyKeptArrivals()
