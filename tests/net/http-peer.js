@@ -38,9 +38,21 @@ const server = https.createServer({ cert: fs.readFileSync(args.cert), key: fs.re
       peak = open;
       return;
     }
+    // An answer stops counting as it ends, before the client can have read it, or when its
+    // connection goes for one that never ended.
     open += 1;
     peak = Math.max(peak, open);
-    res.on('close', () => { open -= 1; });
+    let counted = true;
+    const done = () => {
+      if (counted) open -= 1;
+      counted = false;
+    };
+    const end = res.end.bind(res);
+    res.end = (...rest) => {
+      done();
+      return end(...rest);
+    };
+    res.on('close', done);
     seen.push({ method: req.method, url: req.url, headers: req.rawHeaders, body: Buffer.concat(chunks).toString('utf8') });
     if (Object.hasOwn(answers, url.pathname)) {
       res.writeHead(200, { 'Content-Type': 'application/json' });
