@@ -120,6 +120,8 @@ void SocketIOManager::RequestInitUser()
 void SocketIOManager::ConnectAndSetting()
 {
     canConnect = false;
+    // Made while the link is down, the introduction waits in the client for the next join.
+    m_introductionHeld = !socket->connected();
     const Me *me = Me::Instance();
     bool isNumber = false;
     const int stage = me ? me->getIsTutoFinish().toInt(&isNumber) : 0;
@@ -139,8 +141,11 @@ void SocketIOManager::onOpen()
         socket->Emit(QStringLiteral("open"));
         ++openCount;
     }
-    if (canConnect)
+    // A held introduction has just gone out with this join; the user is introduced once.
+    if (canConnect && !m_introductionHeld)
         ConnectAndSetting();
+    canConnect = false;
+    m_introductionHeld = false;
 }
 
 std::optional<SocketIOManager::Received> SocketIOManager::read(const std::optional<QJsonObject> &payload, const QString &withoutChara)

@@ -86,6 +86,9 @@ private:
     void toForeground();
     TalkingData outgoing() const;
 
+    // An introduction made while the link was down waits in the client for the next join.
+    bool m_introductionHeld = false;
+
     // After DatabaseHelper, which it stores into.
     std::unique_ptr<ReplyDelivery> m_replies;
 };

@@ -390,6 +390,28 @@ private slots:
         QCOMPARE(published[1][QLatin1String("item_id")].toString(), QStringLiteral("3"));
     }
 
+    // Started while the server is down: the introduction made at start-up waits for the link and
+    // is the only one when it comes, however many attempts failed before.
+    void startWithTheServerDownIntroducesOnce()
+    {
+        LocalServer own;
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        const QUrl address = own.chatUrl();
+        own.stop();
+        int failed = 0;
+        wakeMe(QStringLiteral("4"));
+        startSession(address);
+        manager->socket->On(QStringLiteral("error"), [&](const QString &, const auto &) { ++failed; });
+        QVERIFY(pumpUntil(*t, [&] { return failed == 1; }));
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        QVERIFY(rejoins());
+        QVERIFY(sendAndAwaitEcho(QStringLiteral("はじめまして")));
+        const QStringList seen = names(events(own));
+        QCOMPARE(seen.count(QStringLiteral("connected")), 1);
+        QCOMPARE(seen.count(QStringLiteral("open")), 1);
+        QCOMPARE(seen.mid(0, 3), (QStringList{QStringLiteral("connect"), QStringLiteral("connected"), QStringLiteral("open")}));
+    }
+
     void pauseClosesAndResumeIntroducesAgain()
     {
         QVERIFY(connectToServer());

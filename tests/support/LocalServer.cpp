@@ -124,6 +124,8 @@ QJsonDocument LocalServer::admin(const QByteArray &method, const QString &path, 
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_admin).arg(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     const QByteArray data = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
+    // A server that never answers fails the request, not the whole run.
+    request.setTransferTimeout(5000);
     QNetworkReply *reply = network.sendCustomRequest(request, method, data);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
