@@ -34,7 +34,12 @@ TestEngine::TestEngine(Options options)
     m_qml->addImportPath(QStringLiteral("qrc:/"));
     auto clock = std::make_unique<ManualClock>(options.start);
     m_clock = clock.get();
-    m_engine = std::make_unique<Engine>(std::move(clock), m_devices.take(), *m_qml);
+    DeviceServices devices = m_devices.take();
+    if (options.notifications) {
+        devices.localNotifications = options.notifications(m_dir.path());
+        m_devices.localNotifications = nullptr;
+    }
+    m_engine = std::make_unique<Engine>(std::move(clock), std::move(devices), *m_qml);
     m_clock->attach(&m_engine->frames());
     m_clock->attach(&m_animations);
     m_window = std::make_unique<QQuickWindow>();
