@@ -1,0 +1,192 @@
+// The reminder strip at the top of the talk: which of today's reminders it lists, the end of
+// each at its moment, expanding and clearing for the day, the entries' titles and taps, and the
+// strip as the talk scene draws it.
+#include "ClosePopUpSetter.h"
+#include "FrameLoop.h"
+#include "PlannerTalk.h"
+#include "Scenes.h"
+
+#include <QAbstractItemModelTester>
+#include <QQuickItem>
+#include <QTest>
+
+class RemindStripTest : public QObject
+{
+    Q_OBJECT
+
+    static QStringList titles(const RemindViewController &strip, bool onlyShown = true)
+    {
+        QStringList list;
+        const RemindItemModel &items = *strip.items();
+        for (int row = 0; row < items.rowCount(); ++row) {
+            const QModelIndex index = items.index(row);
+            if (!onlyShown || items.data(index, RemindItemModel::ActiveRole).toBool())
+                list << items.data(index, RemindItemModel::TitleRole).toString();
+        }
+        return list;
+    }
+
+private slots:
+    void entriesHideWhenTheirScheduleEnds()
+    {
+        TestEngine t;
+        PlannerTalk talk(t);
+        QAbstractItemModelTester tester(talk.strip.items(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        // 09:00 now. One ended an hour ago; one ends at 09:30; one at 10:00.
+        talk.save(entry(QStringLiteral("朝の散歩"), QStringLiteral("2026-04-01 07:00"), {}, QStringLiteral("2026-04-01 08:00")));
+        talk.save(entry(QStringLiteral("会議"), QStringLiteral("2026-04-01 08:30"), {}, QStringLiteral("2026-04-01 09:30")));
+        talk.save(entry(QStringLiteral("面談"), QStringLiteral("2026-04-01 08:45"), {}, QStringLiteral("2026-04-01 10:00")));
+        QVERIFY(talk.strip.active());
+        QCOMPARE(titles(talk.strip), (QStringList{QStringLiteral("会議"), QStringLiteral("面談")}));
+
+        const qint64 passes = t.engine().frames().frameIndex();
+        t.advance(30 * 60 - 1);
+        QCOMPARE(talk.strip.activeCount(), 2);
+        t.advance(1);
+        QCOMPARE(titles(talk.strip), QStringList{QStringLiteral("面談")});
+        // Hidden, not removed.
+        QCOMPARE(talk.strip.items()->rowCount(), 2);
+        t.advance(30 * 60);
+        QVERIFY(!talk.strip.active());
+        // An hour went by on timers to the two ends, without a look at every frame.
+        QVERIFY(t.engine().frames().frameIndex() - passes < 10);
+    }
+
+    void anEntryWithoutAnEndLastsTheDay()
+    {
+        TestEngine t;
+        PlannerTalk talk(t);
+        talk.save(entry(QStringLiteral("誕生日"), QStringLiteral("2026-04-01 00:00")));
+        QCOMPARE(titles(talk.strip), QStringList{QStringLiteral("誕生日")});
+        t.advance(15 * 3600 - 1);
+        QVERIFY(talk.strip.active());
+        t.advance(1);
+        QVERIFY(!talk.strip.active());
+    }
+
+    void clearedStripStaysHiddenThatDayAcrossARestart()
+    {
+        TestEngine t;
+        TSchedule trip = entry(QStringLiteral("旅行"), QStringLiteral("2026-04-01 10:00"), {}, QStringLiteral("2026-04-03 18:00"));
+        trip.isRemind = false;
+        {
+            PlannerTalk talk(t);
+            talk.save(trip);
+            QVERIFY(talk.strip.active());
+            talk.strip.ClearButtonPush();
+            QVERIFY(!talk.strip.active());
+        }
+        {
+            PlannerTalk restarted(t);
+            QVERIFY(!restarted.strip.active());
+        }
+        t.clock().setLocalNow(QDateTime(QDate(2026, 4, 2), QTime(8, 0)));
+        PlannerTalk nextDay(t);
+        QVERIFY(nextDay.strip.active());
+        QCOMPARE(titles(nextDay.strip), QStringList{QStringLiteral("旅行")});
+    }
+
+    void expandShowsEveryShownEntryAndThenTheClearButton()
+    {
+        TestEngine t;
+        PlannerTalk talk(t);
+        talk.save(entry(QStringLiteral("一"), QStringLiteral("2026-04-01 11:00")));
+        talk.save(entry(QStringLiteral("二"), QStringLiteral("2026-04-01 12:00")));
+        QCOMPARE(talk.strip.state(), 0);
+        talk.strip.ExpandButtonPush();
+        QVERIFY(talk.strip.isExpand());
+        QCOMPARE(talk.strip.state(), 2);
+        QVERIFY(!talk.strip.clearShown());
+        talk.strip.showClear();
+        QVERIFY(talk.strip.clearShown());
+        talk.strip.ExpandButtonPush();
+        QVERIFY(!talk.strip.isExpand());
+        QCOMPARE(talk.strip.state(), 0);
+        QVERIFY(!talk.strip.clearShown());
+    }
+
+    void entryTitlesAndSeals_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("seal");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("index");
+        const QString twentyTwo = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなに");
+        QTest::newRow("22 characters") << twentyTwo << "travel" << twentyTwo << 4;
+        QTest::newRow("23 characters") << twentyTwo + u'ぬ' << "Travel" << twentyTwo.left(21) + QChar(0x2026) << 10;
+        QTest::newRow("no seal") << QStringLiteral("会議") << "" << QStringLiteral("会議") << 10;
+        QTest::newRow("date") << QStringLiteral("デート") << "date" << QStringLiteral("デート") << 9;
+    }
+    void entryTitlesAndSeals()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, seal);
+        QFETCH(QString, title);
+        QFETCH(int, index);
+        TSchedule schedule = entry(name, QStringLiteral("2026-04-01 12:00"));
+        schedule.event_seal = seal;
+        RemindItemController item;
+        item.setView(schedule);
+        QCOMPARE(item.title, title);
+        QCOMPARE(item.seal, index);
+    }
+
+    void tapOnAnEntryOpensItOrSaysItIsGone()
+    {
+        TestEngine t;
+        PlannerTalk talk(t);
+        const int kept = talk.save(entry(QStringLiteral("残る予定"), QStringLiteral("2026-04-01 11:00")));
+        const int gone = talk.save(entry(QStringLiteral("消えた予定"), QStringLiteral("2026-04-01 12:00")));
+        // Deleted behind the strip's back: the entry is still listed.
+        QVERIFY(talk.db.DeleteSchedule(gone));
+        const int goneRow = int(titles(talk.strip, false).indexOf(QStringLiteral("消えた予定")));
+        talk.strip.GoToDetails(goneRow);
+        QCOMPARE(talk.controller.oneButtonPopUp()->comment(), QStringLiteral("このスケジュールは削除されています。"));
+        QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QString());
+
+        talk.strip.GoToDetails(int(titles(talk.strip, false).indexOf(QStringLiteral("残る予定"))));
+        QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QStringLiteral("YES"));
+        QCOMPARE(DataManager::Instance()->scheduleDetails.event_id, kept);
+    }
+
+    void theTalkSceneDrawsTheStrip()
+    {
+        TestEngine t;
+        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.window().show();
+        QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
+        auto *root = qobject_cast<QQuickItem *>(t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
+        QVERIFY(root);
+        auto *strip = root->findChild<QQuickItem *>(QStringLiteral("RemindView"));
+        QVERIFY(strip);
+        QVERIFY(!strip->isVisible());
+
+        // Saved on the schedule screen while the talk is open: the strip rebuilds.
+        ScheduleDataManager editor;
+        QVERIFY(editor.db);
+        editor.template_event = entry(QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:00"));
+        QVERIFY(editor.insertEvent());
+        editor.template_event = entry(QStringLiteral("買い物"), QStringLiteral("2026-04-01 18:00"));
+        QVERIFY(editor.insertEvent());
+        t.advance(0.5);
+        QVERIFY(strip->isVisible());
+        const qreal closed = strip->height();
+        QVERIFY(closed > 0);
+
+        auto *expand = root->findChild<QQuickItem *>(QStringLiteral("remindExpand"));
+        auto *clear = root->findChild<QQuickItem *>(QStringLiteral("remindClear"));
+        QVERIFY(expand && clear);
+        QTest::mouseClick(&t.window(), Qt::LeftButton, {}, expand->mapToScene(QPointF(18, 18)).toPoint());
+        // The strip opens to both entries, then the clear button comes.
+        QVERIFY(t.advanceUntil([clear] { return clear->isVisible(); }, 2.0));
+        t.advance(0.5);
+        QVERIFY(strip->height() > closed * 2);
+        QTest::mouseClick(&t.window(), Qt::LeftButton, {}, clear->mapToScene(QPointF(80, 16)).toPoint());
+        t.advance(0.5);
+        QVERIFY(!strip->isVisible());
+        QCOMPARE(t.engine().preferences().getString(QStringLiteral("HideRemind")), QStringLiteral("2026-04-01"));
+    }
+};
+
+QTEST_MAIN(RemindStripTest)
+#include "tst_remind_strip.moc"
