@@ -40,6 +40,7 @@ LumoTalkController::LumoTalkController(QObject *parent)
         m_callPanel->message_id = messageId;
         m_callPanel->CallStart(clip);
     });
+    m_bubbles->setCatalogue([this]() -> const TDataClass & { return items(); });
 }
 
 LumoTalkController::~LumoTalkController() = default;

@@ -43,8 +43,9 @@ Rectangle {
         source: talk.ChatBackground
         fillMode: Image.PreserveAspectCrop
         // Decoded at the size it covers in the screen's pixels, so no frame has to scale it and
-        // a wide screen does not stretch a picture made for a narrow one.
+        // a wide screen does not stretch a picture made for a narrow one; drawn pixel for pixel.
         sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+        smooth: false
         asynchronous: true
     }
 
@@ -140,22 +141,63 @@ Rectangle {
                 topMargin: 8
                 bottomMargin: 8
                 model: talk.bubbles
-                cacheBuffer: 800
+                // The newest line is the first row, at the bottom: the list opens there and
+                // makes only the rows in view.
+                verticalLayoutDirection: ListView.BottomToTop
                 reuseItems: true
                 boundsBehavior: Flickable.StopAtBounds
-                delegate: TalkBubble { controller: talk }
-                // A new line or a rebuilt layout shows the newest bubbles, unless the user has
-                // scrolled back to read older ones. While a finger moves the list it never
-                // jumps: rows made on the way change the estimated height.
-                property bool followNewest: true
-                onMovementStarted: followNewest = false
-                onMovementEnded: followNewest = atYEnd
-                onCountChanged: { followNewest = true; Qt.callLater(positionViewAtEnd) }
-                // Rows made at the end change the estimated height many times while the list
-                // opens; stepping to the new end is enough then, without laying it out again.
-                onContentHeightChanged: if (followNewest && !moving) contentY = Math.max(originY - topMargin, originY + contentHeight - height)
-                onHeightChanged: if (followNewest) Qt.callLater(positionViewAtEnd)
-                Component.onCompleted: positionViewAtEnd()
+                delegate: TalkBubbleChooser { controller: talk }
+                Accessible.role: Accessible.List
+                Accessible.name: "トーク"
+
+                // A new line shows itself while the newest lines are in view. A user reading
+                // older lines stays where they are, and the new line shows the cue that brings
+                // them down.
+                property bool unseenLines: false
+                // The newest end, its bottom margin above the input bar.
+                function endY() { return originY + contentHeight + bottomMargin - height }
+                function showNewest() {
+                    unseenLines = false
+                    positionViewAtBeginning()
+                    contentY = endY()
+                }
+                onCountChanged: if (!atYEnd) unseenLines = true
+                onAtYEndChanged: if (atYEnd) unseenLines = false
+                // The list keeps its bottom edge when the stamp picker takes or gives back room;
+                // a user reading older lines keeps the lines they read at the top instead.
+                property real laidOutHeight: 0
+                onHeightChanged: {
+                    if (!atYEnd && laidOutHeight > 0)
+                        contentY = Math.min(contentY + height - laidOutHeight, endY())
+                    laidOutHeight = height
+                }
+            }
+
+            // Shown while new lines wait below a user reading older ones; a tap brings them down.
+            Rectangle {
+                id: newLineCue
+                objectName: "newLineCue"
+                visible: talkList.unseenLines
+                anchors.horizontalCenter: talkList.horizontalCenter
+                anchors.bottom: talkList.bottom
+                anchors.bottomMargin: 10
+                width: cueText.implicitWidth + 32
+                height: 34
+                radius: 17
+                color: cueTouch.pressed ? Theme.accentSoft : Theme.accent
+                Accessible.role: Accessible.Button
+                Accessible.name: "新しいメッセージ"
+                Accessible.onPressAction: talkList.showNewest()
+                Text {
+                    id: cueText
+                    anchors.centerIn: parent
+                    text: "↓ 新しいメッセージ"
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.bold: true
+                }
+                MouseArea { id: cueTouch; anchors.fill: parent; onClicked: talkList.showNewest() }
             }
 
             // While the chat link stays down: a small note under the header, over the list.

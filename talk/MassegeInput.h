@@ -22,7 +22,7 @@ struct MassegeInput
     QString InputTime;
     TSchedule InputSchedule;
     QUrl InputSprite;
-    int idStamps = 0;
+    int idStamps = -1;      // picture pool position; -1 for a picture from elsewhere
     // The catalogue id of a stamp or picture bubble: its pool position is found again from it
     // when the catalogue comes after the bubble.
     QString itemId;

@@ -1,5 +1,36 @@
 #include "TalkBubbleModel.h"
 
+#include "TDataClass.h"
+
+#include <QTextBoundaryFinder>
+
+namespace {
+const QString kEllipsis = QStringLiteral("…");
+
+QString look(const MassegeInput &b)
+{
+    if (b.hidden)
+        return QStringLiteral("Hidden");
+    switch (b.kind) {
+    case BubbleTemplate::LumoraTalk:
+    case BubbleTemplate::MeTalk: return QStringLiteral("Text");
+    case BubbleTemplate::LumoraStamp:
+    case BubbleTemplate::MeStamp: return QStringLiteral("Stamp");
+    case BubbleTemplate::LumoraRemind: return QStringLiteral("Reminder");
+    case BubbleTemplate::LumoraCall: return QStringLiteral("Call");
+    case BubbleTemplate::LumoraImage: return QStringLiteral("Picture");
+    case BubbleTemplate::LumoraWindow: return QStringLiteral("Window");
+    case BubbleTemplate::LumoraWeather: return QStringLiteral("Weather");
+    }
+    return QStringLiteral("Text");
+}
+
+QString orElse(const QString &text, const QString &fallback)
+{
+    return text.isEmpty() ? fallback : text;
+}
+} // namespace
+
 int TalkBubbleModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_announced;
@@ -9,10 +40,13 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    const MassegeInput &b = m_rows.at(index.row());
+    const int row = m_announced - 1 - index.row();
+    const MassegeInput &b = m_rows.at(row);
     switch (role) {
     case KindRole: return kindName(b.kind);
-    case MessageTextRole: return b.MessageText;
+    case BubbleRole: return row;
+    case LookRole: return look(b);
+    case MessageTextRole: return shownText(b.MessageText);
     case TimeTextRole: return b.TimeText;
     case PictureRole: return b.StampSprite;
     case ScheduleTimeRole: return b.ScheduleTime;
@@ -20,7 +54,13 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
     case SealRole: return b.sealIndex;
     case HiddenRole: return b.hidden;
     case MineRole: return b.onUserSide();
+    case StartsRunRole: return startsRun(row);
     case MissedCallRole: return b.isMissedCall();
+    case AccessibleNameRole: return accessibleName(b);
+    case AccessibleDescriptionRole:
+        if (b.kind == BubbleTemplate::LumoraCall)
+            return b.isMissedCall() ? QStringLiteral("かけなおす") : QStringLiteral("もう一度きく");
+        return (b.onUserSide() ? QStringLiteral("あなた") : QStringLiteral("ピルナ")) + QLatin1Char(' ') + b.TimeText;
     default: return {};
     }
 }
@@ -28,10 +68,68 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
 QHash<int, QByteArray> TalkBubbleModel::roleNames() const
 {
     return {
-        {KindRole, "kind"}, {MessageTextRole, "messageText"}, {TimeTextRole, "timeText"},
+        {KindRole, "kind"}, {BubbleRole, "bubble"}, {LookRole, "look"}, {MessageTextRole, "messageText"}, {TimeTextRole, "timeText"},
         {PictureRole, "picture"}, {ScheduleTimeRole, "scheduleTime"}, {ScheduleTimeEndRole, "scheduleTimeEnd"},
-        {SealRole, "seal"}, {HiddenRole, "hidden"}, {MineRole, "mine"}, {MissedCallRole, "missedCall"},
+        {SealRole, "seal"}, {HiddenRole, "hidden"}, {MineRole, "mine"}, {StartsRunRole, "startsRun"},
+        {MissedCallRole, "missedCall"},
+        {AccessibleNameRole, "accessibleName"}, {AccessibleDescriptionRole, "accessibleDescription"},
     };
+}
+
+QString TalkBubbleModel::accessibleName(const MassegeInput &b) const
+{
+    switch (b.kind) {
+    case BubbleTemplate::LumoraStamp:
+    case BubbleTemplate::MeStamp: return orElse(pictureTitle(b.idStamps), QStringLiteral("スタンプ"));
+    case BubbleTemplate::LumoraImage: return orElse(pictureTitle(b.idStamps), QStringLiteral("写真"));
+    case BubbleTemplate::LumoraCall:
+        if (b.isMissedCall())
+            return QStringLiteral("ピルナからの不在着信");
+        return QStringLiteral("ピルナとの通話 ") + b.MessageText;
+    case BubbleTemplate::LumoraRemind: {
+        QString card = QStringLiteral("リマインダー ") + b.MessageText + QLatin1Char(' ') + b.ScheduleTime;
+        if (!b.ScheduleTimeEnd.isEmpty())
+            card += QStringLiteral("〜") + b.ScheduleTimeEnd;
+        return card;
+    }
+    case BubbleTemplate::LumoraWindow: return QStringLiteral("窓の外のようす");
+    case BubbleTemplate::LumoraWeather: return orElse(shownText(b.MessageText), QStringLiteral("天気"));
+    case BubbleTemplate::LumoraTalk:
+    case BubbleTemplate::MeTalk: break;
+    }
+    return shownText(b.MessageText);
+}
+
+bool TalkBubbleModel::startsRun(int row) const
+{
+    if (row == 0)
+        return true;
+    const MassegeInput &before = m_rows.at(row - 1);
+    return before.hidden || before.onUserSide() != m_rows.at(row).onUserSide();
+}
+
+// Pool positions hold the stamps first, then the pictures, in catalogue order.
+QString TalkBubbleModel::pictureTitle(int position) const
+{
+    if (!m_items || position < 0)
+        return {};
+    const TDataClass &items = m_items();
+    if (position < items.stamp.size())
+        return items.stamp.at(position).title;
+    const qsizetype picture = position - items.stamp.size();
+    return picture < items.image.size() ? items.image.at(picture).title : QString();
+}
+
+QString TalkBubbleModel::shownText(const QString &text)
+{
+    if (text.size() <= kShownLength)
+        return text;
+    // Only the text near the cut is read for its character boundaries.
+    const QString head = text.left(kShownLength + 8);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, head);
+    characters.setPosition(kShownLength);
+    const qsizetype cut = characters.isAtBoundary() ? kShownLength : qMax<qsizetype>(0, characters.toPreviousBoundary());
+    return head.left(cut) + kEllipsis;
 }
 
 int TalkBubbleModel::append(const MassegeInput &bubble)
@@ -40,7 +138,7 @@ int TalkBubbleModel::append(const MassegeInput &bubble)
     if (m_holding) {
         m_rows.append(bubble);
     } else {
-        beginInsertRows({}, row, row);
+        beginInsertRows({}, 0, 0);
         m_rows.append(bubble);
         m_announced = row + 1;
         endInsertRows();
@@ -57,7 +155,7 @@ void TalkBubbleModel::holdInserts(bool hold)
     m_holding = hold;
     if (hold || m_announced == m_rows.size())
         return;
-    beginInsertRows({}, m_announced, int(m_rows.size()) - 1);
+    beginInsertRows({}, 0, int(m_rows.size()) - m_announced - 1);
     m_announced = int(m_rows.size());
     endInsertRows();
 }
@@ -73,12 +171,18 @@ void TalkBubbleModel::hideAllBut(int keep)
         --m_visible;
         changed = true;
         if (row < m_announced) {
-            const QModelIndex i = index(row);
-            emit dataChanged(i, i, {HiddenRole});
+            const QModelIndex i = indexOf(row);
+            emit dataChanged(i, i, {HiddenRole, LookRole});
         }
     }
-    if (changed)
-        emit visibleCountChanged();
+    if (!changed)
+        return;
+    // The first bubble still shown now starts its speaker's run.
+    if (hideUpTo < m_announced) {
+        const QModelIndex first = indexOf(hideUpTo);
+        emit dataChanged(first, first, {StartsRunRole});
+    }
+    emit visibleCountChanged();
 }
 
 QString TalkBubbleModel::kindName(BubbleTemplate kind)

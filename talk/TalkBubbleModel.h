@@ -6,7 +6,14 @@
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
-// The bubbles of the talk, oldest first. A hidden bubble stays in the list and draws nothing.
+#include <functional>
+
+struct TDataClass;
+
+// The bubbles of the talk. The controller numbers them oldest first (a bubble's number never
+// changes); views see them newest first, so a list that grows from its bottom opens at the
+// newest line without making the oldest, and a new line is an insert at its start. A hidden
+// bubble stays in the list and draws nothing.
 class TalkBubbleModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -17,7 +24,9 @@ class TalkBubbleModel : public QAbstractListModel
 public:
     enum Role {
         KindRole = Qt::UserRole + 1,   // template name, e.g. "LumoraTalk"
-        MessageTextRole,
+        BubbleRole,                    // the bubble's number, oldest first: what taps name
+        LookRole,                      // the delegate that draws the row: "Text", "Stamp", …, "Hidden"
+        MessageTextRole,               // the text as laid out: at most kShownLength characters
         TimeTextRole,
         PictureRole,                   // the picture holder's address
         ScheduleTimeRole,
@@ -25,8 +34,15 @@ public:
         SealRole,
         HiddenRole,
         MineRole,                      // on the user's side
+        StartsRunRole,                 // the first of the speaker's bubbles in a row: it carries her picture and the pointing corner
         MissedCallRole,
+        AccessibleNameRole,            // what a screen reader reads for the bubble
+        AccessibleDescriptionRole,     // who said it, and when; for a call, what pressing it does
     };
+
+    // The longest text a bubble lays out; a longer line shows its start and an ellipsis (its
+    // stored row stays whole). Laying out a line costs time in its length on the main thread.
+    static constexpr int kShownLength = 2000;
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -34,8 +50,12 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // Where stamp and picture bubbles find their titles; read whenever a bubble is read.
+    void setCatalogue(std::function<const TDataClass &()> items) { m_items = std::move(items); }
+
     // Adds the bubble at the end; returns its row.
     int append(const MassegeInput &bubble);
+    // A bubble by its number.
     const MassegeInput &at(int row) const { return m_rows.at(row); }
     // Bubbles made so far, announced or not.
     int size() const { return int(m_rows.size()); }
@@ -47,10 +67,12 @@ public:
             return;
         edit(m_rows[row]);
         if (row < m_announced) {
-            const QModelIndex i = index(row);
+            const QModelIndex i = indexOf(row);
             emit dataChanged(i, i);
         }
     }
+    // The view's index of a bubble.
+    QModelIndex indexOf(int row) const { return index(m_announced - 1 - row); }
     // While held, added bubbles are announced to the views in one insert when released.
     void holdInserts(bool hold);
     // Hides all but the newest `keep` bubbles.
@@ -58,12 +80,19 @@ public:
     int visibleCount() const { return m_visible; }
 
     static QString kindName(BubbleTemplate kind);
+    // `text` cut to kShownLength characters, never inside a character, with an ellipsis.
+    static QString shownText(const QString &text);
 
 signals:
     void visibleCountChanged();
 
 private:
+    QString accessibleName(const MassegeInput &bubble) const;
+    bool startsRun(int row) const;
+    QString pictureTitle(int position) const;
+
     QList<MassegeInput> m_rows;
+    std::function<const TDataClass &()> m_items;
     int m_announced = 0;
     bool m_holding = false;
     int m_visible = 0;

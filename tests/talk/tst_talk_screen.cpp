@@ -127,14 +127,14 @@ struct Screen
         engine.advanceUntil([view] { return !view->property("moving").toBool(); });
         return withFinger;
     }
-    // The row drawn at the top of the list's visible area.
+    // The number of the bubble drawn at the top of the list's visible area.
     int topRow() const
     {
         QQuickItem *view = list();
-        int row = -1;
-        QMetaObject::invokeMethod(view, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, view->width() / 2),
+        QQuickItem *row = nullptr;
+        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(qreal, view->width() / 2),
                                   Q_ARG(qreal, view->property("contentY").toReal() + 20));
-        return row;
+        return row ? row->property("bubble").toInt() : -1;
     }
     // How far the visible area is above the list's (estimated) end.
     qreal distanceFromEnd() const
@@ -158,21 +158,30 @@ struct Screen
         if (!folder.isEmpty() && QDir().mkpath(folder))
             engine.window().grabWindow().save(folder + QLatin1Char('/') + name);
     }
-    // The newest bubble lies inside the list's visible area.
+    // The row of the newest bubble, when the list has made it.
+    QQuickItem *newestRow() const
+    {
+        QQuickItem *contentItem = list()->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *child : contentItem->childItems())
+            if (child->isVisible() && child->property("bubble").toInt() == talk->bubbles()->rowCount() - 1)
+                return child;
+        return nullptr;
+    }
+    // The newest bubble lies whole inside the list's visible area, a bottom margin above the
+    // stamp picker and the input bar under the list.
     bool newestInView() const
     {
-        auto *list = item("TalkContent");
-        const QVariant count = list->property("count");
-        QQuickItem *contentItem = list->property("contentItem").value<QQuickItem *>();
-        QQuickItem *newest = nullptr;
-        for (QQuickItem *child : contentItem->childItems())
-            if (child->property("index").toInt() == count.toInt() - 1 && child->isVisible())
-                newest = child;
+        QQuickItem *newest = newestRow();
         if (!newest)
             return false;
-        const QRectF box = newest->mapRectToItem(list, newest->boundingRect());
-        return box.bottom() <= list->height() + 1 && box.top() >= -1;
+        QQuickItem *view = list();
+        const QRectF box = newest->mapRectToItem(view, newest->boundingRect());
+        const qreal bottom = view->height() - view->property("bottomMargin").toReal();
+        const qreal barTop = item("StampAriePanel")->mapToItem(view, QPointF()).y();
+        return box.top() >= -1 && box.bottom() <= bottom + 0.5 && box.bottom() <= barTop;
     }
+    // The cue that new lines wait below.
+    bool cueShown() const { return item("newLineCue")->isVisible(); }
 
     TestEngine &engine;
     TDataClass items = catalogue();
@@ -395,13 +404,39 @@ private slots:
         screen.talk->StampButtonPush();
         screen.settle(500);
 
-        // A new line shows itself even to a user reading older ones.
+        // A new line leaves a user reading older lines where they are, with a cue that brings
+        // them down to it.
         QVERIFY(screen.drag(600));
         QVERIFY(screen.drag(600));
         QVERIFY(!screen.newestInView());
+        QVERIFY(!screen.cueShown());
+        const int before = screen.topRow();
         screen.talk->MessageAdd(false, QStringLiteral("ねえねえ、聞いて♪"), QStringLiteral("09:10"));
         screen.settle(500);
+        QCOMPARE(screen.topRow(), before);
+        QVERIFY(!screen.newestInView());
+        QVERIFY(screen.cueShown());
+        screen.save(QStringLiteral("talk-new-line-cue.png"));
+        screen.tap(screen.item("newLineCue"));
         QVERIFY(screen.newestInView());
+        QVERIFY(!screen.cueShown());
+
+        // At the end, each new line shows itself whole above the input bar, and no cue.
+        for (const QString &line : {QStringLiteral("[stamp:4]"), QStringLiteral("きょうはね、駅前のパン屋さんで新しいメロンパンを見つけたの！外はサクサク、中はふわふわで、とってもおいしかったよ♪")}) {
+            screen.talk->MessageAdd(false, line, QStringLiteral("09:11"));
+            screen.settle(300);
+            QVERIFY(screen.newestInView());
+            QVERIFY(!screen.cueShown());
+        }
+        // Back at the end by hand, the cue goes as well.
+        QVERIFY(screen.drag(600));
+        screen.talk->MessageAdd(false, QStringLiteral("またあとでね"), QStringLiteral("09:12"));
+        screen.settle(300);
+        QVERIFY(screen.cueShown());
+        for (int i = 0; i < 10 && screen.distanceFromEnd() > 1; ++i)
+            QVERIFY(screen.drag(-600));
+        QVERIFY(screen.newestInView());
+        QVERIFY(!screen.cueShown());
     }
 
     void reminderCardAndPopup()
