@@ -1,7 +1,58 @@
-// What a bubble draws from its inputs.
+// What a bubble draws from its inputs, and what the talk list reads of it.
 #include "MassegeInput.h"
+#include "TDataClass.h"
+#include "TalkBubbleModel.h"
 
+#include <QAbstractItemModelTester>
+#include <QElapsedTimer>
 #include <QTest>
+
+Q_DECLARE_METATYPE(BubbleTemplate)
+
+namespace {
+// A bubble of `kind` filled as the talk screen fills it, with its update run.
+MassegeInput updated(BubbleTemplate kind)
+{
+    MassegeInput bubble;
+    bubble.kind = kind;
+    bubble.InputMessage = QStringLiteral("いい天気");
+    bubble.InputTime = QStringLiteral("10:00");
+    bubble.InputSprite = QUrl(QStringLiteral("file:///picture.png"));
+    switch (kind) {
+    case BubbleTemplate::LumoraTalk:
+    case BubbleTemplate::MeTalk: bubble.UpdataMessageData(); break;
+    case BubbleTemplate::LumoraStamp:
+    case BubbleTemplate::MeStamp: bubble.UpdateStampData(); break;
+    case BubbleTemplate::LumoraImage: bubble.UpdateImageData(); break;
+    case BubbleTemplate::LumoraCall: bubble.UpdateCallData(); break;
+    case BubbleTemplate::LumoraWindow: bubble.UpdateWindowData(); break;
+    case BubbleTemplate::LumoraWeather: bubble.UpdateWeatherData(); break;
+    case BubbleTemplate::LumoraRemind: bubble.UpdateRemindData(QDateTime::currentDateTime()); break;
+    }
+    return bubble;
+}
+
+QVariant role(const TalkBubbleModel &model, int row, TalkBubbleModel::Role which)
+{
+    return model.data(model.indexOf(row), which);
+}
+
+TDataClass localCatalogue()
+{
+    TDataClass items;
+    for (const auto &[id, title] : {std::pair{"1", "にこにこ"}, std::pair{"2", "だいすき"}}) {
+        Tstamp stamp;
+        stamp.item_id = QLatin1String(id);
+        stamp.title = QString::fromUtf8(title);
+        items.stamp.append(stamp);
+    }
+    Timage picture;
+    picture.item_id = QStringLiteral("101");
+    picture.title = QStringLiteral("おひさまの公園");
+    items.image.append(picture);
+    return items;
+}
+} // namespace
 
 class TestTalkBubbles : public QObject
 {
@@ -45,15 +96,164 @@ private slots:
         QCOMPARE(MassegeInput::getSeal(seal), index);
     }
 
-    void windowDrawsNoTime()
+    // Each kind's update decides which of its inputs the list draws: a window shows its
+    // picture and no time, a text bubble no picture, a call no picture.
+    void listDrawsWhatTheUpdateCopied_data()
     {
-        MassegeInput window;
-        window.kind = BubbleTemplate::LumoraWindow;
-        window.InputTime = QStringLiteral("10:00");
-        window.InputSprite = QUrl(QStringLiteral("file:///sunny.png"));
-        window.UpdateWindowData();
-        QVERIFY(window.TimeText.isEmpty());
-        QCOMPARE(window.StampSprite, window.InputSprite);
+        QTest::addColumn<BubbleTemplate>("kind");
+        QTest::addColumn<QString>("look");
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<bool>("time");
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("text") << BubbleTemplate::LumoraTalk << "Text" << true << true << false;
+        QTest::newRow("user's stamp") << BubbleTemplate::MeStamp << "Stamp" << false << true << true;
+        QTest::newRow("picture") << BubbleTemplate::LumoraImage << "Picture" << false << true << true;
+        QTest::newRow("call") << BubbleTemplate::LumoraCall << "Call" << true << true << false;
+        QTest::newRow("window") << BubbleTemplate::LumoraWindow << "Window" << false << false << true;
+        QTest::newRow("weather") << BubbleTemplate::LumoraWeather << "Weather" << true << true << true;
+    }
+    void listDrawsWhatTheUpdateCopied()
+    {
+        QFETCH(BubbleTemplate, kind);
+        QFETCH(QString, look);
+        QFETCH(bool, text);
+        QFETCH(bool, time);
+        QFETCH(bool, picture);
+        TalkBubbleModel model;
+        model.append(updated(kind));
+        QCOMPARE(role(model, 0, TalkBubbleModel::LookRole).toString(), look);
+        QCOMPARE(role(model, 0, TalkBubbleModel::MessageTextRole).toString(), text ? QStringLiteral("いい天気") : QString());
+        QCOMPARE(role(model, 0, TalkBubbleModel::TimeTextRole).toString(), time ? QStringLiteral("10:00") : QString());
+        QCOMPARE(role(model, 0, TalkBubbleModel::PictureRole).toUrl(),
+                 picture ? QUrl(QStringLiteral("file:///picture.png")) : QUrl());
+    }
+
+    // Views see the newest bubble first; taps name bubbles by their number, oldest first, and a
+    // replay held back arrives as one insert at the views' start.
+    void viewsSeeTheNewestFirst()
+    {
+        TalkBubbleModel model;
+        QAbstractItemModelTester tester(&model);
+        model.holdInserts(true);
+        for (const char *line : {"いち", "に"}) {
+            MassegeInput bubble;
+            bubble.MessageText = QString::fromUtf8(line);
+            model.append(bubble);
+        }
+        QCOMPARE(model.rowCount(), 0);
+        model.holdInserts(false);
+        MassegeInput newest;
+        newest.MessageText = QStringLiteral("さん");
+        QCOMPARE(model.append(newest), 2);
+        QCOMPARE(model.rowCount(), 3);
+        QStringList shown;
+        QList<int> numbers;
+        for (int i = 0; i < model.rowCount(); ++i) {
+            shown.append(model.data(model.index(i), TalkBubbleModel::MessageTextRole).toString());
+            numbers.append(model.data(model.index(i), TalkBubbleModel::BubbleRole).toInt());
+        }
+        QCOMPARE(shown, (QStringList{"さん", "に", "いち"}));
+        QCOMPARE(numbers, (QList<int>{2, 1, 0}));
+        model.change(0, [](MassegeInput &b) { b.MessageText = QStringLiteral("ゼロ"); });
+        QCOMPARE(model.data(model.index(2), TalkBubbleModel::MessageTextRole).toString(), QStringLiteral("ゼロ"));
+    }
+
+    // Her picture and the pointing corner go with the first bubble of each run of one speaker;
+    // when older bubbles are hidden, the first one left starts a run.
+    void runsOfOneSpeaker()
+    {
+        TalkBubbleModel model;
+        for (BubbleTemplate kind : {BubbleTemplate::LumoraTalk, BubbleTemplate::LumoraStamp, BubbleTemplate::MeTalk,
+                                    BubbleTemplate::MeStamp, BubbleTemplate::LumoraCall})
+            model.append(updated(kind));
+        QList<bool> starts;
+        for (int row = 0; row < model.size(); ++row)
+            starts.append(role(model, row, TalkBubbleModel::StartsRunRole).toBool());
+        QCOMPARE(starts, (QList<bool>{true, false, true, false, true}));
+        model.hideAllBut(4);
+        QCOMPARE(role(model, 0, TalkBubbleModel::LookRole).toString(), QStringLiteral("Hidden"));
+        QVERIFY(role(model, 1, TalkBubbleModel::StartsRunRole).toBool());
+    }
+
+    // What a screen reader reads: the text, the stamp's or picture's title from the catalogue, a
+    // call's state.
+    void screenReaderNames_data()
+    {
+        QTest::addColumn<BubbleTemplate>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text") << BubbleTemplate::MeTalk << "おはよう" << -1 << "おはよう";
+        QTest::newRow("stamp 1") << BubbleTemplate::LumoraStamp << "" << 0 << "にこにこ";
+        QTest::newRow("user's stamp 2") << BubbleTemplate::MeStamp << "" << 1 << "だいすき";
+        QTest::newRow("stamp not in the catalogue") << BubbleTemplate::LumoraStamp << "" << 7 << "スタンプ";
+        QTest::newRow("picture") << BubbleTemplate::LumoraImage << "" << 2 << "おひさまの公園";
+        QTest::newRow("remote picture") << BubbleTemplate::LumoraImage << "" << -1 << "写真";
+        QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信" << -1 << "不在着信";
+        QTest::newRow("answered call") << BubbleTemplate::LumoraCall << "01:05" << -1 << "通話時間 01:05";
+        QTest::newRow("weather") << BubbleTemplate::LumoraWeather << "晴れ" << -1 << "晴れ";
+        QTest::newRow("window") << BubbleTemplate::LumoraWindow << "" << -1 << "窓の外のようす";
+    }
+    void screenReaderNames()
+    {
+        QFETCH(BubbleTemplate, kind);
+        QFETCH(QString, message);
+        QFETCH(int, position);
+        QFETCH(QString, name);
+        const TDataClass items = localCatalogue();
+        TalkBubbleModel model;
+        model.setCatalogue([&items]() -> const TDataClass & { return items; });
+        MassegeInput bubble;
+        bubble.kind = kind;
+        bubble.MessageText = message;
+        bubble.idStamps = position;
+        model.append(bubble);
+        QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleNameRole).toString(), name);
+    }
+
+    void reminderCardReadsItsNameAndTimes()
+    {
+        TalkBubbleModel model;
+        MassegeInput card;
+        card.kind = BubbleTemplate::LumoraRemind;
+        card.InputSchedule.event_name = QStringLiteral("美容院");
+        card.InputSchedule.start_time = QStringLiteral("2026-04-01 15:00");
+        card.InputSchedule.end_time = QStringLiteral("2026-04-01 16:30");
+        card.UpdateRemindData(QDateTime::currentDateTime());
+        model.append(card);
+        QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleNameRole).toString(),
+                 QStringLiteral("リマインダー 美容院 2026-04-01 15:00〜2026-04-01 16:30"));
+    }
+
+    // A bubble lays out a bounded length: a longer line shows its start and an ellipsis, cut
+    // between characters, while the bubble keeps the whole line.
+    void longLinesAreCutForLayout_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("shown");
+        const int limit = TalkBubbleModel::kShownLength;
+        const QString full(limit, QLatin1Char('a'));
+        const QString emoji = QString::fromUtf8("😀");
+        QTest::newRow("at the limit, whole") << full << full;
+        QTest::newRow("one past, cut") << full + QLatin1Char('b') << full + QStringLiteral("…");
+        QTest::newRow("a pair across the cut stays whole")
+            << QString(limit - 1, QLatin1Char('a')) + emoji + QStringLiteral("zz") << QString(limit - 1, QLatin1Char('a')) + QStringLiteral("…");
+        QTest::newRow("a million characters") << QString(1000000, QChar(0x3042)) << QString(limit, QChar(0x3042)) + QStringLiteral("…");
+    }
+    void longLinesAreCutForLayout()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, shown);
+        TalkBubbleModel model;
+        MassegeInput bubble;
+        bubble.MessageText = line;
+        model.append(bubble);
+        QElapsedTimer took;
+        took.start();
+        QCOMPARE(role(model, 0, TalkBubbleModel::MessageTextRole).toString(), shown);
+        QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleNameRole).toString(), shown);
+        QVERIFY2(took.elapsed() < 100, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(model.at(0).MessageText, line);
     }
 };
 
