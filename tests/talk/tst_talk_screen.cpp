@@ -7,7 +7,11 @@
 #include "TalkFakes.h"
 #include "TestEngine.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 
@@ -20,17 +24,15 @@ QUrl contentPicture(const QString &folder, const QString &file)
     return QUrl::fromLocalFile(qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/assets/media/pictures/window_sunny.png"));
 }
 
+// The first eight stamps and the first picture of the local catalogue, titles included.
 TDataClass catalogue()
 {
-    TDataClass items;
-    for (int i = 1; i <= 8; ++i) {
-        Tstamp stamp;
-        stamp.item_id = QString::number(i);
-        items.stamp.append(stamp);
-    }
-    Timage image;
-    image.item_id = QStringLiteral("100");
-    items.image.append(image);
+    QFile file(qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/server/data/catalogue.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the local catalogue is missing");
+    TDataClass items = TDataClass::fromJson(QJsonDocument::fromJson(file.readAll()).object());
+    items.stamp = items.stamp.mid(0, 8);
+    items.image = items.image.mid(0, 1);
     return items;
 }
 
@@ -59,11 +61,24 @@ void fillEarlierTalk(DatabaseHelper &log, int lines)
         QStringLiteral("[telephone:0]"),
         QStringLiteral("[window:rain]"),
         QStringLiteral("[weather_now:rain,午後から雨みたい。かさを持っていってね]"),
-        QStringLiteral("[image:100]"),
+        QStringLiteral("[image:101]"),
         QStringLiteral("うん"),
     };
     for (int i = 0; i < lines; ++i)
         log.InsertDB(1, kinds.at(i % kinds.size()), QStringLiteral("07:%1").arg(i % 60, 2, 10, QLatin1Char('0')), i % 3 == 0 ? 1 : 0);
+}
+
+// The accessible of the talk list, found the way a screen reader walks the window.
+QAccessibleInterface *talkListOf(QAccessibleInterface *node)
+{
+    if (!node)
+        return nullptr;
+    if (node->role() == QAccessible::List && node->text(QAccessible::Name) == QStringLiteral("トーク"))
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *found = talkListOf(node->child(i)))
+            return found;
+    return nullptr;
 }
 
 struct Screen
@@ -87,7 +102,7 @@ struct Screen
         log.InsertDB(1, QStringLiteral("[telephone:0]"), QStringLiteral("08:10"), 0);
         log.InsertDB(1, QStringLiteral("[window:clear-day]"), QStringLiteral("09:00"), 0);
         log.InsertDB(1, QStringLiteral("[weather_now:clear-day,きょうは一日晴れるみたい♪おでかけ日和だね！]"), QStringLiteral("09:00"), 0);
-        log.InsertDB(1, QStringLiteral("[image:100]"), QStringLiteral("09:05"), 0);
+        log.InsertDB(1, QStringLiteral("[image:101]"), QStringLiteral("09:05"), 0);
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         root = qobject_cast<QQuickItem *>(t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
         QVERIFY(root);
@@ -437,6 +452,68 @@ private slots:
             QVERIFY(screen.drag(-600));
         QVERIFY(screen.newestInView());
         QVERIFY(!screen.cueShown());
+    }
+
+    // A screen reader reads every bubble in view: its text, the stamp's or the picture's title
+    // from the catalogue, a call's state; pressing a picture bubble opens the picture.
+    void screenReaderReadsTheBubbles()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        screen.talk->MessageAdd(false, QStringLiteral("[stamp:1]"), QStringLiteral("09:07"));
+        screen.talk->MessageAdd(false, QStringLiteral("[misscall:0]"), QStringLiteral("09:08"));
+        screen.settle(300);
+        QAccessible::setActive(true);
+        QAccessibleInterface *list = talkListOf(QAccessible::queryAccessibleInterface(&t.window()));
+        QVERIFY(list);
+        QHash<QString, QAccessible::Role> read;
+        QAccessibleInterface *picture = nullptr;
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface *bubble = list->child(i);
+            if (bubble->state().invisible || bubble->state().offscreen)
+                continue;
+            read.insert(bubble->text(QAccessible::Name), bubble->role());
+            if (bubble->text(QAccessible::Name) == QStringLiteral("おひさまの公園"))
+                picture = bubble;
+        }
+        QCOMPARE(read.value(QStringLiteral("にこにこ")), QAccessible::Graphic);
+        QCOMPARE(read.value(QStringLiteral("不在着信")), QAccessible::Button);
+        QCOMPARE(read.value(QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね")), QAccessible::StaticText);
+        QCOMPARE(read.value(QStringLiteral("きょうは一日晴れるみたい♪おでかけ日和だね！")), QAccessible::Button);
+        QCOMPARE(read.value(QStringLiteral("窓の外のようす")), QAccessible::Graphic);
+        QVERIFY(picture);
+        QCOMPARE(picture->role(), QAccessible::Button);
+        QVERIFY(picture->actionInterface());
+        QVERIFY(picture->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        screen.settle(500);
+        QVERIFY(screen.talk->imageView()->isActive());
+        QAccessible::setActive(false);
+    }
+
+    // A line of a million characters lays out its start only, at once; the log keeps it whole.
+    void millionCharacterLineIsLaidOutBounded()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        const QString line(1000000, QChar(0x3042));
+        QElapsedTimer took;
+        took.start();
+        screen.talk->SendMultipleMessage(false, line, QStringLiteral("09:07"));
+        t.advance(1.0 / 60);
+        t.window().grabWindow();
+        QVERIFY2(took.elapsed() < 2000, qPrintable(QString::number(took.elapsed())));
+        QQuickItem *newest = screen.newestRow();
+        QVERIFY(newest);
+        auto *text = newest->findChild<QQuickItem *>(QStringLiteral("bubbleText"));
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString().size(), TalkBubbleModel::kShownLength + 1);
+        QVERIFY(text->property("text").toString().endsWith(QStringLiteral("…")));
+        QCOMPARE(screen.log.findByCharaId(1).first().text("chat_log"), line);
     }
 
     void reminderCardAndPopup()
