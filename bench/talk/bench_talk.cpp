@@ -1,6 +1,7 @@
 // Opening the talk with a full log of mixed lines, and scrolling it, against the same list drawn
 // with 200 plain text rows in the same window: time until the list has rendered, and the median
-// time of a frame while scrolling from one end to the other.
+// time of a frame while scrolling from one end to the other. Also how the open grows with the log:
+// a log of 2,000 lines against one of 200.
 #include "AssetsPool.h"
 #include "StampPool.h"
 #include "DataSave.h"
@@ -25,7 +26,9 @@ namespace {
 
 constexpr int kRounds = 5;
 constexpr int kLines = 200;
+constexpr int kLongLog = 2000;
 constexpr double kGoal = 1.5;
+constexpr double kGrowthGoal = 1.2;
 
 // The operator server the app talks to, local, so that the catalogue answers as it does in use.
 LocalServer *server = nullptr;
@@ -65,7 +68,7 @@ Rectangle {
 }
 )";
 
-void fillLog(DatabaseHelper &db)
+void fillLog(DatabaseHelper &db, int lines)
 {
     TSchedule entry;
     entry.event_id = 1;
@@ -84,7 +87,7 @@ void fillLog(DatabaseHelper &db)
         QStringLiteral("[remind:") + QString::fromUtf8(JsonMapper::toJson(entry)) + QStringLiteral("]"),
         QStringLiteral("[voice:1]"),
     };
-    for (int i = 0; i < kLines; ++i)
+    for (int i = 0; i < lines; ++i)
         db.InsertDB(1, kinds.at(i % kinds.size()), QStringLiteral("10:00"), i % 3 == 0 ? 1 : 0);
 }
 
@@ -122,7 +125,7 @@ QObject *loadTalk(TestEngine &t, QElapsedTimer &clock, std::unique_ptr<QObject> 
     DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
     {
         DatabaseHelper db;
-        fillLog(db);
+        fillLog(db, kLines);
     }
     t.window().show();
     clock.start();
@@ -181,14 +184,15 @@ void untilPoolFilled(TestEngine &t)
 }
 
 // The first open of a run, with the catalogue asked by the services just before; a talk opened
-// again in the same run takes the run's picture pool, whole.
+// again in the same run takes the run's picture pool, whole. Before it opens again the log grows
+// to `logLines` (the replay shows the newest 200; the rest is trimmed as the talk opens).
 struct TalkOpen
 {
     double first = 0;
     double poolHeld = 0;
 };
 
-TalkOpen openTalk()
+TalkOpen openTalk(int logLines = kLines)
 {
     TestEngine t(withServer());
     QElapsedTimer clock;
@@ -197,6 +201,10 @@ TalkOpen openTalk()
     TalkOpen open;
     open.first = clock.nsecsElapsed() / 1e6;
     untilPoolFilled(t);
+    {
+        DatabaseHelper db;
+        fillLog(db, logLines - kLines);
+    }
     clock.start();
     t.engine().scenes().load(QStringLiteral("MainTalk"));
     auto *talk = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"))->findChild<LumoTalkController *>();
@@ -269,9 +277,9 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-void report(const char *name, double value, double baseline)
+void report(const char *name, double value, double baseline, double goal = kGoal)
 {
-    std::printf("%s: %.2f ms ratio %.2f goal <= %.1f\n", name, value, value / baseline, kGoal);
+    std::printf("%s: %.2f ms ratio %.2f goal <= %.1f\n", name, value, value / baseline, goal);
     std::printf("%s_baseline: %.2f ms\n", name, baseline);
     std::fflush(stdout);
 }
@@ -293,12 +301,13 @@ int main(int argc, char **argv)
     // One warm-up of each so that both start with the QML types compiled and fonts loaded.
     openTalk();
     openPlain();
-    QList<double> talkOpen, talkOpenPoolHeld, plainOpen, talkScroll, plainScroll;
+    QList<double> talkOpen, talkOpenPoolHeld, longLogOpen, plainOpen, talkScroll, plainScroll;
     for (int round = 0; round < kRounds; ++round) {
         const TalkOpen open = openTalk();
         talkOpen.append(open.first);
         talkOpenPoolHeld.append(open.poolHeld);
         plainOpen.append(openPlain());
+        longLogOpen.append(openTalk(kLongLog).poolHeld);
     }
     for (int round = 0; round < 3; ++round) {
         talkScroll.append(scrollTalk());
@@ -307,5 +316,6 @@ int main(int argc, char **argv)
     report("talk_open_rendered", median(talkOpen), median(plainOpen));
     report("talk_open_rendered_pool_held", median(talkOpenPoolHeld), median(plainOpen));
     report("talk_scroll_frame", median(talkScroll), median(plainScroll));
+    report("talk_open_rendered_2000_lines", median(longLogOpen), median(talkOpenPoolHeld), kGrowthGoal);
     return 0;
 }
