@@ -150,24 +150,34 @@ Rectangle {
                 Accessible.role: Accessible.List
                 Accessible.name: "トーク"
 
-                // A new line shows itself while the newest lines are in view. A user reading
-                // older lines stays where they are, and the new line shows the cue that brings
-                // them down.
+                // A new line shows itself while the newest lines are in view. A user who has
+                // moved the list to read older lines stays where they are, and a new line shows
+                // the cue that brings them down.
+                property bool reading: false
                 property bool unseenLines: false
                 // The newest end, its bottom margin above the input bar.
                 function endY() { return originY + contentHeight + bottomMargin - height }
                 function showNewest() {
+                    reading = false
                     unseenLines = false
+                    keepNewest()
+                }
+                function keepNewest() {
+                    if (reading)
+                        return
                     positionViewAtBeginning()
                     contentY = endY()
                 }
-                onCountChanged: if (!atYEnd) unseenLines = true
+                onMovementEnded: reading = !atYEnd
+                onCountChanged: if (reading || moving) unseenLines = true
                 onAtYEndChanged: if (atYEnd) unseenLines = false
-                // The list keeps its bottom edge when the stamp picker takes or gives back room;
-                // a user reading older lines keeps the lines they read at the top instead.
+                // When the stamp picker takes or gives back room, the newest lines stay above the
+                // input bar; a reader keeps the lines they read at the top instead.
                 property real laidOutHeight: 0
                 onHeightChanged: {
-                    if (!atYEnd && laidOutHeight > 0)
+                    if (!reading)
+                        Qt.callLater(keepNewest)
+                    else if (laidOutHeight > 0)
                         contentY = Math.min(contentY + height - laidOutHeight, endY())
                     laidOutHeight = height
                 }

@@ -116,8 +116,13 @@ struct Screen
         t.window().show();
         settle();
     }
-    // Clock time for the app's routines and the drawings' animations alike.
-    void settle(int ms = 900) { engine.advance(ms / 1000.0); }
+    // Clock time for the app's routines and the drawings' animations alike; then the window
+    // draws a frame, as it does after every change in the app.
+    void settle(int ms = 900)
+    {
+        engine.advance(ms / 1000.0);
+        engine.window().grabWindow();
+    }
     QQuickItem *item(const char *name) const { return root->findChild<QQuickItem *>(QLatin1String(name)); }
     QQuickItem *list() const { return item("TalkContent"); }
     // A finger drag over the list, down (dy > 0, towards older lines) or up, in small steps as a
