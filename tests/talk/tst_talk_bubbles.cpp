@@ -189,8 +189,8 @@ private slots:
         QTest::newRow("stamp not in the catalogue") << BubbleTemplate::LumoraStamp << "" << 7 << "スタンプ";
         QTest::newRow("picture") << BubbleTemplate::LumoraImage << "" << 2 << "おひさまの公園";
         QTest::newRow("remote picture") << BubbleTemplate::LumoraImage << "" << -1 << "写真";
-        QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信" << -1 << "不在着信";
-        QTest::newRow("answered call") << BubbleTemplate::LumoraCall << "01:05" << -1 << "通話時間 01:05";
+        QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信" << -1 << "ピルナからの不在着信";
+        QTest::newRow("answered call") << BubbleTemplate::LumoraCall << "01:05" << -1 << "ピルナとの通話 01:05";
         QTest::newRow("weather") << BubbleTemplate::LumoraWeather << "晴れ" << -1 << "晴れ";
         QTest::newRow("window") << BubbleTemplate::LumoraWindow << "" << -1 << "窓の外のようす";
     }

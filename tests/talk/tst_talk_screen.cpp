@@ -484,7 +484,7 @@ private slots:
                 picture = bubble;
         }
         QCOMPARE(read.value(QStringLiteral("にこにこ")), QAccessible::Graphic);
-        QCOMPARE(read.value(QStringLiteral("不在着信")), QAccessible::Button);
+        QCOMPARE(read.value(QStringLiteral("ピルナからの不在着信")), QAccessible::Button);
         QCOMPARE(read.value(QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね")), QAccessible::StaticText);
         QCOMPARE(read.value(QStringLiteral("きょうは一日晴れるみたい♪おでかけ日和だね！")), QAccessible::Button);
         QCOMPARE(read.value(QStringLiteral("窓の外のようす")), QAccessible::Graphic);
