@@ -41,6 +41,10 @@ void Chara::componentComplete()
         return;
     Engine *engine = Engine::instance();
     connect(&engine->lifecycle(), &Lifecycle::foreground, this, &Chara::askAgain);
+    connect(&engine->reachability(), &Reachability::changed, this, [this, engine] {
+        if (engine->reachability().isReachable())
+            askAgain();
+    });
     // The chat link is made by the talk scene, after the splash that made the character.
     connect(&engine->scenes(), &Scenes::sceneLoaded, this, &Chara::followChatLink);
     // Once the rest of the scene is complete, so the user's identity is there to ask with.

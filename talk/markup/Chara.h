@@ -15,8 +15,8 @@ class SocketIOClient;
 // The character: holds her content catalogue for the rest of the run. The first one, made with
 // the splash's long-lived services, asks for it at once, so the talk finds it in when it opens,
 // and hands the pictures to the open talk scene's asset pool. A fetch that fails is asked again
-// when the chat link comes back and when the app returns to the foreground, one at a time and
-// no sooner than a back-off after the last failure. It lives across scenes, and a later copy
+// when the network or the chat link comes back and when the app returns to the foreground, one
+// at a time and no sooner than a back-off after the last failure. It lives across scenes, and a later copy
 // removes itself.
 class Chara : public QObject, public QQmlParserStatus, public LongLived<Chara>
 {
@@ -45,8 +45,8 @@ public:
     void setCatalogue(TDataClass items);
     // Asks the asset pool to build the picture pool from Items.
     void setAssets();
-    // Asks again after a failed fetch, once the back-off allows; the link's return and the
-    // foreground call it.
+    // Asks again after a failed fetch, once the back-off allows; the network's or the chat
+    // link's return and the foreground call it.
     void askAgain();
 
     TDataClass Items;

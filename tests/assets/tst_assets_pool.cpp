@@ -359,18 +359,19 @@ private slots:
         QVERIFY2(peak >= 1 && peak <= TransferLimits().downloadsInFlight, qPrintable(QString::number(peak)));
     }
 
-    // A start with the server down: the catalogue is asked again when the chat link comes back
-    // or the app returns to the foreground, once, after the back-off; then the stamp picker and
-    // the stamp bubble that waited get their pictures.
+    // A start with the server down: the catalogue is asked again when the chat link or the
+    // network comes back or the app returns to the foreground, once, after the back-off; then the
+    // stamp picker and the stamp bubble that waited get their pictures.
     void catalogueIsAskedAgain_data()
     {
-        QTest::addColumn<bool>("byChatLink");
-        QTest::newRow("the chat link comes back") << true;
-        QTest::newRow("the app returns to the foreground") << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("the chat link comes back") << "link";
+        QTest::newRow("the network comes back") << "network";
+        QTest::newRow("the app returns to the foreground") << "foreground";
     }
     void catalogueIsAskedAgain()
     {
-        QFETCH(bool, byChatLink);
+        QFETCH(QString, reason);
         NodeProcess again;
         QVERIFY(startPeer(again));
         const int port = again.readyWords().value(0).toInt();
@@ -385,6 +386,8 @@ private slots:
         options.servers.NODEJS_SERVER = server.chatUrl().toString();
         t = std::make_unique<TestEngine>(options);
         t->engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        if (reason == QLatin1String("network"))
+            t->devices().reachability->set(Reachability::Kind::NotReachable);
         {
             DatabaseHelper log;
             log.InsertDB(1, QStringLiteral("[stamp:3]"), QStringLiteral("10:00"), 0);
@@ -411,7 +414,7 @@ private slots:
         QVERIFY(startPeer(again, port));
         pumpFor(*t, 300);
         QCOMPARE(catalogueRequests(port), 0);
-        if (byChatLink) {
+        if (reason == QLatin1String("link")) {
             runFor(5);
             QCOMPARE(catalogueRequests(port), 0);
             QVERIFY(server.start());
@@ -423,8 +426,13 @@ private slots:
             // Within the back-off of the failure: asked once it is over, however often told.
             Lifecycle &lifecycle = t->engine().lifecycle();
             for (int i = 0; i < 3; ++i) {
-                lifecycle.setInBackground(true);
-                lifecycle.setInBackground(false);
+                if (reason == QLatin1String("network")) {
+                    t->devices().reachability->set(Reachability::Kind::NotReachable);
+                    t->devices().reachability->set(Reachability::Kind::ViaLocalAreaNetwork);
+                } else {
+                    lifecycle.setInBackground(true);
+                    lifecycle.setInBackground(false);
+                }
             }
             pumpFor(*t, 100);
             QCOMPARE(catalogueRequests(port), 0);
