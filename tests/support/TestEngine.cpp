@@ -14,8 +14,9 @@ void qml_register_types_Lumora();
 
 void failOnQmlWarnings()
 {
-    // QML's warnings name the file and line they come from, or say that none is known.
-    static const QRegularExpression qmlWarning(QStringLiteral(R"(\.qml:\d+|^<Unknown File>|^QML )"));
+    // QML's warnings name the file and line they come from, or say that none is known; a drawing
+    // that does not parse names its place in the same way.
+    static const QRegularExpression qmlWarning(QStringLiteral(R"(\.qml:\d+|\.svg:\d+:\d+: |^<Unknown File>|^QML )"));
     QTest::failOnWarning(qmlWarning);
 }
 
