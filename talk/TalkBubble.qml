@@ -2,8 +2,9 @@ import QtQuick
 import Lumora
 
 // One row of the talk: the character's bubbles on the left, her picture beside the first of each
-// run of them, the user's on the right, the time beside each. Every kind of bubble is a delegate of its own built on this
-// row, so a row that the list reuses keeps its body; each kind sets the bubble's size.
+// run of them, the user's on the right, the time beside each. Every kind of bubble is a delegate
+// of its own built on this row, so a row that the list reuses keeps its body; each kind sets the
+// bubble's size.
 Item {
     id: row
     required property int index
