@@ -1,0 +1,113 @@
+#pragma once
+
+#include "GreetingTables.h"
+#include "LumoTalkController.h"
+#include "Routine.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+#include <functional>
+
+class QRandomGenerator;
+
+// The character speaking up on her own: the annual events, the user's birthday, a random line
+// once in each period of about three days, and once after eight days without a visit. Each is a
+// device notification for its moment, and its lines are posted into the talk when the moment
+// comes while the app runs, or at the next start or return after it, with the moment's own time.
+// The next moment of each kind lives in the preferences, so the plan survives restarts. The
+// waits are timers to those moments; they stop in the background and start again on return.
+class EventNotificationManager : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
+    // The talk the lines go into; the open talk screen when unset.
+    Q_PROPERTY(LumoTalkController *talk MEMBER m_talk NOTIFY talkChanged)
+public:
+    // The profile screen finds the talk scene's manager by this name.
+    static inline const QString kObjectName = QStringLiteral("EventLocalNotification");
+    static constexpr int LAST_ACCESS_ID = 1;
+    static constexpr int BIR_ID = GreetingTables::BIR;
+    static constexpr int RAN_MES_ID = 20;
+
+    explicit EventNotificationManager(QObject *parent = nullptr);
+    ~EventNotificationManager() override;
+
+    // "event_notif_" + id.
+    static QString Key(int id);
+
+    // Replaces notification id with one at sendTime (none while notifications are off or when
+    // the moment has passed).
+    void sendNotif(int id, const QDateTime &sendTime);
+    // The n-th weekday (Qt's numbering) of the month at 13:00 plus the delay.
+    QDateTime getDay(int year, int month, int dayOfWeek, int n) const;
+    // Second Sunday of May and third Sunday of June, this year's or, once past, next year's.
+    QDateTime getSendMothersDay(const QDateTime &now) const;
+    QDateTime getSendFathersDay(const QDateTime &now) const;
+    // The next moment of the event after now, the delay included.
+    QDateTime getSendDate(const NotifEvent &event, const QDateTime &now) const;
+    // The next birthday at 00:00 after now; invalid when no birthday is set.
+    QDateTime getNextBirthday(const QDateTime &now) const;
+    // start, or the day after, at 9:00, 12:00 or 19:00.
+    QDateTime getRandomDate(const QDateTime &start);
+    // Plans the random line of the period from start: its moment, its text and the period.
+    void initRandomNotif(const QDateTime &start);
+
+    // The birthday's stored moment, scheduled; a running birthday wait follows it.
+    Q_INVOKABLE void SendBirthDayNotif();
+
+    // Plans and starts everything, as the talk scene does once its log is replayed.
+    void start();
+    // The waits are running.
+    bool isWaiting() const;
+    int delayNotif() const { return m_delay; }
+    // The random draws, for tests that need them repeatable.
+    void setRandomGenerator(QRandomGenerator *random) { m_random = random; }
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void talkChanged();
+
+private:
+    void firstRun();
+    void checkLastAccess();
+    void setLastAccessNotif();
+    void startWaiting();
+    void stopWaiting();
+    void toBackground();
+    void toForeground();
+    void post(const QString &message, const QDateTime &time);
+    LumoTalkController *talk() const;
+    // The stored moment under key; invalid (and a log line) when it is missing or unreadable.
+    QDateTime stored(const QString &key) const;
+    void store(const QString &key, const QDateTime &moment);
+
+    // One kind of moment: posted when it has come, then the next one planned and waited for.
+    struct Wait
+    {
+        int id;
+        QString key;
+        std::function<QString()> message;
+        // The next moment from the given one on; invalid ends the wait.
+        std::function<QDateTime(const QDateTime &)> next;
+    };
+    Routine waitLoop(Wait kind);
+    Routine eventLoop(const NotifEvent &event);
+    Routine birthdayLoop();
+    Routine randomLoop();
+    // The next moment after the one just posted: never that same moment again.
+    static QDateTime after(const QDateTime &now, const QDateTime &posted);
+
+    QPointer<LumoTalkController> m_talk;
+    QRandomGenerator *m_random;
+    QList<RoutineHandle> m_loops;
+    RoutineHandle m_birthdayLoop;
+    int m_delay = 0;
+    bool m_started = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <array>
+
+// The profile values the character uses when she talks to the user: the nickname, the birthday
+// and the rest days, as working copies for the profile screens, with the birthday greeting kept
+// in step when the profile is saved.
+class ProfileDataManager : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The nickname being edited.
+    Q_PROPERTY(QString temp_name MEMBER temp_name NOTIFY edited)
+    // The birthday being edited, "4月1日" (no leading zeros), or "".
+    Q_PROPERTY(QString temp_birthday MEMBER temp_birthday NOTIFY edited)
+    // The forbidden words of the name check.
+    Q_PROPERTY(QStringList NG_words MEMBER NG_words NOTIFY edited)
+public:
+    explicit ProfileDataManager(QObject *parent = nullptr);
+
+    // Preference keys of the seven rest-day flags and the one-letter day names, Sunday first.
+    static const std::array<QString, 7> keys;
+    static const std::array<QString, 7> values;
+    static inline const QString USER_NAME = QStringLiteral("user_name");
+    static inline const QString USER_BIRTHDAY = QStringLiteral("user_birthday");
+    static inline const QString USER_REST = QStringLiteral("user_rest");
+
+    QString temp_name;
+    QStringList NG_words;
+    QString temp_birthday;
+    // Index 0 = Sunday ... 6 = Saturday.
+    std::array<bool, 7> temp_restday{};
+
+    // The working copies from the stored profile; the rest days start all off.
+    Q_INVOKABLE void GetUserSetting();
+    // The set rest days as day letters joined by "・", or "毎日", "平日", "週末".
+    Q_INVOKABLE QString getRestDayText() const;
+    // 1 when the stored flag of day i is 1, else 0.
+    Q_INVOKABLE int getRest(int i) const;
+    Q_INVOKABLE void setRestDay(int i, bool on);
+    // Makes the nickname and the birthday permanent and plans the birthday greeting anew.
+    Q_INVOKABLE void saveProfile();
+    // Stores the next birthday greeting's moment and has the open talk schedule it.
+    Q_INVOKABLE void updateNotification();
+    // Whether the name holds a forbidden word, spaces and letter case aside, also in its
+    // compatibility form (full-width letters as ASCII).
+    Q_INVOKABLE bool checkNG(const QString &name) const;
+
+signals:
+    void edited();
+};

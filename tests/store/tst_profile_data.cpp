@@ -1,0 +1,165 @@
+// The profile working copies: the rest-day label, the forbidden-word check and the birthday
+// greeting planned when the profile is saved, with the manual clock on the dates in question.
+#include "DataSave.h"
+#include "EventNotificationManager.h"
+#include "Preferences.h"
+#include "ProfileDataManager.h"
+#include "TestEngine.h"
+
+#include <QTest>
+
+using Op = FakeLocalNotifications::Op;
+
+class ProfileDataTest : public QObject
+{
+    Q_OBJECT
+
+    static TestEngine::Options at(const QDateTime &start)
+    {
+        TestEngine::Options options;
+        options.withServices = false;
+        options.start = start;
+        return options;
+    }
+
+private slots:
+    void restDayText_data()
+    {
+        QTest::addColumn<QList<int>>("days");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QList<int>{} << "";
+        QTest::newRow("Sunday and Saturday") << QList<int>{0, 6} << "週末";
+        QTest::newRow("Monday and Wednesday") << QList<int>{1, 3} << "月・水";
+        QTest::newRow("weekdays") << QList<int>{1, 2, 3, 4, 5} << "平日";
+        QTest::newRow("every day") << QList<int>{0, 1, 2, 3, 4, 5, 6} << "毎日";
+        QTest::newRow("weekdays and Saturday") << QList<int>{1, 2, 3, 4, 5, 6} << "月・火・水・木・金・土";
+        QTest::newRow("Sunday alone") << QList<int>{0} << "日";
+    }
+    void restDayText()
+    {
+        QFETCH(QList<int>, days);
+        QFETCH(QString, text);
+        TestEngine t(at(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
+        ProfileDataManager profile;
+        for (int day : days)
+            profile.setRestDay(day, true);
+        QCOMPARE(profile.getRestDayText(), text);
+    }
+
+    void settingsReadTheStoreAndRestDaysStartOff()
+    {
+        TestEngine t(at(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
+        Preferences &prefs = t.engine().preferences();
+        prefs.setString(QStringLiteral("user_name"), QStringLiteral("ゆう"));
+        prefs.setString(QStringLiteral("user_birthday"), QStringLiteral("4月1日"));
+        prefs.setInt(QStringLiteral("date3"), 1);
+        prefs.setInt(QStringLiteral("date4"), 2);
+        ProfileDataManager profile;
+        profile.setRestDay(2, true);
+        profile.GetUserSetting();
+        QCOMPARE(profile.temp_name, QStringLiteral("ゆう"));
+        QCOMPARE(profile.temp_birthday, QStringLiteral("4月1日"));
+        QCOMPARE(profile.getRestDayText(), QString());
+        QCOMPARE(profile.getRest(3), 1);
+        QCOMPARE(profile.getRest(4), 0);
+        QCOMPARE(profile.getRest(0), 0);
+        QCOMPARE(profile.getRest(7), 0);
+    }
+
+    void forbiddenWords_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("forbidden");
+        const QStringList ab{QStringLiteral("ab")};
+        QTest::newRow("plain") << ab << "ab" << true;
+        QTest::newRow("space and case") << ab << "A B" << true;
+        QTest::newRow("ideographic space") << ab << "a\u3000b" << true;
+        QTest::newRow("full-width, after normalising") << ab << "ＡＢ" << true;
+        QTest::newRow("full-width inside a name") << ab << "こんにちはＡＢさん" << true;
+        QTest::newRow("half-width kana caught as full-width") << QStringList{QStringLiteral("バカ")} << "ﾊﾞｶ" << true;
+        QTest::newRow("clean name") << ab << "ゆうき" << false;
+        QTest::newRow("letters apart") << ab << "a-b" << false;
+        QTest::newRow("empty entry matches nothing") << QStringList{QString(), QStringLiteral("ng")} << "ゆうき" << false;
+        QTest::newRow("second word") << QStringList{QStringLiteral("xx"), QStringLiteral("ng")} << "NGさん" << true;
+    }
+    void forbiddenWords()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, name);
+        QFETCH(bool, forbidden);
+        TestEngine t(at(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
+        ProfileDataManager profile;
+        profile.NG_words = words;
+        QCOMPARE(profile.checkNG(name), forbidden);
+    }
+
+    void savingPlansTheBirthdayGreeting_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("birthday");
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("later this year") << QDateTime(QDate(2027, 1, 10), QTime(9, 0)) << "4月1日" << "2027-04-01 00:00:00";
+        QTest::newRow("passed, next year") << QDateTime(QDate(2027, 5, 10), QTime(9, 0)) << "4月1日" << "2028-04-01 00:00:00";
+        QTest::newRow("today, 23:59:29") << QDateTime(QDate(2027, 4, 1), QTime(23, 59, 29)) << "4月1日" << "2027-04-02 00:29:29";
+        QTest::newRow("today, 23:59:30") << QDateTime(QDate(2027, 4, 1), QTime(23, 59, 30)) << "4月1日" << "2027-04-01 23:59:30";
+        QTest::newRow("today, morning") << QDateTime(QDate(2027, 4, 1), QTime(8, 0)) << "4月1日" << "2027-04-01 08:30:00";
+        QTest::newRow("2月29日 in 2025") << QDateTime(QDate(2025, 3, 5), QTime(9, 0)) << "2月29日" << "2028-02-29 00:00:00";
+        QTest::newRow("2月29日 on a leap year's day") << QDateTime(QDate(2028, 2, 29), QTime(9, 0)) << "2月29日" << "2028-02-29 09:30:00";
+        QTest::newRow("12月31日 on New Year's Eve") << QDateTime(QDate(2027, 12, 31), QTime(12, 0)) << "12月31日" << "2027-12-31 12:30:00";
+    }
+    void savingPlansTheBirthdayGreeting()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, birthday);
+        QFETCH(QString, moment);
+        TestEngine t(at(now));
+        ProfileDataManager profile;
+        profile.temp_name = QStringLiteral("ゆう");
+        profile.temp_birthday = birthday;
+        profile.saveProfile();
+        Preferences &prefs = t.engine().preferences();
+        QCOMPARE(prefs.getString(QStringLiteral("user_name")), QStringLiteral("ゆう"));
+        QCOMPARE(prefs.getString(QStringLiteral("user_birthday")), birthday);
+        QCOMPARE(prefs.getString(QStringLiteral("event_notif_8")), moment);
+        QCOMPARE(t.devices().localNotifications->cancelledIds(), QList<int>{8});
+    }
+
+    void anEmptyBirthdayCancelsAndPlansNothing()
+    {
+        TestEngine t(at(QDateTime(QDate(2027, 1, 10), QTime(9, 0))));
+        Preferences &prefs = t.engine().preferences();
+        prefs.setString(QStringLiteral("user_birthday"), QStringLiteral("4月1日"));
+        ProfileDataManager profile;
+        profile.GetUserSetting();
+        profile.temp_birthday.clear();
+        profile.saveProfile();
+        QVERIFY(prefs.hasKey(QStringLiteral("user_birthday")));
+        QCOMPARE(prefs.getString(QStringLiteral("user_birthday")), QString());
+        QVERIFY(!prefs.hasKey(QStringLiteral("event_notif_8")));
+        FakeLocalNotifications &notifications = *t.devices().localNotifications;
+        QCOMPARE(notifications.cancelledIds(), QList<int>{8});
+        QVERIFY(notifications.callsOf(Op::Once).isEmpty());
+    }
+
+    void aBirthdayThatIsNoDayPlansNothing_data()
+    {
+        QTest::addColumn<QString>("birthday");
+        QTest::newRow("no 日") << "4月1";
+        QTest::newRow("no such day") << "2月30日";
+        QTest::newRow("month 13") << "13月1日";
+        QTest::newRow("slash form") << "4/1";
+    }
+    void aBirthdayThatIsNoDayPlansNothing()
+    {
+        QFETCH(QString, birthday);
+        TestEngine t(at(QDateTime(QDate(2027, 1, 10), QTime(9, 0))));
+        ProfileDataManager profile;
+        profile.temp_birthday = birthday;
+        profile.saveProfile();
+        QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("event_notif_8")));
+    }
+};
+
+QTEST_MAIN(ProfileDataTest)
+#include "tst_profile_data.moc"
