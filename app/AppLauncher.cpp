@@ -11,6 +11,8 @@
 #include "devices/DesktopLocalNotifications.h"
 #include "devices/DesktopPushService.h"
 #include "devices/DesktopReachability.h"
+#include "devices/FixedLocationService.h"
+#include "devices/PositioningLocationService.h"
 #include "devices/WindowScreenMetrics.h"
 
 #include <QGuiApplication>
@@ -18,6 +20,25 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QDebug>
+
+namespace {
+
+// A desktop has no positioning source that gives a fix (its plugins start and stay silent), so
+// it tells the weather of a configured point unless the configuration asks for the device's.
+std::unique_ptr<LocationService> desktopLocation(const QString &setting)
+{
+    if (setting == QLatin1String("device")) {
+        if (QGeoPositionInfoSource *source = QGeoPositionInfoSource::createDefaultSource(nullptr))
+            return std::make_unique<PositioningLocationService>(source);
+        qWarning("location: no positioning source on this device; using the point in Tokyo");
+    }
+    std::optional<LocationService::Fix> point = FixedLocationService::parse(setting);
+    if (!point && !setting.isEmpty() && setting != QLatin1String("device"))
+        qWarning("config: LOCATION must be \"lat,lon\" or \"device\"; using the point in Tokyo");
+    return std::make_unique<FixedLocationService>(point.value_or(FixedLocationService::kTokyo));
+}
+
+} // namespace
 
 // The app's QML module lives in the static core library; naming its registration keeps the
 // linker from dropping it.
@@ -79,5 +100,6 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.pushService = std::make_unique<DesktopPushService>();
     devices.localNotifications =
         std::make_unique<DesktopLocalNotifications>(devices.appInfo->dataFolder(), QDBusConnection::sessionBus());
+    devices.location = desktopLocation(options.servers.LOCATION);
     return devices;
 }

@@ -20,6 +20,9 @@ struct ServerConfig
     // The character's pages that the talk menu opens in the browser; URL_HP is her page with
     // the query keys that tell where the visit came from.
     QString URL_COMIC, URL_RADIO, URL_HP;
+    // Where the weather is asked for: "lat,lon" of a fixed point, or "device" for the platform's
+    // positioning source. Empty: a fixed point in Tokyo.
+    QString LOCATION;
     // Size caps, deadlines and downloads in flight of the requests; an object of numbers.
     TransferLimits TRANSFER_LIMITS;
 

@@ -4,6 +4,7 @@
 #include "devices/AudioOutput.h"
 #include "devices/Browser.h"
 #include "devices/LocalNotifications.h"
+#include "devices/LocationService.h"
 #include "devices/PushService.h"
 #include "devices/Reachability.h"
 #include "devices/ScreenMetrics.h"
@@ -20,4 +21,5 @@ struct DeviceServices
     std::unique_ptr<ScreenMetrics> screenMetrics;
     std::unique_ptr<PushService> pushService;
     std::unique_ptr<LocalNotifications> localNotifications;
+    std::unique_ptr<LocationService> location;
 };

@@ -36,6 +36,7 @@ public:
     ScreenMetrics &screenMetrics() const { return *m_devices.screenMetrics; }
     PushService &pushService() const { return *m_devices.pushService; }
     LocalNotifications &localNotifications() const { return *m_devices.localNotifications; }
+    LocationService &location() const { return *m_devices.location; }
     QQmlEngine &qml() const { return m_qml; }
 
     // The app's persistent data folder (holds prefs.json, mydata.db, data/).

@@ -1,6 +1,8 @@
 #include "FakeDevices.h"
 
 #include "Clock.h"
+#include "Engine.h"
+#include "FrameLoop.h"
 
 void FakeLocalNotifications::scheduleOnce(int id, qint64 delayMs, const NotificationContent &content)
 {
@@ -44,6 +46,31 @@ QDateTime FakeLocalNotifications::now() const
     return m_clock ? m_clock->localNow() : QDateTime();
 }
 
+void FakeLocationService::start()
+{
+    ++starts;
+    m_coming.stop();
+    setStatus(Status::Initializing);
+    m_coming = Engine::instance()->frames().start([](FakeLocationService *self) -> Routine {
+        co_await wait(self->delaySeconds);
+        self->setStatus(self->outcome);
+    }(this), this);
+}
+
+void FakeLocationService::stop()
+{
+    m_coming.stop();
+    setStatus(Status::Stopped);
+}
+
+void FakeLocationService::setStatus(Status status)
+{
+    if (status != m_status) {
+        m_status = status;
+        emit statusChanged();
+    }
+}
+
 FakeDevices::FakeDevices(const QString &dataFolder)
 {
     m_services.reachability = std::make_unique<FakeReachability>();
@@ -53,6 +80,7 @@ FakeDevices::FakeDevices(const QString &dataFolder)
     m_services.screenMetrics = std::make_unique<FakeScreenMetrics>();
     m_services.pushService = std::make_unique<FakePushService>();
     m_services.localNotifications = std::make_unique<FakeLocalNotifications>();
+    m_services.location = std::make_unique<FakeLocationService>();
     reachability = static_cast<FakeReachability *>(m_services.reachability.get());
     appInfo = static_cast<FakeAppInfo *>(m_services.appInfo.get());
     browser = static_cast<FakeBrowser *>(m_services.browser.get());
@@ -60,6 +88,7 @@ FakeDevices::FakeDevices(const QString &dataFolder)
     screenMetrics = static_cast<FakeScreenMetrics *>(m_services.screenMetrics.get());
     pushService = static_cast<FakePushService *>(m_services.pushService.get());
     localNotifications = static_cast<FakeLocalNotifications *>(m_services.localNotifications.get());
+    location = static_cast<FakeLocationService *>(m_services.location.get());
 }
 
 DeviceServices FakeDevices::take()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceServices.h"
+#include "Routine.h"
 
 #include <QDateTime>
 #include <QList>
@@ -126,6 +127,35 @@ private:
     const Clock *m_clock = nullptr;
 };
 
+// A location service that comes up after a delay on the app's clock, with a fix, a failure or
+// as stopped; the user may have switched it off.
+class FakeLocationService final : public LocationService
+{
+    Q_OBJECT
+public:
+    bool enabled = true;
+    // Seconds from start() until the service leaves "initializing".
+    double delaySeconds = 0.5;
+    // What it comes up as: running (with fix), failed or stopped.
+    Status outcome = Status::Running;
+    Fix fix{35.6812, 139.7671};
+    int permissionRequests = 0;
+    int starts = 0;
+
+    bool isEnabledByUser() const override { return enabled; }
+    void requestPermission() override { ++permissionRequests; }
+    void start() override;
+    void stop() override;
+    Status status() const override { return m_status; }
+    Fix lastFix() const override { return fix; }
+
+private:
+    void setStatus(Status status);
+
+    Status m_status = Status::Stopped;
+    RoutineHandle m_coming;
+};
+
 // One set of fakes; the pointers stay valid while the engine that took them lives.
 struct FakeDevices
 {
@@ -139,6 +169,7 @@ struct FakeDevices
     FakeScreenMetrics *screenMetrics;
     FakePushService *pushService;
     FakeLocalNotifications *localNotifications;
+    FakeLocationService *location;
 
 private:
     DeviceServices m_services;

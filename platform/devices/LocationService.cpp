@@ -1,0 +1,16 @@
+#include "LocationService.h"
+
+QString LocationService::statusName(Status status)
+{
+    switch (status) {
+    case Status::Initializing:
+        return QStringLiteral("initializing");
+    case Status::Running:
+        return QStringLiteral("running");
+    case Status::Failed:
+        return QStringLiteral("failed");
+    case Status::Stopped:
+        break;
+    }
+    return QStringLiteral("stopped");
+}

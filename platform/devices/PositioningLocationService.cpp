@@ -1,0 +1,71 @@
+#include "PositioningLocationService.h"
+
+#include <QGeoCoordinate>
+#include <QDebug>
+
+PositioningLocationService::PositioningLocationService(QGeoPositionInfoSource *source, QObject *parent)
+    : LocationService(parent), m_source(source)
+{
+    if (!m_source)
+        return;
+    m_source->setParent(this);
+    // The weather needs a town, not a street.
+    m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::NonSatellitePositioningMethods);
+    connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, &PositioningLocationService::onPosition);
+    connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, &PositioningLocationService::onError);
+}
+
+void PositioningLocationService::requestPermission()
+{
+    // Where the platform guards positions by a permission, the first request for one asks the
+    // user; the answer comes back as a position or an access error.
+    if (m_source)
+        m_source->requestUpdate();
+}
+
+void PositioningLocationService::start()
+{
+    if (!m_source) {
+        setStatus(Status::Failed);
+        return;
+    }
+    setStatus(Status::Initializing);
+    m_source->startUpdates();
+}
+
+void PositioningLocationService::stop()
+{
+    if (m_source)
+        m_source->stopUpdates();
+    setStatus(Status::Stopped);
+}
+
+void PositioningLocationService::setStatus(Status status)
+{
+    if (status != m_status) {
+        m_status = status;
+        emit statusChanged();
+    }
+}
+
+void PositioningLocationService::onPosition(const QGeoPositionInfo &info)
+{
+    const QGeoCoordinate at = info.coordinate();
+    if (!at.isValid())
+        return;
+    m_refused = false;
+    m_fix = Fix{at.latitude(), at.longitude()};
+    if (m_status == Status::Initializing)
+        setStatus(Status::Running);
+}
+
+void PositioningLocationService::onError(QGeoPositionInfoSource::Error error)
+{
+    qWarning("location: the positioning source reports error %d", int(error));
+    if (error == QGeoPositionInfoSource::AccessError)
+        m_refused = true;
+    if (error == QGeoPositionInfoSource::UpdateTimeoutError && m_status == Status::Running)
+        return;
+    if (m_status != Status::Stopped)
+        setStatus(Status::Failed);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LocationService.h"
+
+#include <QGeoPositionInfoSource>
+#include <QPointer>
+
+// The device's positioning source through Qt Positioning. Starting asks for updates; the first
+// position makes it "running", a source error "failed", and a refused access switches location
+// off for the app until the user grants it again.
+class PositioningLocationService final : public LocationService
+{
+    Q_OBJECT
+public:
+    // Takes the source (the platform's default one, for instance).
+    explicit PositioningLocationService(QGeoPositionInfoSource *source, QObject *parent = nullptr);
+
+    bool isEnabledByUser() const override { return !m_refused; }
+    void requestPermission() override;
+    void start() override;
+    void stop() override;
+    Status status() const override { return m_status; }
+    Fix lastFix() const override { return m_fix; }
+
+private:
+    void setStatus(Status status);
+    void onPosition(const QGeoPositionInfo &info);
+    void onError(QGeoPositionInfoSource::Error error);
+
+    QPointer<QGeoPositionInfoSource> m_source;
+    Status m_status = Status::Stopped;
+    Fix m_fix;
+    bool m_refused = false;
+};
