@@ -1,11 +1,14 @@
 #include "AssetsPool.h"
 
 #include "Chara.h"
+#include "Clock.h"
 #include "DataManager.h"
 #include "DebugLog.h"
+#include "Engine.h"
 #include "RequestHelper.h"
 #include "StampImageProvider.h"
 #include "StampPool.h"
+#include "WeatherLines.h"
 
 #include <QQmlEngine>
 
@@ -104,4 +107,21 @@ void AssetsPool::usePool(std::shared_ptr<StampPool> pool)
         m_provider->setPool(Stamp);
     connect(Stamp.get(), &StampPool::pictureArrived, this, &AssetsPool::pictureArrived);
     emit stampsRebuilt();
+}
+
+QString AssetsPool::getTime() const
+{
+    return WeatherLines::getTime(Engine::instance()->clock().localNow().time().hour());
+}
+
+std::optional<QString> AssetsPool::getWeatherMessageNow(const QString &icon) const
+{
+    const int month = Engine::instance()->clock().localNow().date().month();
+    return WeatherLines::pickOne(WeatherLines::matching(WeatherTalkNow, icon, month, getTime()));
+}
+
+std::optional<QString> AssetsPool::getWeatherMessageFuture(const QString &icon, const QString &time) const
+{
+    const int month = WeatherLines::futureMonth(Engine::instance()->clock().localNow().date(), time);
+    return WeatherLines::pickOne(WeatherLines::matching(WeatherTalkFuture, icon, month, time));
 }

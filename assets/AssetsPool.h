@@ -1,6 +1,8 @@
 #pragma once
 
 #include "AppMedia.h"
+#include "TWeatherMessage.h"
+#include "WeatherIconSet.h"
 
 #include <QObject>
 #include <QPointer>
@@ -9,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <optional>
 
 class StampImageProvider;
 class StampPool;
@@ -52,6 +55,22 @@ public:
     QList<QUrl> backgroundSprite() const { return media.BackgroundSprite; }
     QList<QUrl> windowSprite() const { return media.WindowSprite; }
     int stampCount() const;
+
+    // The weather look-ups of the talk. The picture of the weather icon that fits name (empty
+    // until every icon has loaded).
+    QUrl WeatherSpriteSearch(const QString &name) const { return WeatherIcons.search(name); }
+    // The band of a now line at this hour: "morning", "lunch" or "night".
+    QString getTime() const;
+    // A now line for the icon, this month and band; nothing when the table has none.
+    std::optional<QString> getWeatherMessageNow(const QString &icon) const;
+    // A future line for the icon and band, in this month (tomorrow's for "morning").
+    std::optional<QString> getWeatherMessageFuture(const QString &icon, const QString &time) const;
+
+    // The server's weather lines, reloaded with every talk scene.
+    QList<TWeatherMessage> WeatherTalkNow;
+    QList<TWeatherMessage> WeatherTalkFuture;
+    // The weather icons and their loaded pictures.
+    WeatherIconSet WeatherIcons;
 
     // The clips and pictures that ship with the app; VoiceSearch and CallSearch find clips in it.
     AppMedia media;

@@ -112,6 +112,8 @@ public:
     // Draws the reminder greeting, card and seal lines; returns the card's row.
     int MessageAddRemind(const TSchedule &schedule);
     Q_INVOKABLE void SendMultipleMessage(bool isMe, const QString &value, const QString &time, bool isLog = false);
+    // A line of hers that the app composes: stored in the log, then shown.
+    Q_INVOKABLE void PostLumoraLine(const QString &line);
     Q_INVOKABLE void SendImageMessage(bool isMe, const QUrl &picture, const QString &time, bool isLog = false);
     Q_INVOKABLE void receiveAlarm(const QString &message);
     Q_INVOKABLE void InitSetNode();

@@ -89,11 +89,14 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
     case TalkToken::WeatherNow:
         effect(&CorvelSoundEffectPlayer::PlaySend);
         bubble.kind = BubbleTemplate::LumoraWeather;
+        bubble.weather = line.weatherCode;
         if (!line.weatherCode.isEmpty())
             bubble.InputSprite = weatherPicture(line.weatherCode);
         bubble.InputMessage = line.weatherText;
         bubble.UpdateWeatherData();
         shown.row = addBubble(bubble);
+        // Its icon may come later, with the rest of the set.
+        lstWeatherMassage.append(shown.row);
         break;
     case TalkToken::Remind:
         shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.scheduleJson) : TSchedule());
@@ -218,6 +221,13 @@ void LumoTalkController::deliverRemind(const TSchedule &schedule)
     storeLine(RemindToken::line(schedule), DateText::format(schedule.getNotifyTime(), DateText::kTalk), 0);
     if (m_services.planner)
         m_services.planner->updateRemind(schedule.event_id);
+}
+
+void LumoTalkController::PostLumoraLine(const QString &line)
+{
+    const QString time = nowText();
+    storeLine(line, time, 0);
+    MessageAdd(false, line, time);
 }
 
 void LumoTalkController::greet(const QString &line)

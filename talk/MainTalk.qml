@@ -36,6 +36,10 @@ Rectangle {
         onPictureArrived: { talk.RebuildStampFrame(); talk.UpdateAllMessageData() }
     }
 
+    // The weather lines and icons of the window's visits.
+    WeatherTalkAPI { pool: assets }
+    KnockWindowController { id: knock; objectName: "knockWindow" }
+
     Image {
         id: background
         objectName: "ChatBackground"
@@ -87,6 +91,34 @@ Rectangle {
                     font.family: Theme.fontFamily
                     font.pixelSize: 18
                     font.bold: true
+                }
+                // Her window: two knocks bring her to it with the weather.
+                Rectangle {
+                    id: knockWindow
+                    objectName: "KnockWindow"
+                    anchors.right: menuButton.left
+                    anchors.rightMargin: 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 40; height: 40; radius: 6
+                    color: knockTouch.pressed ? Theme.accentSoft : Theme.white
+                    border.color: Theme.accent
+                    border.width: 3
+                    opacity: knock.clickable ? 1 : 0.6
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "窓"
+                    Accessible.description: "ノックするとピルナがお天気を教えてくれるよ"
+                    Accessible.onPressAction: knock.editorCheck()
+                    Grid {
+                        anchors.fill: parent
+                        anchors.margins: 6
+                        columns: 2
+                        spacing: 3
+                        Repeater {
+                            model: 4
+                            Rectangle { width: 12.5; height: 12.5; radius: 2; color: Theme.sky }
+                        }
+                    }
+                    MouseArea { id: knockTouch; anchors.fill: parent; enabled: knock.clickable; onClicked: knock.editorCheck() }
                 }
                 Rectangle {
                     id: menuButton

@@ -14,9 +14,8 @@ public:
 
     QUrl stampSource(int position) const override;
     int poolSize() const override;
-    // Weather icons are not part of the pool; a weather bubble without one shows its text.
-    QUrl weatherSprite(const QString &) const override { return {}; }
-    bool weatherIconsReady() const override { return false; }
+    QUrl weatherSprite(const QString &code) const override;
+    bool weatherIconsReady() const override;
 
 private:
     QPointer<AssetsPool> m_pool;

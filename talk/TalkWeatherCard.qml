@@ -24,19 +24,15 @@ TalkBubble {
             anchors.verticalCenter: parent.verticalCenter
             width: 60; height: 60; radius: 14
             color: "#E8F3FD"
+            // The weather's icon, once the set of icons is in.
             Image {
+                objectName: "weatherIcon"
                 anchors.fill: parent
                 anchors.margins: 6
                 source: row.picture
                 asynchronous: true
-                sourceSize.width: width * Screen.devicePixelRatio
+                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
                 fillMode: Image.PreserveAspectFit
-            }
-            TalkGlyph {
-                anchors.centerIn: parent
-                visible: row.picture.toString().length === 0
-                glyph: "🌤"
-                pixelSize: 30
             }
         }
         Text {

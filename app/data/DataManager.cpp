@@ -26,6 +26,12 @@ void DataManager::componentComplete()
         TextAPIWeather = DataSave::GetDataWithTypeString(QStringLiteral("TextAPIWeather"));
 }
 
+void DataManager::getWeatherError()
+{
+    TextAPIWeather.clear();
+    DataSave::SaveDataWithTypeString(QStringLiteral("TextAPIWeather"), QString());
+}
+
 QDateTime DataManager::GetDateTimeUTC()
 {
     const QDateTime japan = Engine::instance()->clock().utcNow().addSecs(9 * 3600);

@@ -61,6 +61,8 @@ public:
     // Now in Japan (UTC+9), the server's time zone, as wall-clock fields comparable with the
     // server's times.
     static QDateTime GetDateTimeUTC();
+    // Forgets the cached forecast, here and in the preferences.
+    void getWeatherError();
     // Replaces the current scene by the named one.
     Q_INVOKABLE static void LoadScene(const QString &name);
     // The name of the active scene.

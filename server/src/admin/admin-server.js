@@ -4,6 +4,7 @@
 const http = require('node:http');
 const { HttpError, sendJson, readJson, formPairs, pairsObject } = require('../http/respond');
 const { localText, parseLocal } = require('../time');
+const weather = require('../weather/overrides');
 
 const ok = (data = {}) => ({ error: false, message: '', data });
 
@@ -63,6 +64,19 @@ function remoteMessage(body) {
   return message;
 }
 
+// At most what a test needs to see a huge answer refused.
+const MAX_FILLER = 16 * 1024 * 1024;
+
+function weatherAnswer(body) {
+  const endpoint = text(body, 'endpoint');
+  if (!weather.ENDPOINTS.includes(endpoint)) throw new HttpError(400, `endpoint must be one of ${weather.ENDPOINTS.join(', ')}`);
+  const status = wholeNumber(body, 'http_status', { fallback: 200, min: 200, max: 599 });
+  if (body.json !== undefined) return { endpoint, answer: { status, json: body.json } };
+  const filler = wholeNumber(body, 'filler_bytes', { fallback: 0, max: MAX_FILLER });
+  const start = text(body, 'text', { fallback: '' });
+  return { endpoint, answer: { status, text: filler > start.length ? start + ' '.repeat(filler - start.length) : start } };
+}
+
 function routes({ store, operator, chat, onReset }) {
   return {
     'GET /state': () =>
@@ -91,6 +105,13 @@ function routes({ store, operator, chat, onReset }) {
       const since = Number.parseInt(query.since || '0', 10);
       return ok(chat.eventsSince(Number.isFinite(since) ? since : 0));
     },
+    'POST /weather/answer': (body) => {
+      const { endpoint, answer } = weatherAnswer(body);
+      weather.set(endpoint, answer);
+      return ok({ endpoint });
+    },
+    'DELETE /weather/answer': () => (weather.clear(), ok()),
+    'GET /weather/requests': () => ok(weather.seen()),
     'GET /users': () => ok(store.users().map((u) => ({ record: u.record, registration_fields: u.registration_fields, forms: u.forms }))),
     'GET /contacts': () => ok(store.state.contacts),
     'POST /reset': () => {

@@ -1,6 +1,7 @@
 'use strict';
 // GET /api/2/weather/icon.php?uuid= — one downloadable icon per icon key.
 const { envelope } = require('../http/respond');
+const overrides = require('../weather/overrides');
 const { ICONS } = require('../weather/forecast');
 const { contentUrl } = require('../content/catalogue');
 
@@ -17,5 +18,5 @@ function icons(base) {
 
 module.exports = {
   method: 'GET',
-  handle: ({ base }) => ({ body: envelope({ icon: icons(base) }) }),
+  handle: ({ pairs, base }) => overrides.take('icon', pairs) || { body: envelope({ icon: icons(base) }) },
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+// The forecast request and what the app reads of its answer.
+namespace WeatherForecast {
+
+// An answer bigger than this is not a forecast; it is kept in the preferences, so it stays small.
+inline constexpr qsizetype kMaxAnswerChars = 256 * 1024;
+
+// A coordinate as the request carries it: the shortest text that reads back as the same float.
+QString coordinateText(float degrees);
+// The forecast's address for the position, now (UTC seconds, 32 bits) and the user's uuid, with
+// the query keys in the order latitude, longitude, time, uuid.
+QString requestUrl(const QString &latitude, const QString &longitude, const QDateTime &utcNow, const QString &uuid);
+
+// The answer's object when it is a forecast the app can keep: a JSON object of bounded size
+// whose "error" is false. Anything else is a failed request.
+std::optional<QJsonObject> usableAnswer(const QString &body);
+
+// data.dark_sky.currently.icon; empty when it is missing or not a text.
+QString currentIcon(const QJsonObject &answer);
+// data.dark_sky.hourly.<band>.icon; empty when it is missing or not a text.
+QString bandIcon(const QJsonObject &answer, const QString &band);
+
+// The freshness rule: a forecast requested at `requested` serves until the whole hour after
+// `requested` plus one hour; with nothing cached it is stale at once.
+bool isStale(const QDateTime &requested, const QDateTime &now, const QString &cached);
+
+} // namespace WeatherForecast

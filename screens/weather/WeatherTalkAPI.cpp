@@ -1,0 +1,188 @@
+#include "WeatherTalkAPI.h"
+
+#include "AppConfig.h"
+#include "AssetsPool.h"
+#include "BoundedTransfer.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "FrameLoop.h"
+#include "JsonMapper.h"
+#include "LumoTalkController.h"
+#include "Me.h"
+#include "PictureDecoder.h"
+#include "RequestHelper.h"
+#include "WeatherIconCache.h"
+#include "WeatherLines.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+QString withUuid(const QString &path)
+{
+    const QString uuid = Me::HasInstance() ? Me::Instance()->getUuId() : QString();
+    return AppConfig::url(path) + QStringLiteral("?uuid=") + QString::fromLatin1(QUrl::toPercentEncoding(uuid));
+}
+
+// The data of an answer that the callers may read: completed, no maintenance or update, a JSON
+// object whose "error" is not true.
+std::optional<QJsonObject> answerData(bool isDone, const QString &body)
+{
+    if (!isDone || AppConfig::isMaintance() || AppConfig::isUpdate())
+        return std::nullopt;
+    const QJsonDocument doc = QJsonDocument::fromJson(body.toUtf8());
+    if (!doc.isObject() || doc.object().value(QLatin1String("error")).toBool(true)) {
+        qCWarning(lumoraLog, "weather: REQUEST FAIL");
+        return std::nullopt;
+    }
+    return doc.object().value(QLatin1String("data")).toObject();
+}
+
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address);
+    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+// The icons of the answer that can be used: every member a text, a key, a cache name and a web
+// address. An icon without a key would match every weather.
+QList<TWeatherIcon> readIcons(const QJsonValue &array)
+{
+    QList<TWeatherIcon> icons;
+    const QJsonArray entries = array.toArray();
+    for (const QJsonValue &value : entries) {
+        TWeatherIcon icon;
+        if (value.isObject() && JsonMapper::fromJson(value.toObject(), icon) && !icon.data.isEmpty()
+            && !WeatherIconCache::cacheName(icon.file_name).isEmpty() && isWebAddress(icon.link_file))
+            icons.append(icon);
+        else
+            qCWarning(lumoraLog, "weather: an icon without a key, file name or address is left out");
+    }
+    return icons;
+}
+
+bool isPng(const QByteArray &file)
+{
+    return file.startsWith("\x89PNG\r\n\x1a\n");
+}
+
+// The picture's PNG, written whole or not at all.
+bool writePng(const QString &path, const DownloadedPicture &picture, QString *error)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    // A PNG kept at its own size is its own encoding; anything else is encoded again.
+    const bool asIs = isPng(picture.file) && picture.image.size() == picture.fullSize;
+    const bool written = asIs ? file.write(picture.file) == picture.file.size() : picture.image.save(&file, "PNG");
+    if (!written || !file.commit()) {
+        *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+// A cached icon that is a picture within the size a download may have.
+bool isCachedPicture(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > BoundedTransfer::limits().picture.maxBytes)
+        return false;
+    return PictureDecoder::headerSize(file.readAll()).isValid();
+}
+
+} // namespace
+
+void WeatherTalkAPI::setPool(AssetsPool *pool)
+{
+    if (pool != m_pool) {
+        m_pool = pool;
+        emit poolChanged();
+    }
+}
+
+void WeatherTalkAPI::componentComplete()
+{
+    GetAllWeatherTalk();
+    GetAllWeatherIcon();
+}
+
+void WeatherTalkAPI::GetAllWeatherTalk()
+{
+    RequestHelper *http = RequestHelper::Instance();
+    http->GET_Request(withUuid(AppConfig::API_WEATHER_TALK), [self = QPointer<WeatherTalkAPI>(this), http](bool isDone) {
+        const std::optional<QJsonObject> data = answerData(isDone, http->text);
+        if (!data || !self || !self->m_pool)
+            return;
+        const QJsonObject message = data->value(QLatin1String("message")).toObject();
+        self->m_pool->WeatherTalkNow = WeatherLines::readTable(message.value(QLatin1String("now")));
+        self->m_pool->WeatherTalkFuture = WeatherLines::readTable(message.value(QLatin1String("future")));
+    });
+}
+
+void WeatherTalkAPI::GetAllWeatherIcon()
+{
+    RequestHelper *http = RequestHelper::Instance();
+    http->GET_Request(withUuid(AppConfig::API_WEATHER_ICON), [self = QPointer<WeatherTalkAPI>(this), http](bool isDone) {
+        const std::optional<QJsonObject> data = answerData(isDone, http->text);
+        if (!data || !self || !self->m_pool)
+            return;
+        const QList<TWeatherIcon> icons = readIcons(data->value(QLatin1String("icon")));
+        self->m_pool->WeatherIcons.reset(icons);
+        for (const TWeatherIcon &icon : icons)
+            Engine::instance()->frames().start(self->downloadIcon(icon), self);
+    });
+}
+
+Routine WeatherTalkAPI::downloadIcon(TWeatherIcon icon)
+{
+    const QString path = WeatherIconCache::cachePath(Engine::instance()->dataFolder(), icon.file_name);
+    if (QFileInfo::exists(path)) {
+        co_await nextFrame();
+        if (isCachedPicture(path)) {
+            if (m_pool)
+                m_pool->WeatherIcons.loaded(icon, QUrl::fromLocalFile(path));
+            UpdateIcon();
+            co_return;
+        }
+        qCWarning(lumoraLog, "weather: the cached icon %s is no picture; it is downloaded again", qPrintable(path));
+    }
+    using Arrival = std::pair<bool, DownloadedPicture>;
+    Async<Arrival> arrival;
+    RequestHelper::Instance()->CallRequestDownloadPicture(icon.link_file, kIconBox, [arrival](bool isDone, const DownloadedPicture &picture) {
+        arrival.resolve(Arrival{isDone, picture});
+    });
+    const Arrival arrived = co_await arrival;
+    if (!arrived.first || arrived.second.image.isNull()) {
+        qCWarning(lumoraLog, "weather: the icon %s did not arrive", qPrintable(icon.link_file));
+        co_return;
+    }
+    QString error;
+    QUrl picture;
+    if (writePng(path, arrived.second, &error))
+        picture = QUrl::fromLocalFile(path);
+    else
+        qCWarning(lumoraLog, "Error: %s", qPrintable(error));
+    if (m_pool)
+        m_pool->WeatherIcons.loaded(icon, picture);
+    UpdateIcon();
+}
+
+void WeatherTalkAPI::UpdateIcon()
+{
+    if (!m_pool || !m_pool->WeatherIcons.isComplete())
+        return;
+    emit iconsComplete();
+    if (LumoTalkController *talk = LumoTalkController::Instance())
+        talk->UpdateWeatherMessageData();
+}
