@@ -113,12 +113,18 @@ void WeatherTalkAPI::setPool(AssetsPool *pool)
 
 void WeatherTalkAPI::componentComplete()
 {
-    GetAllWeatherTalk();
-    GetAllWeatherIcon();
+    // The scene's long-lived services are all awake by its first frame.
+    Engine::instance()->frames().start([](WeatherTalkAPI *self) -> Routine {
+        co_await nextFrame();
+        self->GetAllWeatherTalk();
+        self->GetAllWeatherIcon();
+    }(this), this);
 }
 
 void WeatherTalkAPI::GetAllWeatherTalk()
 {
+    if (!RequestHelper::HasInstance())
+        return;
     RequestHelper *http = RequestHelper::Instance();
     http->GET_Request(withUuid(AppConfig::API_WEATHER_TALK), [self = QPointer<WeatherTalkAPI>(this), http](bool isDone) {
         const std::optional<QJsonObject> data = answerData(isDone, http->text);
@@ -132,6 +138,8 @@ void WeatherTalkAPI::GetAllWeatherTalk()
 
 void WeatherTalkAPI::GetAllWeatherIcon()
 {
+    if (!RequestHelper::HasInstance())
+        return;
     RequestHelper *http = RequestHelper::Instance();
     http->GET_Request(withUuid(AppConfig::API_WEATHER_ICON), [self = QPointer<WeatherTalkAPI>(this), http](bool isDone) {
         const std::optional<QJsonObject> data = answerData(isDone, http->text);
