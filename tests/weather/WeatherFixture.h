@@ -34,7 +34,7 @@ struct WeatherFixture
     }
 
     // Builds the scene's pieces and waits for the lines and icons; false when they do not come.
-    bool open()
+    bool open(bool waitForWeather = true)
     {
         root = t.create(R"(
             Item {
@@ -55,7 +55,7 @@ struct WeatherFixture
         talk = root->findChild<LumoTalkController *>(QStringLiteral("talk"));
         knock = root->findChild<KnockWindowController *>(QStringLiteral("knock"));
         log = std::make_unique<DatabaseHelper>();
-        return pumpUntil([this] {
+        return !waitForWeather || pumpUntil([this] {
             return !pool->WeatherTalkNow.isEmpty() && !pool->WeatherIcons.icons().isEmpty() && pool->WeatherIcons.isComplete();
         });
     }
