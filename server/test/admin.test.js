@@ -92,3 +92,22 @@ test('reset forgets users and messages; malformed admin requests get error true'
     assert.equal(r.error, true, `${method} ${p}`);
   }
 });
+
+test('weather answers set by the operator stand in until cleared, and the requests are listed in order', async () => {
+  const forecast = '/api/2/weather/weather.php?latitude=35.6812&longitude=139.7671&time=1766400000&uuid=device-a';
+  await server.admin('DELETE', '/weather/answer');
+  await server.admin('POST', '/weather/answer', { endpoint: 'weather', json: { error: false, data: { dark_sky: {} } } });
+  assert.deepEqual((await server.api(forecast)).json, { error: false, data: { dark_sky: {} } });
+  await server.admin('POST', '/weather/answer', { endpoint: 'icon', text: '{"error":false}', filler_bytes: 100000, http_status: 500 });
+  const icons = await server.api('/api/2/weather/icon.php?uuid=x');
+  assert.equal(icons.status, 500);
+  assert.equal(icons.text.length, 100000);
+  const seen = (await server.admin('GET', '/weather/requests')).data;
+  assert.deepEqual(seen.map((r) => r.endpoint), ['weather', 'icon']);
+  assert.deepEqual(seen[0].query.map(([k]) => k), ['latitude', 'longitude', 'time', 'uuid']);
+  const bad = await server.admin('POST', '/weather/answer', { endpoint: 'elsewhere', text: '' });
+  assert.equal(bad.error, true);
+  await server.admin('DELETE', '/weather/answer');
+  assert.ok((await server.api(forecast)).json.data.dark_sky.currently);
+  assert.deepEqual((await server.admin('GET', '/weather/requests')).data.map((r) => r.endpoint), ['weather']);
+});

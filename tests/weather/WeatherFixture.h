@@ -111,6 +111,16 @@ struct WeatherFixture
     std::unique_ptr<DatabaseHelper> log;
 };
 
+// The forecast requests the server saw since its answers were last cleared.
+inline QJsonArray weatherRequests(LocalServer &server)
+{
+    QJsonArray found;
+    for (const QJsonValue &r : server.admin("GET", "/weather/requests").object().value("data").toArray())
+        if (r.toObject().value("endpoint").toString() == QLatin1String("weather"))
+            found.append(r);
+    return found;
+}
+
 // Weather lines for April mornings: a now line for rain with a comma, a future line for
 // cloudy with two.
 inline QJsonObject aprilMorningLines()

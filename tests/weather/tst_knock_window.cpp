@@ -28,14 +28,7 @@ class TestKnockWindow : public QObject
 private:
     LocalServer server;
 
-    QJsonArray weatherRequests()
-    {
-        QJsonArray found;
-        for (const QJsonValue &r : server.admin("GET", "/weather/requests").object().value("data").toArray())
-            if (r.toObject().value("endpoint").toString() == QLatin1String("weather"))
-                found.append(r);
-        return found;
-    }
+    QJsonArray weatherRequests() { return ::weatherRequests(server); }
     void answerWeather(const QJsonObject &answer)
     {
         QVERIFY(!server.admin("POST", "/weather/answer", answer).object().value("error").toBool(true));

@@ -1,0 +1,104 @@
+// The window knock in the app started as a user starts it, against the local server: three
+// knocks on the drawn window (0, 1.1 and 1.5 s) bring her to the window, and the weather card
+// with its icon picture appears in the talk after the window picture, followed by the future
+// lines, each stored.
+#include "AssetsPool.h"
+#include "DatabaseHelper.h"
+#include "KnockWindowController.h"
+#include "LocalServer.h"
+#include "LumoTalkController.h"
+#include "SocketIOManager.h"
+#include "StartedApp.h"
+#include "TalkBubbleModel.h"
+
+#include <QTest>
+
+class TestWeatherKnock : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+
+    static int rowOf(const LumoTalkController &talk, BubbleTemplate kind)
+    {
+        for (int row = 0; row < talk.bubbles()->rowCount(); ++row)
+            if (talk.bubbles()->at(row).kind == kind)
+                return row;
+        return -1;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+
+    void threeKnocksBringTheWeatherCard()
+    {
+        StartedApp app(server);
+        QVERIFY(app.reachTalk());
+        AssetsPool *pool = AssetsPool::instance();
+        QVERIFY(pool);
+        QVERIFY(app.pumpUntil([pool] {
+            return !pool->WeatherTalkNow.isEmpty() && !pool->WeatherIcons.icons().isEmpty() && pool->WeatherIcons.isComplete();
+        }));
+        LumoTalkController *talk = app.talk();
+        const int before = talk->bubbles()->rowCount();
+
+        QQuickItem *window = app.item("KnockWindow");
+        QVERIFY(window && window->isVisible());
+        const QPoint centre = window->mapToScene(QPointF(window->width() / 2, window->height() / 2)).toPoint();
+        auto *knock = app.launcher().engine().scenes().sceneRoot(QStringLiteral("MainTalk"))->findChild<KnockWindowController *>();
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
+        app.advance(1.1);
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
+        QVERIFY(knock->clickable());
+        app.advance(0.4);
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
+        QVERIFY(!knock->clickable());
+
+        // Through the location, the forecast and the lines, a second apart.
+        QVERIFY(app.pumpUntil([talk, before] { return talk->bubbles()->rowCount() >= before + 3; }, 20000));
+        const int windowRow = rowOf(*talk, BubbleTemplate::LumoraWindow);
+        const int cardRow = rowOf(*talk, BubbleTemplate::LumoraWeather);
+        QCOMPARE(windowRow, before);
+        QCOMPARE(cardRow, before + 1);
+        const MassegeInput &card = talk->bubbles()->at(cardRow);
+        QVERIFY(!card.MessageText.isEmpty());
+        QVERIFY(card.InputSprite.isLocalFile());
+
+        // The card draws the icon's picture.
+        QQuickItem *icon = nullptr;
+        QVERIFY(app.pumpUntil([&] {
+            for (QQuickItem *image : app.images())
+                if (image->objectName() == QLatin1String("weatherIcon") && image->property("status").toInt() == 1
+                    && image->property("source").toUrl() == card.InputSprite && image->isVisible())
+                    icon = image;
+            return icon != nullptr;
+        }));
+        QVERIFY(app.pumpUntil([] { return false; }, 300) || true);
+        const QImage shot = app.grab();
+        const QImage drawn = shot.copy(app.pixelRect(icon));
+        StartedApp::saveArtifact(shot, QStringLiteral("weather-knock.png"));
+        const QRgb plate = qRgb(0xE8, 0xF3, 0xFD);
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                inked += qAbs(qRed(drawn.pixel(x, y)) - qRed(plate)) + qAbs(qGreen(drawn.pixel(x, y)) - qGreen(plate))
+                             + qAbs(qBlue(drawn.pixel(x, y)) - qBlue(plate)) > 60;
+        QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
+
+        // Each posted line is in the message log, in order.
+        QVERIFY(app.pumpUntil([knock] { return knock->clickable(); }));
+        QStringList stored;
+        for (const ResultRow &row : SocketIOManager::Instance()->DatabaseHelper->findByCharaId(1).reversed())
+            stored.append(row.text("chat_log"));
+        const int shown = talk->bubbles()->rowCount() - before;
+        QVERIFY(shown >= 3);
+        const QStringList last = stored.mid(stored.size() - shown);
+        QVERIFY(last.at(0).startsWith(QStringLiteral("[window:")));
+        QVERIFY(last.at(1).startsWith(QStringLiteral("[weather_now:")));
+        QVERIFY(!last.at(2).startsWith(QLatin1Char('[')));
+    }
+};
+
+QTEST_MAIN(TestWeatherKnock)
+#include "tst_weather_knock.moc"
