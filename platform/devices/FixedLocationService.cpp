@@ -29,11 +29,3 @@ void FixedLocationService::stop()
 {
     setStatus(Status::Stopped);
 }
-
-void FixedLocationService::setStatus(Status status)
-{
-    if (status != m_status) {
-        m_status = status;
-        emit statusChanged();
-    }
-}

@@ -21,12 +21,8 @@ public:
     void requestPermission() override {}
     void start() override;
     void stop() override;
-    Status status() const override { return m_status; }
     Fix lastFix() const override { return m_point; }
 
 private:
-    void setStatus(Status status);
-
     Fix m_point;
-    Status m_status = Status::Stopped;
 };

@@ -14,3 +14,11 @@ QString LocationService::statusName(Status status)
     }
     return QStringLiteral("stopped");
 }
+
+void LocationService::setStatus(Status status)
+{
+    if (status != m_status) {
+        m_status = status;
+        emit statusChanged();
+    }
+}

@@ -26,7 +26,7 @@ public:
     virtual void requestPermission() = 0;
     virtual void start() = 0;
     virtual void stop() = 0;
-    virtual Status status() const = 0;
+    Status status() const { return m_status; }
     // The last fix; meaningful once the status has been "running".
     virtual Fix lastFix() const = 0;
 
@@ -35,4 +35,10 @@ public:
 
 signals:
     void statusChanged();
+
+protected:
+    void setStatus(Status status);
+
+private:
+    Status m_status = Status::Stopped;
 };

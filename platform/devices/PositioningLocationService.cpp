@@ -40,14 +40,6 @@ void PositioningLocationService::stop()
     setStatus(Status::Stopped);
 }
 
-void PositioningLocationService::setStatus(Status status)
-{
-    if (status != m_status) {
-        m_status = status;
-        emit statusChanged();
-    }
-}
-
 void PositioningLocationService::onPosition(const QGeoPositionInfo &info)
 {
     const QGeoCoordinate at = info.coordinate();
@@ -55,7 +47,7 @@ void PositioningLocationService::onPosition(const QGeoPositionInfo &info)
         return;
     m_refused = false;
     m_fix = Fix{at.latitude(), at.longitude()};
-    if (m_status == Status::Initializing)
+    if (status() == Status::Initializing)
         setStatus(Status::Running);
 }
 
@@ -64,8 +56,8 @@ void PositioningLocationService::onError(QGeoPositionInfoSource::Error error)
     qWarning("location: the positioning source reports error %d", int(error));
     if (error == QGeoPositionInfoSource::AccessError)
         m_refused = true;
-    if (error == QGeoPositionInfoSource::UpdateTimeoutError && m_status == Status::Running)
+    if (error == QGeoPositionInfoSource::UpdateTimeoutError && status() == Status::Running)
         return;
-    if (m_status != Status::Stopped)
+    if (status() != Status::Stopped)
         setStatus(Status::Failed);
 }

@@ -19,16 +19,13 @@ public:
     void requestPermission() override;
     void start() override;
     void stop() override;
-    Status status() const override { return m_status; }
     Fix lastFix() const override { return m_fix; }
 
 private:
-    void setStatus(Status status);
     void onPosition(const QGeoPositionInfo &info);
     void onError(QGeoPositionInfoSource::Error error);
 
     QPointer<QGeoPositionInfoSource> m_source;
-    Status m_status = Status::Stopped;
     Fix m_fix;
     bool m_refused = false;
 };

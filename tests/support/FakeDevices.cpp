@@ -63,14 +63,6 @@ void FakeLocationService::stop()
     setStatus(Status::Stopped);
 }
 
-void FakeLocationService::setStatus(Status status)
-{
-    if (status != m_status) {
-        m_status = status;
-        emit statusChanged();
-    }
-}
-
 FakeDevices::FakeDevices(const QString &dataFolder)
 {
     m_services.reachability = std::make_unique<FakeReachability>();

@@ -146,13 +146,9 @@ public:
     void requestPermission() override { ++permissionRequests; }
     void start() override;
     void stop() override;
-    Status status() const override { return m_status; }
     Fix lastFix() const override { return fix; }
 
 private:
-    void setStatus(Status status);
-
-    Status m_status = Status::Stopped;
     RoutineHandle m_coming;
 };
 
