@@ -77,22 +77,28 @@ void LumoTalkController::addReplayed(bool isMe, const QString &text, const QStri
 
 Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
 {
-    const bool covered = ErrorPopUpManager::HasInstance();
+    RemotePictures &kept = RemotePictures::of(Engine::instance()->qml());
+    // A picture this run downloaded already is drawn again without asking the server.
+    QUrl source = kept.sourceOf(address);
+    const bool covered = source.isEmpty() && ErrorPopUpManager::HasInstance();
     if (covered)
         ErrorPopUpManager::Instance()->ShowLoading();
-    Async<DownloadedPicture> picture;
-    // The address comes from a stored line that the operator's server wrote; only web
-    // addresses are fetched, never a file of the device.
-    const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
-    if (web && RequestHelper::HasInstance()) {
-        RequestHelper::Instance()->CallRequestDownloadPicture(address.toString(), PictureStore::kBox, [picture](bool isDone, const DownloadedPicture &downloaded) {
-            picture.resolve(isDone ? downloaded : DownloadedPicture{});
-        });
-    } else {
-        picture.resolve({});
+    if (source.isEmpty()) {
+        Async<DownloadedPicture> picture;
+        // The address comes from a stored line that the operator's server wrote; only web
+        // addresses are fetched, never a file of the device.
+        const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
+        if (web && RequestHelper::HasInstance()) {
+            RequestHelper::Instance()->CallRequestDownloadPicture(address.toString(), PictureStore::kBox, [picture](bool isDone, const DownloadedPicture &downloaded) {
+                picture.resolve(isDone ? downloaded : DownloadedPicture{});
+            });
+        } else {
+            picture.resolve({});
+        }
+        const DownloadedPicture downloaded = co_await picture;
+        if (!downloaded.image.isNull())
+            source = kept.add(address, downloaded);
     }
-    const DownloadedPicture downloaded = co_await picture;
-    const QUrl source = downloaded.image.isNull() ? QUrl() : RemotePictures::of(Engine::instance()->qml()).add(address, downloaded);
     if (source.isEmpty()) {
         DebugLog::ShowError(QStringLiteral("remote picture not loaded: ") + address.toDisplayString());
     } else {

@@ -24,6 +24,18 @@ QUrl RemotePictures::add(const QUrl &address, const DownloadedPicture &picture)
     }
     m_keys.insert(address, key);
     m_kept.append(address);
+    return drawnBy(key);
+}
+
+QUrl RemotePictures::sourceOf(const QUrl &address)
+{
+    const QMutexLocker lock(&m_lock);
+    const auto known = m_keys.constFind(address);
+    return known == m_keys.cend() ? QUrl() : drawnBy(*known);
+}
+
+QUrl RemotePictures::drawnBy(int key)
+{
     return QUrl(QStringLiteral("image://%1/%2").arg(kProviderName).arg(key));
 }
 

@@ -24,6 +24,8 @@ public:
     // Keeps the picture downloaded from address and returns the address it is drawn by; empty
     // when the picture alone is past the budget.
     QUrl add(const QUrl &address, const DownloadedPicture &picture);
+    // The address a picture downloaded from address is drawn by while it is kept; empty when not.
+    QUrl sourceOf(const QUrl &address);
     QQuickImageResponse *requestImageResponse(const QString &id, const QSize &requestedSize) override;
 
     const PictureStore &store() const { return *m_store; }
@@ -32,6 +34,8 @@ public:
     static RemotePictures &of(QQmlEngine &engine);
 
 private:
+    static QUrl drawnBy(int key);
+
     // Shared with the decodes in flight, which may outlive the engine that owns the provider.
     std::shared_ptr<PictureStore> m_store;
     QMutex m_lock;

@@ -145,6 +145,8 @@ private slots:
         const QUrl first = pictures.add(address(1), one);
         QVERIFY(first.toString().startsWith(QLatin1String("image://talkpicture/")));
         QCOMPARE(pictures.add(address(1), one), first);
+        QCOMPARE(pictures.sourceOf(address(1)), first);
+        QVERIFY(pictures.sourceOf(address(2)).isEmpty());
         QCOMPARE(pictures.store().fileBytes(), one.file.size());
         QList<QUrl> shown;
         for (int n = 2; n <= 5; ++n)
@@ -153,6 +155,8 @@ private slots:
         const auto key = [](const QUrl &source) { return source.path().mid(1).toInt(); };
         QVERIFY(!pictures.store().has(key(first)));
         QVERIFY(!pictures.store().has(key(shown.at(0))));
+        QVERIFY(pictures.sourceOf(address(1)).isEmpty());
+        QCOMPARE(pictures.sourceOf(address(5)), shown.at(3));
         for (int i = 1; i < 4; ++i)
             QCOMPARE(pictures.store().picture(key(shown.at(i)), QSize(150, 0)).size(), QSize(150, 100));
         // A picture bigger than the whole budget is not kept, and takes nothing away.

@@ -106,6 +106,10 @@ private slots:
         QVERIFY(talk.bubbles()->at(1).StampSprite.isEmpty());
         QVERIFY(talk.bubbles()->at(2).StampSprite.isEmpty());
         QCOMPARE(talk.bubbles()->at(1).TimeText, QStringLiteral("10:01"));
+        // Replayed again in the run, the kept picture is drawn at once, without asking the server.
+        talk.MessageAddStart(false, QStringLiteral("[remote:") + picture + QStringLiteral("]"), QStringLiteral("10:03"), false, 4);
+        QCOMPARE(loading->loadingTask(), 1);
+        QCOMPARE(talk.bubbles()->at(3).StampSprite, talk.bubbles()->at(0).StampSprite);
     }
 };
 
