@@ -73,6 +73,10 @@ void AssetsPool::_downloadImageNew(int position, const QString &address)
         qCWarning(lumoraLog, "assets: picture %d has no web address: %s", position, qPrintable(address));
         return;
     }
+    if (!RequestHelper::HasInstance()) {
+        qCWarning(lumoraLog, "assets: no request layer to fetch picture %d", position);
+        return;
+    }
     std::weak_ptr<StampPool> target = Stamp;
     RequestHelper::Instance()->CallRequestDownloadPicture(address, PictureStore::kBox, [target, position, address](bool isDone, const DownloadedPicture &picture) {
         const std::shared_ptr<StampPool> pool = target.lock();
