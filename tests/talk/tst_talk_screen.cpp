@@ -521,6 +521,26 @@ private slots:
         QCOMPARE(screen.log.findByCharaId(1).first().text("chat_log"), line);
     }
 
+    // Past 200 bubbles the oldest are hidden: read from the top, the talk starts at the oldest
+    // bubble still shown, and the hidden ones take no room.
+    void hiddenBubblesTakeNoRoom()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844), {}, false, 181);
+        if (QTest::currentTestFailed())
+            return;
+        for (int i = 0; i < 20; ++i)
+            screen.talk->MessageAdd(i % 2 == 0, QStringLiteral("ねえ、%1").arg(i), QStringLiteral("09:20"));
+        screen.settle(300);
+        const int rows = screen.talk->bubbles()->rowCount();
+        QCOMPARE(rows, 211);
+        QCOMPARE(screen.talk->bubbles()->visibleCount(), 200);
+        QVERIFY(screen.newestInView());
+        QMetaObject::invokeMethod(screen.list(), "positionViewAtEnd");
+        screen.settle(300);
+        QCOMPARE(screen.topRow(), rows - 200);
+    }
+
     void reminderCardAndPopup()
     {
         TestEngine t;
