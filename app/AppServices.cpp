@@ -2,12 +2,14 @@
 
 #include "AppConfig.h"
 #include "Engine.h"
+#include "IOSForegroundManage.h"
 #include "Scenes.h"
 
 #include <QUrl>
 
 AppServices::AppServices(Engine &engine, const ServerConfig &servers, bool debug, QObject *parent)
-    : QObject(parent), m_config(std::make_unique<AppConfig>(servers, debug))
+    : QObject(parent), m_config(std::make_unique<AppConfig>(servers, debug)),
+      m_alarms(std::make_unique<IOSForegroundManage>())
 {
     registerScenes(engine);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 class AppConfig;
+class IOSForegroundManage;
 class Engine;
 struct ServerConfig;
 
@@ -21,4 +22,6 @@ public:
 
 private:
     std::unique_ptr<AppConfig> m_config;
+    // The four alarms of the run.
+    std::unique_ptr<IOSForegroundManage> m_alarms;
 };

@@ -1,5 +1,6 @@
 #include "SocketIOManager.h"
 
+#include "AlarmPlanner.h"
 #include "AppConfig.h"
 #include "ChatLinkWatch.h"
 #include "Clock.h"
@@ -8,6 +9,7 @@
 #include "DebugLog.h"
 #include "Engine.h"
 #include "FrameLoop.h"
+#include "IOSForegroundManage.h"
 #include "JsonMapper.h"
 #include "Lifecycle.h"
 #include "Me.h"
@@ -89,6 +91,7 @@ void SocketIOManager::componentComplete()
 
     ConnectAndSetting();
     initRemindView();
+    checkAlarmNotif();
 }
 
 TalkingData SocketIOManager::outgoing() const
@@ -224,6 +227,7 @@ void SocketIOManager::toForeground()
     if (!socket->connected())
         socket->Connect();
     initRemindView();
+    checkAlarmNotif();
 }
 
 TSchedule SocketIOManager::getSchedule(const QString &message)
@@ -256,4 +260,30 @@ QList<TSchedule> SocketIOManager::RemoveDuplicatesSchedule(const QList<TSchedule
 void SocketIOManager::initRemindView()
 {
     RemindViewController::refreshOpen();
+}
+
+void SocketIOManager::checkAlarmNotif()
+{
+    AlarmPlanner planner(*DatabaseHelper);
+    const std::optional<QList<TAlarm>> alarms = planner.checkAlarmNotif();
+    if (!alarms)
+        return;
+    alarmsCheckDuplicated = planner.alarmsCheckDuplicated;
+    if (IOSForegroundManage *holder = IOSForegroundManage::Instance())
+        holder->alarms = *alarms;
+}
+
+void SocketIOManager::notifyAlarm(const TAlarm &alarm)
+{
+    AlarmPlanner(*DatabaseHelper).notifyAlarm(alarm, false);
+}
+
+void SocketIOManager::ResetAllAlarm(const TAlarm &alarm)
+{
+    AlarmPlanner(*DatabaseHelper).ResetAllAlarm(alarm);
+}
+
+QList<TAlarm> SocketIOManager::RemoveDuplicatesAlarms(const QList<TAlarm> &list)
+{
+    return AlarmPlanner::RemoveDuplicatesAlarms(list);
 }

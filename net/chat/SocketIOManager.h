@@ -66,6 +66,14 @@ public:
     // The talk's reminder strip is rebuilt, when the talk is open.
     void initRemindView();
 
+    // Alarms (on this session's store).
+    // Every alarm's notifications anew, at start and on return; the alarms go to the holder.
+    void checkAlarmNotif();
+    // One alarm's notifications, its block cancelled already; none for an alarm that is off.
+    void notifyAlarm(const TAlarm &alarm);
+    void ResetAllAlarm(const TAlarm &alarm);
+    static QList<TAlarm> RemoveDuplicatesAlarms(const QList<TAlarm> &list);
+
     void classBegin() override {}
     void componentComplete() override;
 

@@ -1,0 +1,75 @@
+#include "AlarmDataManager.h"
+
+#include "AlarmNotification.h"
+#include "DebugLog.h"
+#include "IOSForegroundManage.h"
+#include "SocketIOManager.h"
+
+AlarmDataManager::AlarmDataManager(QObject *parent)
+    : QObject(parent)
+{
+    if (SocketIOManager::HasInstance())
+        db = SocketIOManager::Instance()->DatabaseHelper.get();
+}
+
+AlarmDataManager::AlarmDataManager(DatabaseHelper &store, QObject *parent)
+    : QObject(parent), db(&store)
+{
+}
+
+AlarmDataManager::~AlarmDataManager() = default;
+
+const std::array<QString, 6> &AlarmDataManager::voiceFiles()
+{
+    return AlarmNotification::voiceFiles;
+}
+
+void AlarmDataManager::init()
+{
+    current_id = 0;
+}
+
+QList<TAlarm> &AlarmDataManager::getAlarms()
+{
+    IOSForegroundManage *holder = IOSForegroundManage::Instance();
+    return holder ? holder->alarms : m_ownAlarms;
+}
+
+TAlarm AlarmDataManager::getCurrentAlarm()
+{
+    const QList<TAlarm> &alarms = getAlarms();
+    return current_id >= 0 && current_id < alarms.size() ? alarms[current_id].Clone() : TAlarm();
+}
+
+std::unique_ptr<AlarmPlanner> AlarmDataManager::planner()
+{
+    if (!db) {
+        qCWarning(lumoraLog, "alarm not saved: no store");
+        return nullptr;
+    }
+    return std::make_unique<AlarmPlanner>(*db);
+}
+
+void AlarmDataManager::setAlarm(const TAlarm &alarm, int index)
+{
+    if (auto plan = planner()) {
+        plan->setAlarm(getAlarms(), alarm, index);
+        alarmsCheckDuplicated = plan->alarmsCheckDuplicated;
+    }
+}
+
+void AlarmDataManager::notifyAlarm(const TAlarm &alarm)
+{
+    if (auto plan = planner())
+        plan->notifyAlarm(alarm, true);
+}
+
+QList<TAlarm> AlarmDataManager::RemoveDuplicatesAlarms(const QList<TAlarm> &list)
+{
+    return AlarmPlanner::RemoveDuplicatesAlarms(list);
+}
+
+void AlarmDataManager::OnAction(const QString &identifier)
+{
+    DebugLog::Show(QStringLiteral("Got action ") + identifier);
+}

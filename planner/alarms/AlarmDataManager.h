@@ -1,0 +1,51 @@
+#pragma once
+
+#include "AlarmPlanner.h"
+#include "TAlarm.h"
+
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+#include <array>
+#include <memory>
+
+class DatabaseHelper;
+
+// The alarm screen's data holder: the shared four alarms, the one being edited, and saving an
+// alarm with its device notifications.
+class AlarmDataManager : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit AlarmDataManager(QObject *parent = nullptr);
+    // On another store than the chat session's.
+    explicit AlarmDataManager(DatabaseHelper &db, QObject *parent = nullptr);
+    ~AlarmDataManager() override;
+
+    static const std::array<QString, 6> &voiceFiles();
+
+    // The alarm being edited, a copy.
+    TAlarm template_;
+    // The index 0 to 3 being edited.
+    int current_id = 0;
+    DatabaseHelper *db = nullptr;
+    // The last filtered list.
+    QList<TAlarm> alarmsCheckDuplicated;
+
+    // Takes the shared alarms; the first one is edited.
+    Q_INVOKABLE void init();
+    // The shared alarms (the holder's when the app has one, else this screen's own).
+    QList<TAlarm> &getAlarms();
+    TAlarm getCurrentAlarm();
+    // Stores the alarm at index with its next ring and schedules every alarm again.
+    void setAlarm(const TAlarm &alarm, int index);
+    // The alarm's notifications anew, its earlier ones cancelled first.
+    void notifyAlarm(const TAlarm &alarm);
+    static QList<TAlarm> RemoveDuplicatesAlarms(const QList<TAlarm> &list);
+    Q_INVOKABLE void OnAction(const QString &identifier);
+
+private:
+    QList<TAlarm> m_ownAlarms;
+    std::unique_ptr<AlarmPlanner> planner();
+};
