@@ -79,6 +79,7 @@ AppMedia AppMedia::load(const QString &folderPath)
     media.EventsCallClip = clipsOf(manifest, "EventsCallClip", folder);
     media.VoiceClip = clipsOf(manifest, "VoiceClip", folder);
     media.TalkLumoVoice = clipsOf(manifest, "TalkLumoVoice", folder);
+    media.AlarmClip = clipsOf(manifest, "AlarmClip", folder);
     media.WindowSprite = picturesOf(manifest, "WindowSprite", folder);
     media.BackgroundSprite = picturesOf(manifest, "BackgroundSprite", folder);
     return media;

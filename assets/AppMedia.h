@@ -18,6 +18,8 @@ struct AppMedia
     QList<SoundClip> EventsCallClip;
     QList<SoundClip> VoiceClip;
     QList<SoundClip> TalkLumoVoice;
+    // The alarm voices "alarm_01" to "alarm_06" by voice index.
+    QList<SoundClip> AlarmClip;
     // Window pictures in the order sunny, snowy, rainy, cloudy.
     QList<QUrl> WindowSprite;
     // Talk backgrounds by background id.

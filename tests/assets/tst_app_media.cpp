@@ -1,4 +1,5 @@
 // The media the app ships (made by scripts/make-app-media) fit the catalogue the server hands out.
+#include "AlarmNotification.h"
 #include "AppMedia.h"
 
 #include <QFile>
@@ -15,6 +16,7 @@ class AppMediaTest : public QObject
 private slots:
     void initTestCase();
     void callsInTheirPlaces();
+    void alarmVoicesByTheirSoundNames();
     void catalogueClipsExist_data();
     void catalogueClipsExist();
     void picturesDecode();
@@ -42,11 +44,22 @@ void AppMediaTest::callsInTheirPlaces()
     QCOMPARE(m_media.EventsCallClip.at(1).name, "call_christmas");
     QCOMPARE(m_media.EventsCallClip.at(2).name, "call_birthday");
     QVERIFY(!m_media.TalkLumoVoice.isEmpty());
-    for (const QList<SoundClip> *clips : {&m_media.CallClip, &m_media.EventsCallClip, &m_media.VoiceClip, &m_media.TalkLumoVoice}) {
+    for (const QList<SoundClip> *clips : {&m_media.CallClip, &m_media.EventsCallClip, &m_media.VoiceClip, &m_media.TalkLumoVoice, &m_media.AlarmClip}) {
         for (const SoundClip &clip : *clips) {
             QVERIFY2(clip.length > 0.5 && clip.length < 60, qPrintable(clip.name));
             QVERIFY(QFile::exists(clip.source.toLocalFile()));
         }
+    }
+}
+
+void AppMediaTest::alarmVoicesByTheirSoundNames()
+{
+    // The alarm notifications name their sound; the same voices play on the alarm screen.
+    QCOMPARE(m_media.AlarmClip.size(), int(AlarmNotification::voiceFiles.size()));
+    for (int voice = 0; voice < m_media.AlarmClip.size(); ++voice) {
+        const SoundClip &clip = m_media.AlarmClip.at(voice);
+        QCOMPARE(clip.name, AlarmNotification::voiceFiles[voice]);
+        QVERIFY2(clip.length > 2 && clip.length < 10, qPrintable(clip.name));
     }
 }
 
