@@ -14,6 +14,8 @@ bool ReturningUserEntry::isReturningUser()
 
 void ReturningUserEntry::componentComplete()
 {
+    // The weather asks for a position later; the permission is asked now, without waiting.
+    Engine::instance()->location().requestPermission();
     // Maintenance and updates hold the app on the title, where their popup is.
     if (isReturningUser() && !AppConfig::isMaintance() && !AppConfig::isUpdate())
         Engine::instance()->frames().start(enterTalk(), this);

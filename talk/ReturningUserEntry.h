@@ -6,8 +6,8 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-// Placed in the title screen: a user who has been here before goes straight on to the talk,
-// unless maintenance or an update keeps the app on the title.
+// Placed in the title screen: asks for the location permission, and a user who has been here
+// before goes straight on to the talk, unless maintenance or an update keeps the app on the title.
 class ReturningUserEntry : public QObject, public QQmlParserStatus
 {
     Q_OBJECT

@@ -18,9 +18,11 @@ PositioningLocationService::PositioningLocationService(QGeoPositionInfoSource *s
 void PositioningLocationService::requestPermission()
 {
     // Where the platform guards positions by a permission, the first request for one asks the
-    // user; the answer comes back as a position or an access error.
-    if (m_source)
+    // user (once a run); the answer comes back as a position or an access error.
+    if (m_source && !m_asked) {
+        m_asked = true;
         m_source->requestUpdate();
+    }
 }
 
 void PositioningLocationService::start()

@@ -28,4 +28,5 @@ private:
     QPointer<QGeoPositionInfoSource> m_source;
     Fix m_fix;
     bool m_refused = false;
+    bool m_asked = false;
 };

@@ -35,6 +35,8 @@ private slots:
     {
         StartedApp app(server);
         QVERIFY(app.reachTalk());
+        // The title asked for the location permission on the way.
+        QCOMPARE(app.devices().location->permissionRequests, 1);
         AssetsPool *pool = AssetsPool::instance();
         QVERIFY(pool);
         QVERIFY(app.pumpUntil([pool] {
