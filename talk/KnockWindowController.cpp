@@ -91,7 +91,7 @@ void KnockWindowController::getWeather(float lat, float lon)
     WeatherCache::markRequested(requested);
     DebugLog::Show(QStringLiteral("get new weather at ") + DateText::format(requested, DateText::kSchedule));
     const Me *me = Me::HasInstance() ? Me::Instance() : nullptr;
-    const QString url = WeatherForecast::requestUrl(WeatherForecast::coordinateText(lat), WeatherForecast::coordinateText(lon),
+    const QString url = WeatherForecast::requestUrl(AppConfig::url(AppConfig::API_TOTAL_WEATHER), WeatherForecast::coordinateText(lat), WeatherForecast::coordinateText(lon),
                                                     Engine::instance()->clock().utcNow(), me ? me->getUuId() : QString());
     RequestHelper *http = RequestHelper::Instance();
     http->GET_Request(url, [self = QPointer<KnockWindowController>(this), http](bool isDone) {

@@ -15,7 +15,7 @@
 void WeatherAPI::GetAllWeather()
 {
     const Me *me = Me::HasInstance() ? Me::Instance() : nullptr;
-    const QString url = WeatherForecast::requestUrl(me ? me->latitude : QString(), me ? me->longitude : QString(),
+    const QString url = WeatherForecast::requestUrl(AppConfig::url(AppConfig::API_TOTAL_WEATHER), me ? me->latitude : QString(), me ? me->longitude : QString(),
                                                     Engine::instance()->clock().utcNow(), me ? me->getUuId() : QString());
     RequestHelper *http = RequestHelper::Instance();
     http->GET_Request(url, [self = QPointer<WeatherAPI>(this), http](bool isDone) {

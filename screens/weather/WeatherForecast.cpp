@@ -1,7 +1,5 @@
 #include "WeatherForecast.h"
 
-#include "AppConfig.h"
-
 #include <QJsonDocument>
 #include <charconv>
 #include <QUrl>
@@ -29,10 +27,11 @@ QString coordinateText(float degrees)
     return QString::fromLatin1(text, end.ptr - text);
 }
 
-QString requestUrl(const QString &latitude, const QString &longitude, const QDateTime &utcNow, const QString &uuid)
+QString requestUrl(const QString &endpoint, const QString &latitude, const QString &longitude, const QDateTime &utcNow,
+                   const QString &uuid)
 {
     const qint32 seconds = static_cast<qint32>(utcNow.toSecsSinceEpoch());
-    return AppConfig::url(AppConfig::API_TOTAL_WEATHER) + QStringLiteral("?latitude=") + queryValue(latitude)
+    return endpoint + QStringLiteral("?latitude=") + queryValue(latitude)
            + QStringLiteral("&longitude=") + queryValue(longitude) + QStringLiteral("&time=") + QString::number(seconds)
            + QStringLiteral("&uuid=") + queryValue(uuid);
 }

@@ -13,9 +13,10 @@ inline constexpr qsizetype kMaxAnswerChars = 256 * 1024;
 
 // A coordinate as the request carries it: the shortest text that reads back as the same float.
 QString coordinateText(float degrees);
-// The forecast's address for the position, now (UTC seconds, 32 bits) and the user's uuid, with
-// the query keys in the order latitude, longitude, time, uuid.
-QString requestUrl(const QString &latitude, const QString &longitude, const QDateTime &utcNow, const QString &uuid);
+// The forecast's address at the endpoint for the position, now (UTC seconds, 32 bits) and the
+// user's uuid, with the query keys in the order latitude, longitude, time, uuid.
+QString requestUrl(const QString &endpoint, const QString &latitude, const QString &longitude, const QDateTime &utcNow,
+                   const QString &uuid);
 
 // The answer's object when it is a forecast the app can keep: a JSON object of bounded size
 // whose "error" is false. Anything else is a failed request.

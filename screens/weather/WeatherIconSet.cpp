@@ -1,5 +1,35 @@
 #include "WeatherIconSet.h"
 
+#include "JsonMapper.h"
+#include "WeatherIconCache.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QDebug>
+
+namespace {
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address);
+    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+} // namespace
+
+QList<TWeatherIcon> WeatherIconSet::usableIcons(const QJsonValue &array)
+{
+    QList<TWeatherIcon> icons;
+    const QJsonArray entries = array.toArray();
+    for (const QJsonValue &value : entries) {
+        TWeatherIcon icon;
+        if (value.isObject() && JsonMapper::fromJson(value.toObject(), icon) && !icon.data.isEmpty()
+            && !WeatherIconCache::cacheName(icon.file_name).isEmpty() && isWebAddress(icon.link_file))
+            icons.append(icon);
+        else
+            qWarning("weather: an icon without a key, file name or address is left out");
+    }
+    return icons;
+}
+
 void WeatherIconSet::reset(const QList<TWeatherIcon> &icons)
 {
     m_icons = icons;

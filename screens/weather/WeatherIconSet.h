@@ -2,6 +2,7 @@
 
 #include "TWeatherIcon.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QUrl>
 
@@ -11,6 +12,10 @@
 class WeatherIconSet
 {
 public:
+    // The icons of a server array that can be used: every member a text, a key, a cache name and
+    // a web address. An icon without a key would match every weather.
+    static QList<TWeatherIcon> usableIcons(const QJsonValue &array);
+
     // Starts again with these records and no pictures.
     void reset(const QList<TWeatherIcon> &icons);
     void loaded(const TWeatherIcon &icon, const QUrl &picture);

@@ -6,7 +6,6 @@
 #include "DebugLog.h"
 #include "Engine.h"
 #include "FrameLoop.h"
-#include "JsonMapper.h"
 #include "LumoTalkController.h"
 #include "Me.h"
 #include "PictureDecoder.h"
@@ -17,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -43,29 +41,6 @@ std::optional<QJsonObject> answerData(bool isDone, const QString &body)
         return std::nullopt;
     }
     return doc.object().value(QLatin1String("data")).toObject();
-}
-
-bool isWebAddress(const QString &address)
-{
-    const QUrl url(address);
-    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
-}
-
-// The icons of the answer that can be used: every member a text, a key, a cache name and a web
-// address. An icon without a key would match every weather.
-QList<TWeatherIcon> readIcons(const QJsonValue &array)
-{
-    QList<TWeatherIcon> icons;
-    const QJsonArray entries = array.toArray();
-    for (const QJsonValue &value : entries) {
-        TWeatherIcon icon;
-        if (value.isObject() && JsonMapper::fromJson(value.toObject(), icon) && !icon.data.isEmpty()
-            && !WeatherIconCache::cacheName(icon.file_name).isEmpty() && isWebAddress(icon.link_file))
-            icons.append(icon);
-        else
-            qCWarning(lumoraLog, "weather: an icon without a key, file name or address is left out");
-    }
-    return icons;
 }
 
 bool isPng(const QByteArray &file)
@@ -145,7 +120,7 @@ void WeatherTalkAPI::GetAllWeatherIcon()
         const std::optional<QJsonObject> data = answerData(isDone, http->text);
         if (!data || !self || !self->m_pool)
             return;
-        const QList<TWeatherIcon> icons = readIcons(data->value(QLatin1String("icon")));
+        const QList<TWeatherIcon> icons = WeatherIconSet::usableIcons(data->value(QLatin1String("icon")));
         self->m_pool->WeatherIcons.reset(icons);
         for (const TWeatherIcon &icon : icons)
             Engine::instance()->frames().start(self->downloadIcon(icon), self);

@@ -1,9 +1,7 @@
 // The weather's rules without a server: time bands, the month of future lines, the table
 // look-ups, the icon search, the cache names, the freshness rule, the request's query and what
 // counts as a forecast.
-#include "ServerConfig.h"
 #include "TalkMarkup.h"
-#include "TestEngine.h"
 #include "WeatherForecast.h"
 #include "WeatherIconCache.h"
 #include "WeatherIconSet.h"
@@ -258,9 +256,8 @@ private slots:
 
     void requestQueryKeysInOrder()
     {
-        TestEngine t;
         const QDateTime utc(QDate(2026, 4, 1), QTime(0, 0, 5), Qt::UTC);
-        const QUrl url(WeatherForecast::requestUrl(WeatherForecast::coordinateText(35.6812f),
+        const QUrl url(WeatherForecast::requestUrl("https://127.0.0.1:3001/api/2/weather/weather.php", WeatherForecast::coordinateText(35.6812f),
                                                    WeatherForecast::coordinateText(139.7671f), utc, "u-1"));
         QCOMPARE(url.path(), QStringLiteral("/api/2/weather/weather.php"));
         const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems();
