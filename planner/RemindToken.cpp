@@ -1,9 +1,7 @@
 #include "RemindToken.h"
 
-#include "DatabaseHelper.h"
 #include "DebugLog.h"
 #include "JsonMapper.h"
-#include "RowReaders.h"
 
 namespace RemindToken {
 
@@ -20,13 +18,6 @@ std::optional<TSchedule> parse(const QString &json)
         return std::nullopt;
     }
     return schedule;
-}
-
-TSchedule readBack(const QString &json, DatabaseHelper &db)
-{
-    const TSchedule parsed = parse(json).value_or(TSchedule());
-    const ResultTable rows = db.getSchedules(QString::number(parsed.event_id));
-    return rows.isEmpty() ? parsed : readSchedule(rows.first());
 }
 
 } // namespace RemindToken

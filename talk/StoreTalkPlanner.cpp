@@ -2,7 +2,7 @@
 
 #include "DataManager.h"
 #include "DatabaseHelper.h"
-#include "RemindToken.h"
+#include "RemindReadBack.h"
 #include "RowReaders.h"
 
 TSchedule StoreTalkPlanner::getSchedule(const QString &scheduleJson)

@@ -13,6 +13,7 @@
 #include "JsonMapper.h"
 #include "Lifecycle.h"
 #include "Me.h"
+#include "RemindReadBack.h"
 #include "RemindToken.h"
 #include "RemindViewController.h"
 #include "ReplyDelivery.h"

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TSchedule.h"
+
+#include <QString>
+
+class DatabaseHelper;
+
+namespace RemindToken {
+
+// The schedule of a reminder token's JSON in the stored entry's current state, so a replayed card
+// shows the entry as it is now; the JSON's own copy when the entry is gone.
+TSchedule readBack(const QString &json, DatabaseHelper &db);
+
+} // namespace RemindToken
