@@ -26,6 +26,11 @@ Rectangle {
         pool: assets
     }
 
+    // The seasonal, birthday, random and come-back greetings, once the log is replayed.
+    EventNotificationManager {
+        talk: talk
+    }
+
     // The pictures of the catalogue: the log is replayed as soon as the scene is complete; when
     // the pool comes the stamp picker and the bubbles find their pictures in it, and each
     // picture that arrives reaches them.

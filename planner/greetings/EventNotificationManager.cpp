@@ -178,8 +178,9 @@ bool EventNotificationManager::isWaiting() const
 
 void EventNotificationManager::firstRun()
 {
+    // Me writes the user id through to the store, where it is before Me is made.
     const Me *me = Me::HasInstance() ? Me::Instance() : nullptr;
-    m_delay = EventCalendar::delayMinutes(me ? me->getUserId() : QString());
+    m_delay = EventCalendar::delayMinutes(me ? me->getUserId() : DataSave::GetDataWithTypeString(QStringLiteral("userId")));
     DataSave::SaveDataWithTypeInt(kDelay, m_delay);
     const QDateTime at = now();
     for (const NotifEvent &event : GreetingTables::annualEvents())
@@ -197,11 +198,11 @@ void EventNotificationManager::checkLastAccess()
         qCWarning(lumoraLog, "last visit unreadable: no absence line");
         return;
     }
+    // Back in time, or back at last: either way the reminder to come back is not wanted now.
+    Engine::instance()->localNotifications().cancel(LAST_ACCESS_ID);
     const QDateTime at = now();
-    if (at <= midnight(last.date().addDays(8))) {
-        Engine::instance()->localNotifications().cancel(LAST_ACCESS_ID);
+    if (at <= midnight(last.date().addDays(8)))
         return;
-    }
     DataSave::SaveDataWithTypeInt(kLastAccessNotif, 1);
     post(GreetingTables::LAST_ACCESS_MESS, at);
 }
