@@ -43,6 +43,7 @@ void MassegeInput::UpdateRemindData(const QDateTime &now)
     ScheduleTime = InputSchedule.start_time;
     ScheduleTimeEnd = InputSchedule.end_time;
     TimeText = DateText::format(InputSchedule.getNotifyTime(), DateText::kTalk);
+    remindLayout.updateView(InputSchedule);
 }
 
 bool MassegeInput::isMissedCall() const

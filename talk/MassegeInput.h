@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RemindMessage.h"
 #include "SoundClip.h"
 #include "TSchedule.h"
 
@@ -37,6 +38,8 @@ struct MassegeInput
     QString ScheduleTime;
     QString ScheduleTimeEnd;
     int sealIndex = 10;
+    // A reminder card's layout.
+    RemindMessage remindLayout;
     bool hidden = false;
 
     void UpdataMessageData();

@@ -16,7 +16,7 @@ Rectangle {
     visible: controller.active
     height: visible ? entriesHeight + (controller.clearShown ? clearHeight : 0) : 0
     clip: true
-    color: "#F7FFF8E7"
+    color: Theme.cream
     Accessible.role: Accessible.Grouping
     Accessible.name: "きょうのリマインダー"
 

@@ -61,6 +61,8 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
         if (b.kind == BubbleTemplate::LumoraCall)
             return b.isMissedCall() ? QStringLiteral("かけなおす") : QStringLiteral("もう一度きく");
         return (b.onUserSide() ? QStringLiteral("あなた") : QStringLiteral("ピルナ")) + QLatin1Char(' ') + b.TimeText;
+    case RemindTextHeightRole: return b.remindLayout.text;
+    case RemindTimeHeightRole: return b.remindLayout.time;
     default: return {};
     }
 }
@@ -73,6 +75,7 @@ QHash<int, QByteArray> TalkBubbleModel::roleNames() const
         {SealRole, "seal"}, {HiddenRole, "hidden"}, {MineRole, "mine"}, {StartsRunRole, "startsRun"},
         {MissedCallRole, "missedCall"},
         {AccessibleNameRole, "accessibleName"}, {AccessibleDescriptionRole, "accessibleDescription"},
+        {RemindTextHeightRole, "remindTextHeight"}, {RemindTimeHeightRole, "remindTimeHeight"},
     };
 }
 

@@ -38,6 +38,8 @@ public:
         MissedCallRole,
         AccessibleNameRole,            // what a screen reader reads for the bubble
         AccessibleDescriptionRole,     // who said it, and when; for a call, what pressing it does
+        RemindTextHeightRole,          // a reminder card's title part, in layout units
+        RemindTimeHeightRole,          // a reminder card's time part, in layout units
     };
 
     // The longest text a bubble lays out; a longer line shows its start and an ellipsis (its

@@ -8,8 +8,12 @@ TalkBubble {
     required property string scheduleTime
     required property string scheduleTimeEnd
     required property int seal
+    required property int remindTextHeight
+    required property int remindTimeHeight
+    // The card's layout numbers are units of a 1080-wide canvas.
+    readonly property real unit: width / 1080
     bubbleWidth: Math.min(maxBubbleWidth, 300)
-    bubbleHeight: 96
+    bubbleHeight: content.height + 44 * unit
     Accessible.role: Accessible.Button
     Accessible.onPressAction: controller.GoToDetails(bubble)
 
@@ -37,12 +41,12 @@ TalkBubble {
             }
         }
         Column {
+            id: content
             anchors.left: sealMark.right
             anchors.leftMargin: 10
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 3
             Accessible.ignored: true
             Text {
                 text: "リマインダー"
@@ -51,22 +55,48 @@ TalkBubble {
                 font.pixelSize: 11
                 font.bold: true
             }
-            Text {
+            // A long title gets room for a second line.
+            Item {
                 width: parent.width
-                text: row.messageText
-                elide: Text.ElideRight
-                color: Theme.ink
-                font.family: Theme.fontFamily
-                font.pixelSize: 15
-                font.bold: true
+                height: row.remindTextHeight * row.unit
+                Text {
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: row.messageText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    font.bold: true
+                }
             }
-            Text {
+            // The start, and the end below it where there is one.
+            Item {
                 width: parent.width
-                text: row.scheduleTime + (row.scheduleTimeEnd.length > 0 ? " 〜 " + row.scheduleTimeEnd.slice(-5) : "")
-                elide: Text.ElideRight
-                color: Theme.inkSoft
-                font.family: Theme.fontFamily
-                font.pixelSize: 12
+                height: row.remindTimeHeight * row.unit
+                Column {
+                    width: parent.width
+                    anchors.verticalCenter: parent.verticalCenter
+                    Text {
+                        width: parent.width
+                        text: row.scheduleTime
+                        elide: Text.ElideRight
+                        color: Theme.inkSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                    Text {
+                        visible: row.scheduleTimeEnd.length > 0
+                        width: parent.width
+                        text: "〜 " + row.scheduleTimeEnd
+                        elide: Text.ElideRight
+                        color: Theme.inkSoft
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                    }
+                }
             }
         }
         MouseArea { anchors.fill: parent; onClicked: row.controller.GoToDetails(row.bubble) }

@@ -7,6 +7,7 @@
 #include "Scenes.h"
 
 #include <QAbstractItemModelTester>
+#include <QDir>
 #include <QQuickItem>
 #include <QTest>
 
@@ -131,6 +132,30 @@ private slots:
         QCOMPARE(item.seal, index);
     }
 
+    void cardLayoutFollowsTheTitleAndTheEnd_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("time");
+        QTest::newRow("10 characters, no end") << QStringLiteral("あいうえおかきくけこ") << QString() << 100 << 95;
+        QTest::newRow("11 characters, no end") << QStringLiteral("あいうえおかきくけこさ") << QString() << 197 << 95;
+        QTest::newRow("short, with an end") << QStringLiteral("会議") << QStringLiteral("2026-04-01 12:00") << 100 << 170;
+    }
+    void cardLayoutFollowsTheTitleAndTheEnd()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, end);
+        QFETCH(int, text);
+        QFETCH(int, time);
+        MassegeInput card;
+        card.kind = BubbleTemplate::LumoraRemind;
+        card.InputSchedule = entry(name, QStringLiteral("2026-04-01 11:00"), {}, end);
+        card.UpdateRemindData(QDateTime(QDate(2026, 4, 1), QTime(9, 0)));
+        QCOMPARE(card.remindLayout.text, text);
+        QCOMPARE(card.remindLayout.time, time);
+    }
+
     void tapOnAnEntryOpensItOrSaysItIsGone()
     {
         TestEngine t;
@@ -168,7 +193,12 @@ private slots:
         QVERIFY(editor.insertEvent());
         editor.template_event = entry(QStringLiteral("買い物"), QStringLiteral("2026-04-01 18:00"));
         QVERIFY(editor.insertEvent());
-        t.advance(0.5);
+        // One due now: its card comes into the talk.
+        editor.template_event = entry(QStringLiteral("お誕生日パーティの準備をする"), QStringLiteral("2026-04-01 09:05"),
+                                      QStringLiteral("10分前"), QStringLiteral("2026-04-01 11:00"));
+        editor.template_event.event_seal = QStringLiteral("birthday");
+        QVERIFY(editor.insertEvent());
+        t.advance(1.5);
         QVERIFY(strip->isVisible());
         const qreal closed = strip->height();
         QVERIFY(closed > 0);
@@ -181,6 +211,9 @@ private slots:
         QVERIFY(t.advanceUntil([clear] { return clear->isVisible(); }, 2.0));
         t.advance(0.5);
         QVERIFY(strip->height() > closed * 2);
+        const QString artifacts = qEnvironmentVariable("LUMORA_ARTIFACTS");
+        if (!artifacts.isEmpty() && QDir().mkpath(artifacts))
+            t.window().grabWindow().save(QDir(artifacts).filePath(QStringLiteral("remind-strip-open.png")));
         QTest::mouseClick(&t.window(), Qt::LeftButton, {}, clear->mapToScene(QPointF(80, 16)).toPoint());
         t.advance(0.5);
         QVERIFY(!strip->isVisible());
