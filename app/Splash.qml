@@ -17,6 +17,8 @@ Rectangle {
     RequestHelper {}
     Me {}
     Chara {}
+    NativeReciver {}
+    IOSForegroundManage {}
 
     SplashController { id: splash }
 

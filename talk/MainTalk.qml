@@ -19,6 +19,8 @@ Rectangle {
     Me {}
     SocketIOManager {}
     Chara {}
+    NativeReciver {}
+    IOSForegroundManage {}
 
     LumoTalkController {
         id: talk

@@ -8,3 +8,8 @@ void DesktopPushService::subscribeToTopic(const QString &topic)
         m_topics.append(topic);
     qInfo("push: subscribed to topic %s", qPrintable(topic));
 }
+
+void DesktopPushService::requestAdvertisingId()
+{
+    QMetaObject::invokeMethod(this, [this] { emit advertisingIdLoaded(false, QString()); }, Qt::QueuedConnection);
+}

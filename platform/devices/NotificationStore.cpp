@@ -37,7 +37,7 @@ QJsonObject toJson(const PendingNotification &entry)
         {QStringLiteral("interval"), double(entry.intervalMs)},
         {QStringLiteral("title"), c.title},
         {QStringLiteral("text"), c.text},
-        {QStringLiteral("accent"), c.accent.name(QColor::HexArgb)},
+        {QStringLiteral("accent"), c.accent.isValid() ? c.accent.name(QColor::HexArgb) : QString()},
         {QStringLiteral("sound"), c.sound},
         {QStringLiteral("vibration"), c.vibration},
         {QStringLiteral("lights"), c.lights},

@@ -82,7 +82,13 @@ class FakePushService final : public PushService
     Q_OBJECT
 public:
     QStringList subscribed;
+    int registrations = 0;
+    int launchIdRequests = 0;
+    int advertisingIdRequests = 0;
     void subscribeToTopic(const QString &topic) override { subscribed.append(topic); }
+    void registerDevice() override { ++registrations; }
+    void requestLaunchNotificationId() override { ++launchIdRequests; }
+    void requestAdvertisingId() override { ++advertisingIdRequests; }
 };
 
 // Records every call and keeps what would be pending, with the replacing and cancelling rules
