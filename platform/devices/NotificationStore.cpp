@@ -76,7 +76,9 @@ std::optional<PendingNotification> fromJson(const QJsonValue &value)
     NotificationContent &c = entry.content;
     c.title = o.value(QStringLiteral("title")).toString();
     c.text = o.value(QStringLiteral("text")).toString();
-    c.accent = QColor::fromString(o.value(QStringLiteral("accent")).toString());
+    // Held as 8 bits a channel, as it is written: a finer colour text would not read back the same.
+    const QColor accent = QColor::fromString(o.value(QStringLiteral("accent")).toString());
+    c.accent = accent.isValid() ? QColor::fromRgba(accent.rgba()) : QColor();
     c.sound = o.value(QStringLiteral("sound")).toBool();
     c.vibration = o.value(QStringLiteral("vibration")).toBool();
     c.lights = o.value(QStringLiteral("lights")).toBool();

@@ -3,6 +3,7 @@
 // strip as the talk scene draws it.
 #include "ClosePopUpSetter.h"
 #include "FrameLoop.h"
+#include "Lifecycle.h"
 #include "PlannerTalk.h"
 #include "Scenes.h"
 
@@ -218,6 +219,24 @@ private slots:
         t.advance(0.5);
         QVERIFY(!strip->isVisible());
         QCOMPARE(t.engine().preferences().getString(QStringLiteral("HideRemind")), QStringLiteral("2026-04-01"));
+    }
+
+    void returnToTheForegroundRebuildsTheStrip()
+    {
+        TestEngine t;
+        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
+        auto *root = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
+        auto *strip = root->findChild<RemindViewController *>();
+        QVERIFY(strip);
+        QVERIFY(!strip->active());
+        // Written while the app was away (a restore, say), with no refresh of its own.
+        ScheduleDataManager editor;
+        QVERIFY(editor.db->InsertSchedule(entry(QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:00"))));
+        t.engine().lifecycle().setInBackground(true);
+        t.engine().lifecycle().setInBackground(false);
+        QVERIFY(strip->active());
+        QCOMPARE(strip->reminds().size(), 1);
     }
 };
 
