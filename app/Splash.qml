@@ -18,7 +18,6 @@ Rectangle {
     Me {}
     Chara {}
     NativeReciver {}
-    IOSForegroundManage {}
 
     SplashController { id: splash }
 

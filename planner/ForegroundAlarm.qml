@@ -6,7 +6,8 @@ Item {
     id: layer
     required property IOSForegroundManage manager
     anchors.fill: parent
-    z: 90
+    // Above every scene (each scene's z is its place in the stack).
+    z: 1000
 
     Rectangle {
         objectName: "alarmStop"

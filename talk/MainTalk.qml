@@ -20,7 +20,6 @@ Rectangle {
     SocketIOManager {}
     Chara {}
     NativeReciver {}
-    IOSForegroundManage {}
 
     LumoTalkController {
         id: talk

@@ -1,11 +1,90 @@
 #include "IOSForegroundManage.h"
 
+#include "AppMedia.h"
+#include "AudioSource.h"
+#include "DebugLog.h"
+#include "Engine.h"
+#include "FrameLoop.h"
+#include "Scenes.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace {
+// The alarm voices that ship with the app, where it has them.
+QList<SoundClip> alarmVoices()
+{
+    const AppMedia media = AppMedia::load(AppMedia::defaultFolder());
+    QList<SoundClip> clips;
+    for (int n = 1; n <= 6; ++n) {
+        if (const std::optional<SoundClip> clip = media.VoiceSearch(QStringLiteral("alarm_%1").arg(n, 2, 10, QLatin1Char('0'))))
+            clips.append(*clip);
+    }
+    return clips;
+}
+} // namespace
+
 IOSForegroundManage::IOSForegroundManage(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), MusicClip(alarmVoices()), MusicSource(new AudioSource(this))
 {
     // A second holder leaves the first one in place.
     if (!s_instance)
         s_instance = this;
 }
 
-IOSForegroundManage::~IOSForegroundManage() = default;
+IOSForegroundManage::~IOSForegroundManage()
+{
+    m_playback.stop();
+    delete m_drawings;
+}
+
+void IOSForegroundManage::makeDrawings()
+{
+    QQuickItem *container = Engine::instance()->scenes().container();
+    if (m_drawings || !container)
+        return;
+    // A context of their own: the button is no scene's and stays above them all.
+    QQmlComponent component(&Engine::instance()->qml(), QUrl(QStringLiteral("qrc:/Lumora/planner/ForegroundAlarm.qml")));
+    QObject *drawings = component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
+    m_drawings = qobject_cast<QQuickItem *>(drawings);
+    if (!m_drawings) {
+        qCWarning(lumoraLog, "alarm: the stop button failed to load: %s", qPrintable(component.errorString()));
+        delete drawings;
+        return;
+    }
+    m_drawings->setParent(container);
+    m_drawings->setParentItem(container);
+}
+
+void IOSForegroundManage::startAlarm(int id)
+{
+    // The index comes from the native side: one outside the voices plays nothing.
+    if (id < 0 || id >= MusicClip.size()) {
+        qCWarning(lumoraLog, "alarm: no voice %d to play (%lld voices)", id, qlonglong(MusicClip.size()));
+        return;
+    }
+    makeDrawings();
+    m_playback.stop();
+    MusicSource->setClip(MusicClip.at(id).source);
+    m_playback = Engine::instance()->frames().start(ringForAWhile(), this);
+}
+
+Routine IOSForegroundManage::ringForAWhile()
+{
+    m_stopShown = true;
+    emit playingChanged();
+    MusicSource->play();
+    co_await wait(kLongestRing);
+    stopAlarm();
+}
+
+void IOSForegroundManage::stopAlarm()
+{
+    m_playback.stop();
+    MusicSource->stop();
+    if (m_stopShown) {
+        m_stopShown = false;
+        emit playingChanged();
+    }
+}

@@ -94,19 +94,17 @@ private slots:
 
     void foregroundAlarmPlaysForThirtySecondsAtMost()
     {
-        TestEngine t(bare());
+        TestEngine t;
         t.window().show();
-        auto holder = t.create("Item { IOSForegroundManage {} }");
+        // The app's services made the one holder of this run.
         IOSForegroundManage *alarm = IOSForegroundManage::Instance();
         QVERIFY(alarm);
         const AppMedia media = AppMedia::load(AppMedia::defaultFolder());
         QVERIFY(media.VoiceClip.size() >= 6);
         alarm->MusicClip = media.VoiceClip.mid(0, 6);
-        auto *stop = alarm->findChild<QQuickItem *>(QStringLiteral("alarmStop"));
-        QVERIFY(stop);
-        QVERIFY(!stop->isVisible());
-
         alarm->startAlarm(2);
+        auto *stop = t.window().contentItem()->findChild<QQuickItem *>(QStringLiteral("alarmStop"));
+        QVERIFY(stop);
         QVERIFY(alarm->stopShown());
         QVERIFY(stop->isVisible());
         QCOMPARE(alarm->MusicSource->clip(), media.VoiceClip.at(2).source);
@@ -134,9 +132,9 @@ private slots:
     void foregroundAlarmIgnoresAVoiceItDoesNotHave()
     {
         TestEngine t(bare());
-        auto holder = t.create("Item { IOSForegroundManage {} }");
+        IOSForegroundManage holder;
         IOSForegroundManage *alarm = IOSForegroundManage::Instance();
-        QVERIFY(alarm);
+        QCOMPARE(alarm, &holder);
         alarm->MusicClip.clear();
         for (int id : {-1, 0, 6}) {
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no voice")));
