@@ -11,22 +11,9 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-namespace {
-// The alarm voices that ship with the app, where it has them.
-QList<SoundClip> alarmVoices()
-{
-    const AppMedia media = AppMedia::load(AppMedia::defaultFolder());
-    QList<SoundClip> clips;
-    for (int n = 1; n <= 6; ++n) {
-        if (const std::optional<SoundClip> clip = media.VoiceSearch(QStringLiteral("alarm_%1").arg(n, 2, 10, QLatin1Char('0'))))
-            clips.append(*clip);
-    }
-    return clips;
-}
-} // namespace
 
 IOSForegroundManage::IOSForegroundManage(QObject *parent)
-    : QObject(parent), MusicClip(alarmVoices()), MusicSource(new AudioSource(this))
+    : QObject(parent), MusicClip(AppMedia::load(AppMedia::defaultFolder()).AlarmClip), MusicSource(new AudioSource(this))
 {
     // A second holder leaves the first one in place.
     if (!s_instance)

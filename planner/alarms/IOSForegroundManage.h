@@ -33,7 +33,7 @@ public:
     // The holder of this run; null before the app's services are made.
     static IOSForegroundManage *Instance() { return s_instance; }
 
-    // The alarm voices, alarm_01 to alarm_06 in order, where the app ships them.
+    // The alarm voices, alarm_01 to alarm_06 in order.
     QList<SoundClip> MusicClip;
     AudioSource *MusicSource;
     // In ascending alarm_id, once the start has read them.

@@ -99,15 +99,17 @@ private slots:
         // The app's services made the one holder of this run.
         IOSForegroundManage *alarm = IOSForegroundManage::Instance();
         QVERIFY(alarm);
+        // The six voices that ship with the app.
         const AppMedia media = AppMedia::load(AppMedia::defaultFolder());
-        QVERIFY(media.VoiceClip.size() >= 6);
-        alarm->MusicClip = media.VoiceClip.mid(0, 6);
+        QCOMPARE(alarm->MusicClip.size(), 6);
+        QCOMPARE(alarm->MusicClip, media.AlarmClip);
         alarm->startAlarm(2);
         auto *stop = t.window().contentItem()->findChild<QQuickItem *>(QStringLiteral("alarmStop"));
         QVERIFY(stop);
         QVERIFY(alarm->stopShown());
         QVERIFY(stop->isVisible());
-        QCOMPARE(alarm->MusicSource->clip(), media.VoiceClip.at(2).source);
+        QCOMPARE(alarm->MusicSource->clip(), media.AlarmClip.at(2).source);
+        QVERIFY(alarm->MusicSource->clip().toString().contains(QStringLiteral("alarm_03")));
         t.advance(IOSForegroundManage::kLongestRing - 0.1);
         QVERIFY(alarm->stopShown());
         t.advance(0.2);
