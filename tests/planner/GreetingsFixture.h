@@ -13,14 +13,6 @@
 
 using Op = FakeLocalNotifications::Op;
 
-inline TestEngine::Options startingAt(const QDateTime &start)
-{
-    TestEngine::Options options;
-    options.withServices = false;
-    options.start = start;
-    return options;
-}
-
 // One device notification as it would have been shown.
 struct Shown
 {

@@ -1,8 +1,10 @@
 // Alarms: the first run, the next ring of one-shot and repeating alarms, the id blocks with their
-// snoozes, the duplicate filter, alarms that passed while the app was closed, and the labels,
-// on the manual clock and the recording notification fake.
+// snoozes, the duplicate filter and alarms that passed while the app was closed, on the manual
+// clock and the recording notification fake. The labels and the next-ring arithmetic of the
+// record itself are in the planner record tests.
 #include "AlarmDataManager.h"
 #include "AlarmPlanner.h"
+#include "AlarmRecords.h"
 #include "DatabaseHelper.h"
 #include "IOSForegroundManage.h"
 #include "Preferences.h"
@@ -17,26 +19,6 @@ namespace {
 
 constexpr qint64 kHourMs = 3600 * 1000;
 constexpr qint64 kDayMs = 24 * kHourMs;
-
-TestEngine::Options at(const QDateTime &start)
-{
-    TestEngine::Options options;
-    options.withServices = false;
-    options.start = start;
-    return options;
-}
-
-TAlarm alarm(int id, const QString &time, const QString &repeat = QString(), bool snooze = false, int voice = 0)
-{
-    TAlarm a;
-    a.alarm_id = id;
-    a.alarm_time = QStringLiteral("2000-01-01 ") + time;
-    a.is_enable = true;
-    a.repeat = repeat;
-    a.is_sneeze = snooze;
-    a.voice = voice;
-    return a;
-}
 
 // The alarm store, the shared holder and the editor of one run.
 struct Alarms
@@ -84,7 +66,7 @@ class AlarmsTest : public QObject
 private slots:
     void firstRunMakesFourAlarmsThatAreOff()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
         Alarms alarms(t);
         alarms.start();
         const QList<TAlarm> stored = alarms.stored();
@@ -114,17 +96,17 @@ private slots:
         QTest::addColumn<qint64>("interval");
         // 2027-01-04 is a Monday.
         const QDateTime mondayEight(QDate(2027, 1, 4), QTime(8, 0));
-        QTest::newRow("one-shot at 08:00 for 7:00") << mondayEight << alarm(1, "7:00") << "2027-01-05 7:00"
+        QTest::newRow("one-shot at 08:00 for 7:00") << mondayEight << alarmAt(1, "7:00") << "2027-01-05 7:00"
                                                      << QList<int>{75} << QList<qint64>{23 * kHourMs} << qint64(0);
-        QTest::newRow("one-shot later today") << mondayEight << alarm(2, "9:15") << "2027-01-04 9:15"
+        QTest::newRow("one-shot later today") << mondayEight << alarmAt(2, "9:15") << "2027-01-04 9:15"
                                                << QList<int>{100} << QList<qint64>{75 * 60 * 1000} << qint64(0);
-        QTest::newRow("one-shot with snooze") << mondayEight << alarm(3, "9:00", QString(), true) << "2027-01-04 9:00"
+        QTest::newRow("one-shot with snooze") << mondayEight << alarmAt(3, "9:00", QString(), true) << "2027-01-04 9:00"
                                                << QList<int>{125, 126, 127}
                                                << QList<qint64>{kHourMs, kHourMs + 540000, kHourMs + 1080000} << qint64(0);
-        QTest::newRow("Monday at 07:30 for 7:00") << QDateTime(QDate(2027, 1, 4), QTime(7, 30)) << alarm(1, "7:00", "月 ")
+        QTest::newRow("Monday at 07:30 for 7:00") << QDateTime(QDate(2027, 1, 4), QTime(7, 30)) << alarmAt(1, "7:00", "月 ")
                                                    << "2027-01-11 7:00" << QList<int>{78}
                                                    << QList<qint64>{7 * kDayMs - 30 * 60 * 1000} << LocalNotifications::kWeekMs;
-        QTest::newRow("Saturday and Sunday from Monday") << mondayEight << alarm(4, "10:00", "日 土 ")
+        QTest::newRow("Saturday and Sunday from Monday") << mondayEight << alarmAt(4, "10:00", "日 土 ")
                                                          << "2027-01-09 10:00" << QList<int>{150, 168}
                                                          << QList<qint64>{6 * kDayMs + 2 * kHourMs, 5 * kDayMs + 2 * kHourMs}
                                                          << LocalNotifications::kWeekMs;
@@ -137,7 +119,7 @@ private slots:
         QFETCH(QList<int>, ids);
         QFETCH(QList<qint64>, delays);
         QFETCH(qint64, interval);
-        TestEngine t(at(now));
+        TestEngine t(TestEngine::bareAt(now));
         Alarms alarms(t);
         alarms.start();
         alarms.editor.setAlarm(saved, saved.alarm_id - 1);
@@ -160,10 +142,10 @@ private slots:
     void weekdaysWithSnoozeAreFifteenWeeklyNotifications()
     {
         const QDateTime now(QDate(2027, 1, 3), QTime(12, 0)); // a Sunday
-        TestEngine t(at(now));
+        TestEngine t(TestEngine::bareAt(now));
         Alarms alarms(t);
         alarms.start();
-        alarms.editor.setAlarm(alarm(2, "6:45", "月 火 水 木 金 ", true, 4), 1);
+        alarms.editor.setAlarm(alarmAt(2, "6:45", "月 火 水 木 金 ", true, 4), 1);
         QList<int> expected;
         for (int d = 1; d <= 5; ++d)
             expected << 100 + 3 * d << 101 + 3 * d << 102 + 3 * d;
@@ -181,11 +163,11 @@ private slots:
     void theSameMomentRingsOnceThroughTheLowerAlarm()
     {
         const QDateTime now(QDate(2027, 1, 4), QTime(8, 0));
-        TestEngine t(at(now));
+        TestEngine t(TestEngine::bareAt(now));
         Alarms alarms(t);
         alarms.start();
-        alarms.editor.setAlarm(alarm(1, "7:00"), 0);
-        alarms.editor.setAlarm(alarm(3, "7:00"), 2);
+        alarms.editor.setAlarm(alarmAt(1, "7:00"), 0);
+        alarms.editor.setAlarm(alarmAt(3, "7:00"), 2);
         QCOMPARE(alarms.pendingIds(), QList<int>{75});
         alarms.start();
         QCOMPARE(alarms.pendingIds(), QList<int>{75});
@@ -194,27 +176,27 @@ private slots:
 
     void aDroppedDuplicateLeavesNoEarlierRing()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
         Alarms alarms(t);
         alarms.start();
-        alarms.editor.setAlarm(alarm(1, "7:00"), 0);
-        alarms.editor.setAlarm(alarm(2, "9:00"), 1);
+        alarms.editor.setAlarm(alarmAt(1, "7:00"), 0);
+        alarms.editor.setAlarm(alarmAt(2, "9:00"), 1);
         QCOMPARE(alarms.pendingIds(), (QList<int>{75, 100}));
         // Alarm 2 moved onto alarm 1's moment: its 9:00 ring must go.
-        alarms.editor.setAlarm(alarm(2, "7:00"), 1);
+        alarms.editor.setAlarm(alarmAt(2, "7:00"), 1);
         QCOMPARE(alarms.pendingIds(), QList<int>{75});
     }
 
     void anAlarmThatIsOffDoesNotHideOneThatIsOn()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
         Alarms alarms(t);
         alarms.start();
-        alarms.editor.setAlarm(alarm(1, "7:00"), 0);
+        alarms.editor.setAlarm(alarmAt(1, "7:00"), 0);
         TAlarm off = alarms.holder.alarms[0];
         off.is_enable = false;
         alarms.editor.setAlarm(off, 0);
-        alarms.editor.setAlarm(alarm(2, "7:00"), 1);
+        alarms.editor.setAlarm(alarmAt(2, "7:00"), 1);
         QCOMPARE(alarms.stored()[0].alarm_time, alarms.stored()[1].alarm_time);
         QCOMPARE(alarms.pendingIds(), QList<int>{100});
         alarms.start();
@@ -223,11 +205,11 @@ private slots:
 
     void aOneShotThatPassedWhileClosedIsOff()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
         {
             Alarms alarms(t);
             alarms.start();
-            alarms.editor.setAlarm(alarm(1, "9:00", QString(), true), 0);
+            alarms.editor.setAlarm(alarmAt(1, "9:00", QString(), true), 0);
             QCOMPARE(alarms.pendingIds(), (QList<int>{75, 76, 77}));
         }
         // Closed over the ring; back the next day.
@@ -242,24 +224,24 @@ private slots:
 
     void aOneShotThatRangIsNotArmedAgainByAnotherSave()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
         Alarms alarms(t);
         alarms.start();
-        alarms.editor.setAlarm(alarm(1, "9:00"), 0);
+        alarms.editor.setAlarm(alarmAt(1, "9:00"), 0);
         t.clock().setLocalNow(QDateTime(QDate(2027, 1, 4), QTime(9, 30)));
-        alarms.editor.setAlarm(alarm(2, "21:00"), 1);
+        alarms.editor.setAlarm(alarmAt(2, "21:00"), 1);
         QVERIFY(!alarms.holder.alarms[0].is_enable);
         QCOMPARE(alarms.pendingIds(), QList<int>{100});
     }
 
     void switchingTheSnoozeOffCancelsItsTwoIds()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
         Alarms alarms(t);
         alarms.start();
-        alarms.editor.setAlarm(alarm(4, "7:00", QString(), true), 3);
+        alarms.editor.setAlarm(alarmAt(4, "7:00", QString(), true), 3);
         QCOMPARE(alarms.pendingIds(), (QList<int>{150, 151, 152}));
-        alarms.editor.setAlarm(alarm(4, "7:00", QString(), false), 3);
+        alarms.editor.setAlarm(alarmAt(4, "7:00", QString(), false), 3);
         QCOMPARE(alarms.pendingIds(), QList<int>{150});
         QVERIFY(alarms.notifications().cancelledIds().contains(151));
         QVERIFY(alarms.notifications().cancelledIds().contains(152));
@@ -267,10 +249,10 @@ private slots:
 
     void switchedOffAlarmsAndSettingsScheduleNothing()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 4), QTime(8, 0))));
         Alarms alarms(t);
         alarms.start();
-        alarms.editor.setAlarm(alarm(1, "7:00", "月 火 "), 0);
+        alarms.editor.setAlarm(alarmAt(1, "7:00", "月 火 "), 0);
         QCOMPARE(alarms.pendingIds(), (QList<int>{78, 81}));
         TAlarm off = alarms.holder.alarms[0];
         off.is_enable = false;
@@ -278,7 +260,7 @@ private slots:
         QVERIFY(alarms.pendingIds().isEmpty());
 
         t.engine().preferences().setInt(QStringLiteral("notif_setting"), 0);
-        alarms.editor.setAlarm(alarm(2, "7:00"), 1);
+        alarms.editor.setAlarm(alarmAt(2, "7:00"), 1);
         alarms.start();
         QVERIFY(alarms.pendingIds().isEmpty());
         QVERIFY(alarms.notifications().callsOf(Op::Once).isEmpty());
@@ -292,10 +274,8 @@ private slots:
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("nextWeekday");
         const QDateTime mondaySeven(QDate(2027, 1, 4), QTime(7, 0));
-        QTest::newRow("weekly, its own minute") << mondaySeven << alarm(1, "7:00", "月 ") << 7 * 86400 << 1 << 0;
-        QTest::newRow("weekly, a second after") << mondaySeven.addSecs(1) << alarm(1, "7:00", "月 ") << 7 * 86400 - 1 << 1 << 7 * 86400 - 1;
-        QTest::newRow("Wednesday from Monday") << mondaySeven << alarm(1, "8:00", "水 ") << 2 * 86400 + 3600 << 3 << 2 * 86400 + 3600;
-        QTest::newRow("Sunday from Monday") << mondaySeven << alarm(1, "6:00", "日 ") << 6 * 86400 - 3600 << 0 << 6 * 86400 - 3600;
+        QTest::newRow("weekly, its own minute") << mondaySeven << alarmAt(1, "7:00", "月 ") << 7 * 86400 << 1 << 0;
+        QTest::newRow("weekly, a second after") << mondaySeven.addSecs(1) << alarmAt(1, "7:00", "月 ") << 7 * 86400 - 1 << 1 << 7 * 86400 - 1;
     }
     void nextRingSeconds()
     {
@@ -304,39 +284,19 @@ private slots:
         QFETCH(int, nextAlarm);
         QFETCH(int, day);
         QFETCH(int, nextWeekday);
-        TestEngine t(at(now));
+        TestEngine t(TestEngine::bareAt(now));
         QCOMPARE(alarmToRing.GetNextAlarm(), nextAlarm);
         QCOMPARE(alarmToRing.GetNextWeekdayAlarm(day), nextWeekday);
     }
 
-    void repeatText_data()
-    {
-        QTest::addColumn<QString>("repeat");
-        QTest::addColumn<QString>("label");
-        QTest::newRow("every day") << "日 月 火 水 木 金 土 " << "毎日";
-        QTest::newRow("weekdays") << "月 火 水 木 金 " << "平日";
-        QTest::newRow("weekend") << "日 土 " << "週末";
-        QTest::newRow("none") << "" << "しない";
-        QTest::newRow("Wednesday") << "水 " << "毎水曜日";
-        QTest::newRow("Monday, Wednesday, Friday") << "月 水 金 " << "毎 月 水 金 ";
-    }
-    void repeatText()
-    {
-        QFETCH(QString, repeat);
-        QFETCH(QString, label);
-        TAlarm a;
-        a.repeat = repeat;
-        QCOMPARE(a.getRepeatText(), label);
-    }
-
     void everyBlockStaysInsideItsIds()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 3), QTime(12, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 3), QTime(12, 0))));
         Alarms alarms(t);
         alarms.start();
         const QString everyDay = QStringLiteral("日 月 火 水 木 金 土 ");
         for (int k = 1; k <= 4; ++k)
-            alarms.editor.setAlarm(alarm(k, QStringLiteral("%1:00").arg(5 + k), everyDay, true, k), k - 1);
+            alarms.editor.setAlarm(alarmAt(k, QStringLiteral("%1:00").arg(5 + k), everyDay, true, k), k - 1);
         for (int k = 1; k <= 4; ++k) {
             QList<int> block;
             for (int id : alarms.pendingIds()) {

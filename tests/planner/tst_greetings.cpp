@@ -41,7 +41,7 @@ private slots:
         QFETCH(int, delay);
         QFETCH(QString, newYear);
         QFETCH(QString, mothersDay);
-        TestEngine t(startingAt(QDateTime(QDate(2026, 12, 31), QTime(22, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2026, 12, 31), QTime(22, 0))));
         Greetings g(t, userId);
         g.start();
         QCOMPARE(g.prefs().getInt(QStringLiteral("delayNotif")), delay);
@@ -73,7 +73,7 @@ private slots:
         QFETCH(QDate, mothers);
         QFETCH(QDate, fathers);
         const QDateTime newYear(QDate(year, 1, 1), QTime(0, 0));
-        TestEngine t(startingAt(newYear));
+        TestEngine t(TestEngine::bareAt(newYear));
         EventNotificationManager manager;
         QCOMPARE(manager.getSendMothersDay(newYear), QDateTime(mothers, QTime(13, 0)));
         QCOMPARE(manager.getSendFathersDay(newYear), QDateTime(fathers, QTime(13, 0)));
@@ -85,7 +85,7 @@ private slots:
 
     void openingOnTheThirdAfterNewYear()
     {
-        TestEngine t(startingAt(QDateTime(QDate(2026, 12, 30), QTime(20, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2026, 12, 30), QTime(20, 0))));
         Greetings g(t, QStringLiteral("487"));
         g.start();
         g.background();
@@ -119,7 +119,7 @@ private slots:
     void aMomentReachedWhileRunningIsPostedOnce()
     {
         // No delay: the wait ends on the very moment the next one is worked out from.
-        TestEngine t(startingAt(QDateTime(QDate(2027, 3, 3), QTime(11, 59))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 3, 3), QTime(11, 59))));
         Greetings g(t, QStringLiteral("480"));
         g.start();
         QVERIFY(!t.engine().frames().needsFrames());
@@ -148,7 +148,7 @@ private slots:
         QFETCH(QDateTime, now);
         QFETCH(QString, birthday);
         QFETCH(QDateTime, greeted);
-        TestEngine t(startingAt(now));
+        TestEngine t(TestEngine::bareAt(now));
         Greetings g(t);
         // Set before the talk came, so the first start seeds it.
         g.prefs().setString(QStringLiteral("user_birthday"), birthday);
@@ -161,7 +161,7 @@ private slots:
 
     void aBirthdaySavedWhileTheTalkRunsIsGreetedAtItsNewMoment()
     {
-        TestEngine t(startingAt(QDateTime(QDate(2027, 6, 1), QTime(22, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 6, 1), QTime(22, 0))));
         Greetings g(t);
         g.setBirthday(QStringLiteral("12月1日"));
         g.start();
@@ -177,7 +177,7 @@ private slots:
 
     void aBirthdayTakenOutIsNotGreeted()
     {
-        TestEngine t(startingAt(QDateTime(QDate(2027, 6, 1), QTime(9, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 6, 1), QTime(9, 0))));
         Greetings g(t);
         g.setBirthday(QStringLiteral("6月10日"));
         g.start();
@@ -191,7 +191,7 @@ private slots:
     void randomMomentsAndTheirPeriods()
     {
         const QDateTime start(QDate(2027, 4, 1), QTime(8, 0));
-        TestEngine t(startingAt(start));
+        TestEngine t(TestEngine::bareAt(start));
         Greetings g(t);
         QList<QDateTime> moments;
         QList<QDate> periods;
@@ -229,7 +229,7 @@ private slots:
     void aPeriodAfterAnAbsenceStartsTomorrow()
     {
         const QDateTime start(QDate(2027, 4, 1), QTime(8, 0));
-        TestEngine t(startingAt(start));
+        TestEngine t(TestEngine::bareAt(start));
         Greetings g(t);
         g.start();
         g.background();
@@ -254,7 +254,7 @@ private slots:
     {
         QFETCH(QDateTime, back);
         QFETCH(bool, posted);
-        TestEngine t(startingAt(QDateTime(QDate(2027, 4, 1), QTime(21, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 4, 1), QTime(21, 0))));
         Greetings g(t, QStringLiteral("483"));
         g.start();
         g.background();
@@ -278,7 +278,7 @@ private slots:
 
     void waitsStopInTheBackgroundAndNeverRunTwice()
     {
-        TestEngine t(startingAt(QDateTime(QDate(2027, 4, 1), QTime(9, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 4, 1), QTime(9, 0))));
         Greetings g(t);
         g.setBirthday(QStringLiteral("8月1日"));
         const int before = t.engine().frames().runningCount();
@@ -299,7 +299,7 @@ private slots:
 
     void withNotificationsOffTheLinesStillCome()
     {
-        TestEngine t(startingAt(QDateTime(QDate(2027, 10, 31), QTime(18, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 10, 31), QTime(18, 0))));
         Greetings g(t);
         g.prefs().setInt(QStringLiteral("notif_setting"), 0);
         g.start();
@@ -311,7 +311,7 @@ private slots:
 
     void greetingsWaitForTheReplayedLog()
     {
-        TestEngine t(startingAt(QDateTime(QDate(2027, 4, 1), QTime(9, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 4, 1), QTime(9, 0))));
         PlannerTalk talk(t);
         EventNotificationManager manager;
         manager.setProperty("talk", QVariant::fromValue(&talk.controller));

@@ -5,6 +5,7 @@
 // its id block; and the talk got each greeting once.
 #include "AlarmDataManager.h"
 #include "AlarmPlanner.h"
+#include "AlarmRecords.h"
 #include "GreetingsFixture.h"
 #include "IOSForegroundManage.h"
 
@@ -15,18 +16,6 @@ namespace {
 
 const QDateTime kYearStart(QDate(2027, 1, 1), QTime(0, 0));
 const QDateTime kYearEnd(QDate(2028, 1, 1), QTime(0, 0));
-
-TAlarm alarmAt(int id, const QString &time, const QString &repeat, bool snooze, int voice)
-{
-    TAlarm a;
-    a.alarm_id = id;
-    a.alarm_time = QStringLiteral("2027-01-01 ") + time;
-    a.is_enable = true;
-    a.repeat = repeat;
-    a.is_sneeze = snooze;
-    a.voice = voice;
-    return a;
-}
 
 // The rings of an alarm through the year on the given weekdays (Qt's numbering), with the ids
 // of its block for the weekday (Sunday = 0) and its snoozes.
@@ -76,7 +65,7 @@ private slots:
     {
         QElapsedTimer elapsed;
         elapsed.start();
-        TestEngine t(startingAt(kYearStart));
+        TestEngine t(TestEngine::bareAt(kYearStart));
         Greetings g(t, QStringLiteral("487"));
         DatabaseHelper &db = g.talk.db;
         db.CreateAlarmsTable();

@@ -14,14 +14,6 @@ class ProfileDataTest : public QObject
 {
     Q_OBJECT
 
-    static TestEngine::Options at(const QDateTime &start)
-    {
-        TestEngine::Options options;
-        options.withServices = false;
-        options.start = start;
-        return options;
-    }
-
 private slots:
     void restDayText_data()
     {
@@ -39,7 +31,7 @@ private slots:
     {
         QFETCH(QList<int>, days);
         QFETCH(QString, text);
-        TestEngine t(at(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
         ProfileDataManager profile;
         for (int day : days)
             profile.setRestDay(day, true);
@@ -48,7 +40,7 @@ private slots:
 
     void settingsReadTheStoreAndRestDaysStartOff()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
         Preferences &prefs = t.engine().preferences();
         prefs.setString(QStringLiteral("user_name"), QStringLiteral("ゆう"));
         prefs.setString(QStringLiteral("user_birthday"), QStringLiteral("4月1日"));
@@ -88,7 +80,7 @@ private slots:
         QFETCH(QStringList, words);
         QFETCH(QString, name);
         QFETCH(bool, forbidden);
-        TestEngine t(at(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
         ProfileDataManager profile;
         profile.NG_words = words;
         QCOMPARE(profile.checkNG(name), forbidden);
@@ -113,7 +105,7 @@ private slots:
         QFETCH(QDateTime, now);
         QFETCH(QString, birthday);
         QFETCH(QString, moment);
-        TestEngine t(at(now));
+        TestEngine t(TestEngine::bareAt(now));
         ProfileDataManager profile;
         profile.temp_name = QStringLiteral("ゆう");
         profile.temp_birthday = birthday;
@@ -127,7 +119,7 @@ private slots:
 
     void anEmptyBirthdayCancelsAndPlansNothing()
     {
-        TestEngine t(at(QDateTime(QDate(2027, 1, 10), QTime(9, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 10), QTime(9, 0))));
         Preferences &prefs = t.engine().preferences();
         prefs.setString(QStringLiteral("user_birthday"), QStringLiteral("4月1日"));
         ProfileDataManager profile;
@@ -153,7 +145,7 @@ private slots:
     void aBirthdayThatIsNoDayPlansNothing()
     {
         QFETCH(QString, birthday);
-        TestEngine t(at(QDateTime(QDate(2027, 1, 10), QTime(9, 0))));
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 10), QTime(9, 0))));
         ProfileDataManager profile;
         profile.temp_birthday = birthday;
         profile.saveProfile();

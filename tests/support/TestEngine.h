@@ -37,6 +37,14 @@ public:
     };
     TestEngine();
     explicit TestEngine(Options options);
+    // The engine layer alone, its clock starting at the moment.
+    static Options bareAt(const QDateTime &start)
+    {
+        Options options;
+        options.withServices = false;
+        options.start = start;
+        return options;
+    }
     ~TestEngine();
 
     Engine &engine() { return *m_engine; }
