@@ -8,7 +8,9 @@
 #include "DatabaseHelper.h"
 #include "IOSForegroundManage.h"
 #include "Preferences.h"
+#include "Lifecycle.h"
 #include "RowReaders.h"
+#include "SocketIOManager.h"
 #include "TestEngine.h"
 
 #include <QTest>
@@ -84,6 +86,37 @@ private slots:
         // A second start reads them back and adds none.
         alarms.start();
         QCOMPARE(alarms.stored().size(), 4);
+    }
+
+    void theChatSessionPlansTheAlarmsAtStartAndOnReturn()
+    {
+        TestEngine::Options withServices;
+        withServices.start = QDateTime(QDate(2027, 1, 4), QTime(8, 0));
+        TestEngine t(withServices);
+        IOSForegroundManage *holder = IOSForegroundManage::Instance();
+        QVERIFY(holder);
+        // Its link tries the engine's closed port; the alarms do not wait for it.
+        const std::unique_ptr<QObject> session = t.create("Item { SocketIOManager {} }");
+        QVERIFY(session);
+        QCOMPARE(holder->alarms.size(), 4);
+        QCOMPARE(SocketIOManager::Instance()->alarmsCheckDuplicated.size(), 4);
+
+        AlarmDataManager editor;
+        editor.init();
+        editor.setAlarm(alarmAt(1, "9:00", QString(), true), 0);
+        editor.setAlarm(alarmAt(2, "7:30", QStringLiteral("月 火 水 木 金 ")), 1);
+        QCOMPARE(holder->alarms[0].alarm_time, QStringLiteral("2027-01-04 9:00"));
+        FakeLocalNotifications &notifications = *t.devices().localNotifications;
+        QCOMPARE(notifications.pending.keys(), (QList<int>{75, 76, 77, 103, 106, 109, 112, 115}));
+
+        t.engine().lifecycle().setInBackground(true);
+        t.clock().setLocalNow(QDateTime(QDate(2027, 1, 5), QTime(10, 0)));
+        t.engine().lifecycle().setInBackground(false);
+        QVERIFY(!holder->alarms[0].is_enable);
+        QCOMPARE(holder->alarms[1].alarm_time, QStringLiteral("2027-01-06 7:30"));
+        QCOMPARE(notifications.pending.keys(), (QList<int>{103, 106, 109, 112, 115}));
+        QCOMPARE(notifications.pending[109].due, QDateTime(QDate(2027, 1, 6), QTime(7, 30)));
+        QCOMPARE(editor.getCurrentAlarm(), holder->alarms[0]);
     }
 
     void savingSchedulesTheNextRing_data()

@@ -3,9 +3,11 @@
 #include "DataSave.h"
 #include "EventNotificationManager.h"
 #include "Preferences.h"
+#include "Scenes.h"
 #include "ProfileDataManager.h"
 #include "TestEngine.h"
 
+#include <QFile>
 #include <QTest>
 
 using Op = FakeLocalNotifications::Op;
@@ -132,6 +134,30 @@ private slots:
         FakeLocalNotifications &notifications = *t.devices().localNotifications;
         QCOMPARE(notifications.cancelledIds(), QList<int>{8});
         QVERIFY(notifications.callsOf(Op::Once).isEmpty());
+    }
+
+    void theOpenTalkSchedulesTheNewBirthday()
+    {
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 10), QTime(9, 0))));
+        // The talk scene's greeting manager, under the name the profile looks for.
+        const QString file = t.dataFolder() + QStringLiteral("/MainTalk.qml");
+        QFile scene(file);
+        QVERIFY(scene.open(QIODevice::WriteOnly));
+        scene.write("import QtQuick\nimport Lumora\nItem { LumoTalkController { id: talk } EventNotificationManager { talk: talk } }\n");
+        scene.close();
+        t.engine().scenes().registerScene(QStringLiteral("MainTalk"), QUrl::fromLocalFile(file));
+        FakeLocalNotifications &notifications = *t.devices().localNotifications;
+
+        ProfileDataManager profile;
+        profile.temp_birthday = QStringLiteral("4月1日");
+        profile.saveProfile();
+        QVERIFY(!notifications.pending.contains(8));
+
+        QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
+        profile.temp_birthday = QStringLiteral("3月1日");
+        profile.saveProfile();
+        QCOMPARE(notifications.pending.value(8).due, QDateTime(QDate(2027, 3, 1), QTime(0, 0)));
+        QCOMPARE(notifications.pending.value(8).content.title, QStringLiteral(u"ピルナからメッセ\u2015ジがきてるよ♪"));
     }
 
     void aBirthdayThatIsNoDayPlansNothing_data()
