@@ -1,5 +1,6 @@
 // The talk through the accessibility layer, as a screen reader meets it: every control found by
 // its role and name, pressed through its action, with the effect a tap would have.
+#include "AccessibleTree.h"
 #include "AppMedia.h"
 #include "CallPanelController.h"
 #include "ClosePopUpSetter.h"
@@ -18,41 +19,6 @@
 #include <QTest>
 
 namespace {
-
-// The first shown element under root with the role and name, depth first.
-QAccessibleInterface *findShown(QAccessibleInterface *root, QAccessible::Role role, const QString &name)
-{
-    if (!root || root->state().invisible)
-        return nullptr;
-    if (root->role() == role && root->text(QAccessible::Name) == name)
-        return root;
-    for (int i = 0; i < root->childCount(); ++i)
-        if (QAccessibleInterface *found = findShown(root->child(i), role, name))
-            return found;
-    return nullptr;
-}
-
-// The names of the shown elements with the role under root.
-QStringList namesOf(QAccessibleInterface *root, QAccessible::Role role)
-{
-    QStringList names;
-    if (!root || root->state().invisible)
-        return names;
-    if (root->role() == role)
-        names.append(root->text(QAccessible::Name));
-    for (int i = 0; i < root->childCount(); ++i)
-        names += namesOf(root->child(i), role);
-    return names;
-}
-
-bool press(QAccessibleInterface *element)
-{
-    QAccessibleActionInterface *actions = element ? element->actionInterface() : nullptr;
-    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
-        return false;
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    return true;
-}
 
 int rowsOf(const LumoTalkController &talk, BubbleTemplate kind)
 {

@@ -1,6 +1,7 @@
 // The reminder strip at the top of the talk: which of today's reminders it lists, the end of
 // each at its moment, expanding and clearing for the day, the entries' titles and taps, and the
 // strip as the talk scene draws it.
+#include "AccessibleTree.h"
 #include "ClosePopUpSetter.h"
 #include "FrameLoop.h"
 #include "Lifecycle.h"
@@ -219,6 +220,39 @@ private slots:
         t.advance(0.5);
         QVERIFY(!strip->isVisible());
         QCOMPARE(t.engine().preferences().getString(QStringLiteral("HideRemind")), QStringLiteral("2026-04-01"));
+    }
+
+    void aScreenReaderReadsAndWorksTheStrip()
+    {
+        TestEngine t;
+        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.window().show();
+        QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
+        ScheduleDataManager editor;
+        editor.template_event = entry(QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:00"));
+        QVERIFY(editor.insertEvent());
+        editor.template_event = entry(QStringLiteral("買い物"), QStringLiteral("2026-04-01 18:00"));
+        QVERIFY(editor.insertEvent());
+        t.advance(0.5);
+        QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(&t.window());
+        QVERIFY(findShown(screen, QAccessible::Grouping, QStringLiteral("きょうのリマインダー")));
+        const QStringList buttons = namesOf(screen, QAccessible::Button);
+        QVERIFY2(buttons.contains(QStringLiteral("歯医者")) && buttons.contains(QStringLiteral("買い物")), qPrintable(buttons.join(u',')));
+        QVERIFY(!buttons.contains(QStringLiteral("きょうは表示しない")));
+
+        QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("リマインダーをひらく"))));
+        QVERIFY(t.advanceUntil([&] { return findShown(screen, QAccessible::Button, QStringLiteral("きょうは表示しない")); }, 2.0));
+        QVERIFY(findShown(screen, QAccessible::Button, QStringLiteral("リマインダーをとじる")));
+        QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("きょうは表示しない"))));
+        t.advance(0.5);
+        QVERIFY(!findShown(screen, QAccessible::Grouping, QStringLiteral("きょうのリマインダー")));
+
+        // An entry pressed opens its schedule.
+        t.engine().preferences().remove(QStringLiteral("HideRemind"));
+        editor.updateRemindView();
+        t.advance(0.5);
+        QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("歯医者"))));
+        QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QStringLiteral("YES"));
     }
 
     void returnToTheForegroundRebuildsTheStrip()
