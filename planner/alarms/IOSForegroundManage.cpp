@@ -11,7 +11,6 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 
-
 IOSForegroundManage::IOSForegroundManage(QObject *parent)
     : QObject(parent), MusicClip(AppMedia::load(AppMedia::defaultFolder()).AlarmClip), MusicSource(new AudioSource(this))
 {
