@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <array>
@@ -9,10 +10,11 @@
 // The profile values the character uses when she talks to the user: the nickname, the birthday
 // and the rest days, as working copies for the profile screens, with the birthday greeting kept
 // in step when the profile is saved.
-class ProfileDataManager : public QObject
+class ProfileDataManager : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT
+    Q_INTERFACES(QQmlParserStatus)
     // The nickname being edited.
     Q_PROPERTY(QString temp_name MEMBER temp_name NOTIFY edited)
     // The birthday being edited, "4月1日" (no leading zeros), or "".
@@ -49,6 +51,10 @@ public:
     // Whether the name holds a forbidden word, spaces and letter case aside, also in its
     // compatibility form (full-width letters as ASCII).
     Q_INVOKABLE bool checkNG(const QString &name) const;
+
+    void classBegin() override {}
+    // The screen opens with the stored profile.
+    void componentComplete() override { GetUserSetting(); }
 
 signals:
     void edited();

@@ -58,6 +58,12 @@ private slots:
         QCOMPARE(profile.getRest(4), 0);
         QCOMPARE(profile.getRest(0), 0);
         QCOMPARE(profile.getRest(7), 0);
+
+        // A profile screen opens with them.
+        const std::unique_ptr<QObject> screen = t.create("ProfileDataManager {}");
+        QVERIFY(screen);
+        QCOMPARE(screen->property("temp_name").toString(), QStringLiteral("ゆう"));
+        QCOMPARE(screen->property("temp_birthday").toString(), QStringLiteral("4月1日"));
     }
 
     void forbiddenWords_data()
