@@ -1,5 +1,6 @@
 #include "StartedApp.h"
 
+#include "../net/NetTestSupport.h"
 #include "Chara.h"
 #include "ErrorPopUpManager.h"
 #include "LocalServer.h"
@@ -12,8 +13,6 @@
 #include "devices/WindowScreenMetrics.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QTest>
 
 StartedApp::StartedApp(const LocalServer &server, QSize windowSize)
     : m_devices(m_dir.path())
@@ -40,6 +39,7 @@ StartedApp::StartedApp(const LocalServer &server, QSize windowSize)
     m_clock = clock.get();
     m_launcher = std::make_unique<AppLauncher>(options, std::move(clock), std::move(devices));
     m_clock->attach(&m_launcher->engine().frames());
+    m_clock->attach(&m_animations);
     QObject::connect(&m_launcher->engine().scenes(), &Scenes::sceneLoaded,
                      [this](const QString &name) { m_scenes.append(name); });
     if (!m_launcher->start())
@@ -58,30 +58,25 @@ bool StartedApp::reachTalk()
     if (!pumpUntil([this] { return talk() != nullptr; }))
         return false;
     LumoTalkController *controller = talk();
-    return pumpUntil([controller] {
+    // The catalogue, its stamps and the link come from the server; the opening fade then runs
+    // its course on the app's clock.
+    const auto served = [controller] {
         return Chara::HasInstance() && Chara::Instance()->isSetData()
                && controller->stampFrame()->rowCount() == Chara::Instance()->Items.stamp.size()
-               && SocketIOManager::Instance()->socket->connected()
-               && !ErrorPopUpManager::Instance()->loading()->isActive();
-    });
+               && SocketIOManager::Instance()->socket->connected();
+    };
+    return pumpUntil(served)
+           && advanceUntil([&served] { return served() && !ErrorPopUpManager::Instance()->loading()->isActive(); });
 }
 
 bool StartedApp::pumpUntil(const std::function<bool()> &done, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    qint64 accounted = 0;
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QTest::qWait(5);
-        const qint64 frames = (timer.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
-        if (frames > 0) {
-            m_clock->advanceFrames(int(frames));
-            accounted += frames * 1000 / ManualClock::kFramesPerSecond;
-        }
-    }
-    return true;
+    return ::pumpUntil(*m_clock, done, timeoutMs);
+}
+
+bool StartedApp::advanceUntil(const std::function<bool()> &done, double maxSeconds)
+{
+    return ::advanceUntil(*m_clock, done, maxSeconds);
 }
 
 void StartedApp::advance(double seconds)

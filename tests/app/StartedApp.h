@@ -2,6 +2,7 @@
 
 #include "AppLauncher.h"
 #include "FakeDevices.h"
+#include "ManualAnimationDriver.h"
 #include "ManualClock.h"
 
 #include <QImage>
@@ -29,9 +30,13 @@ public:
     // and no loading cover.
     bool reachTalk();
 
-    // Runs the event loop with the app's clock following real time, until done or the timeout.
+    // Lets the server's answers and pushes come in with the app's clock still, a frame after each
+    // burst of events, until done or the timeout.
     bool pumpUntil(const std::function<bool()> &done, int timeoutMs = 15000);
-    // Moves the app's clock quickly (animations, splash), letting events run in between.
+    // Moves the app's clock frame by frame until done or maxSeconds: for what the app times
+    // itself (animations, fades, timed steps).
+    bool advanceUntil(const std::function<bool()> &done, double maxSeconds = 5.0);
+    // Moves the app's clock (animations, splash), letting events run in between.
     void advance(double seconds);
 
     QQuickWindow *window() const { return m_launcher->window(); }
@@ -58,6 +63,8 @@ public:
 private:
     QTemporaryDir m_dir;
     FakeDevices m_devices;
+    // Installed before the window and kept until it is gone: its animations run on the app's clock.
+    ManualAnimationDriver m_animations;
     ManualClock *m_clock = nullptr;
     std::unique_ptr<AppLauncher> m_launcher;
     QStringList m_scenes;

@@ -2,6 +2,7 @@
 // manual clock; a returning user goes from the splash to the talk against the local server.
 #include "AppLauncher.h"
 #include "DataManager.h"
+#include "DatabaseHelper.h"
 #include "ErrorPopUpManager.h"
 #include "FakeDevices.h"
 #include "LocalServer.h"
@@ -10,6 +11,7 @@
 #include "Me.h"
 #include "RequestHelper.h"
 #include "Scenes.h"
+#include "SocketIOManager.h"
 #include "StartedApp.h"
 #include "TalkBubbleModel.h"
 #include "TestEngine.h"
@@ -69,6 +71,15 @@ private:
                 changed += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
             }
         return double(changed) / (area.width() * area.height());
+    }
+
+    // Whether the chat log holds the line.
+    static bool isStored(const QString &line)
+    {
+        for (const ResultRow &row : SocketIOManager::Instance()->DatabaseHelper->findByCharaId(1))
+            if (row.text("chat_log") == line)
+                return true;
+        return false;
     }
 
     // The visible Images of the talk list whose source is the bubble picture of the given kind.
@@ -156,12 +167,16 @@ private slots:
         QCOMPARE(DataManager::Instance(), state.data());
 
         server.admin("POST", QStringLiteral("/chat/send"), QJsonObject{{QStringLiteral("value"), QStringLiteral("[stamp:1],[image:101]")}});
-        QVERIFY(app.pumpUntil([&] {
-            return picturesOf(app, BubbleTemplate::LumoraStamp).size() == 1 && picturesOf(app, BubbleTemplate::LumoraImage).size() == 1
-                   && app.imagesLoading() == 0;
-        }));
+        // The reply is in once its lines are stored; the talk shows them a second apart on its
+        // own clock, and then its pictures load.
+        QVERIFY(app.pumpUntil([] { return isStored(QStringLiteral("[image:101]")); }));
+        const auto bothShown = [&app] {
+            return picturesOf(app, BubbleTemplate::LumoraStamp).size() == 1 && picturesOf(app, BubbleTemplate::LumoraImage).size() == 1;
+        };
+        QVERIFY(app.advanceUntil(bothShown));
+        QVERIFY(app.pumpUntil([&] { return bothShown() && app.imagesLoading() == 0; }));
         // The list settles at its newest rows.
-        app.pumpUntil([] { return false; }, 500);
+        app.advance(0.5);
         const QImage shot = app.grab();
         StartedApp::saveArtifact(shot, QStringLiteral("app-talk-pictures.png"));
 

@@ -59,8 +59,8 @@ private:
 
     QAccessibleInterface *screen() const { return QAccessible::queryAccessibleInterface(app->window()); }
     QAccessibleInterface *find(QAccessible::Role role, const QString &name) const { return findShown(screen(), role, name); }
-    // Lets the screen's animations and the link run for a moment.
-    void settle(int ms = 400) { app->pumpUntil([] { return false; }, ms); }
+    // Lets the screen's animations run on the app's clock for a moment.
+    void settle(double seconds = 0.4) { app->advance(seconds); }
     CallPanelController &call() const { return *app->talk()->callPanel(); }
     // The call button's colour a little left of its centre, clear of the handset.
     QColor callButtonColour() const
@@ -161,14 +161,14 @@ private slots:
         QVERIFY(dialog);
         QVERIFY(namesOf(dialog, QAccessible::StaticText).join(QString()).contains(QStringLiteral("おともだちとシェア")));
         QVERIFY(press(findShown(dialog, QAccessible::Button, QStringLiteral("とじる"))));
-        QVERIFY(app->pumpUntil([&] { return !app->talk()->oneButtonPopUp()->isActive(); }));
+        QVERIFY(app->advanceUntil([&] { return !app->talk()->oneButtonPopUp()->isActive(); }));
 
         if (!app->talk()->isMenuOpen())
             QVERIFY(press(find(QAccessible::Button, QStringLiteral("メニュー"))));
         settle();
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("メニューをとじる"))));
         QVERIFY(!app->talk()->isMenuOpen());
-        QVERIFY(app->pumpUntil([&] { return !find(QAccessible::PopupMenu, QStringLiteral("メニュー")); }));
+        QVERIFY(app->advanceUntil([&] { return !find(QAccessible::PopupMenu, QStringLiteral("メニュー")); }));
     }
 
     // The picture viewer shows its picture and closes through its button.
@@ -179,7 +179,7 @@ private slots:
         settle();
         QVERIFY(find(QAccessible::Graphic, QStringLiteral("写真")));
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("とじる"))));
-        QVERIFY(app->pumpUntil([&] { return !app->talk()->imageView()->isActive(); }));
+        QVERIFY(app->advanceUntil([&] { return !app->talk()->imageView()->isActive(); }));
         QVERIFY(!find(QAccessible::Graphic, QStringLiteral("写真")));
     }
 
@@ -188,14 +188,23 @@ private slots:
     // button's action closes the panel two seconds later.
     void liveCallRingsAndATapTakesIt()
     {
+        DatabaseHelper &log = *SocketIOManager::Instance()->DatabaseHelper;
+        const auto callsStored = [&log] {
+            int calls = 0;
+            for (const ResultRow &stored : log.findByCharaId(1))
+                calls += stored.text("chat_log") == QStringLiteral("[telephone:0]");
+            return calls;
+        };
+        const int callsBefore = callsStored();
         server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
-        QVERIFY(app->pumpUntil([&] { return call().isCalling(); }));
+        // The call is in once it is stored; the talk then paces it on its own clock.
+        QVERIFY(app->pumpUntil([&] { return callsStored() > callsBefore; }));
+        QVERIFY(app->advanceUntil([&] { return call().isCalling(); }));
         // Replies to the earlier lines may still come in around it.
         const int row = app->talk()->recallMessage();
         const MassegeInput &bubble = app->talk()->bubbles()->at(row);
         QCOMPARE(bubble.kind, BubbleTemplate::LumoraCall);
         QCOMPARE(bubble.MessageText, QStringLiteral("不在着信"));
-        DatabaseHelper &log = *SocketIOManager::Instance()->DatabaseHelper;
         const auto storedLine = [&log, id = bubble.idMissCall] {
             for (const ResultRow &stored : log.findByCharaId(1))
                 if (stored.integer("chat_log_id") == id)
@@ -205,7 +214,7 @@ private slots:
         QCOMPARE(storedLine(), QStringLiteral("[telephone:0]"));
 
         // The card has dropped in over the talk with the green button.
-        settle(700);
+        settle(0.7);
         QVERIFY(find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
         QCOMPARE(app->item("CallPanel")->opacity(), 1.0);
         StartedApp::saveArtifact(app->grab(), QStringLiteral("call-ringing.png"));
@@ -218,14 +227,14 @@ private slots:
         const QString length = TalkMarkup::lengthText(AppMedia::load(AppMedia::defaultFolder()).CallClip.value(0).length);
         QCOMPARE(app->talk()->bubbles()->at(row).MessageText, length);
         QCOMPARE(storedLine(), QStringLiteral("[receivedcall:0]"));
-        QVERIFY(app->pumpUntil([&] { return call().state() == CallPanelController::CallState::InCall; }));
-        settle(300);
+        QVERIFY(app->advanceUntil([&] { return call().state() == CallPanelController::CallState::InCall; }));
+        settle(0.3);
         StartedApp::saveArtifact(app->grab(), QStringLiteral("call-talking.png"));
         QVERIFY2(near(callButtonColour(), QColor("#FF7A93")), qPrintable(callButtonColour().name()));
 
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("電話を切る"))));
         QCOMPARE(call().state(), CallPanelController::CallState::Ending);
-        QVERIFY(app->pumpUntil([&] { return !call().callPanel()->isActive(); }, 5000));
+        QVERIFY(app->advanceUntil([&] { return !call().callPanel()->isActive(); }));
         settle();
         QVERIFY(!find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
         QVERIFY(shownText(app->item("TalkContent"), QStringLiteral("通話時間 ") + length));

@@ -2,7 +2,6 @@
 // executable starts it: the local server stops and starts inside the test. A line typed
 // meanwhile waits for the link and shows when the server's echo brings it, and the talk tells
 // the user that the link is down for as long as that lasts.
-#include "../net/NetTestSupport.h"
 #include "ChatLinkWatch.h"
 #include "LocalServer.h"
 #include "LumoTalkController.h"
@@ -58,7 +57,7 @@ private slots:
         QVERIFY(!note->isVisible());
 
         server.stop();
-        QVERIFY(pumpUntil(app.clock(), [&] { return !link->connected(); }));
+        QVERIFY(app.pumpUntil([&] { return !link->connected(); }));
         const QString line = QStringLiteral("tadaima");
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centreOf(app.item("MessageInput")));
         for (char c : line.toLatin1())
@@ -85,10 +84,10 @@ private slots:
         for (int round = 0; round < 5 && !link->connected(); ++round) {
             const int failed = failedAttempts;
             app.advance(SocketIOClient::Settings{}.reconnectDelayMax);
-            QVERIFY(pumpUntil(app.clock(), [&] { return link->connected() || failedAttempts > failed; }));
+            QVERIFY(app.pumpUntil([&] { return link->connected() || failedAttempts > failed; }));
         }
         QVERIFY(link->connected());
-        QVERIFY(pumpUntil(app.clock(), [&] { return shownLines(*talk, line) == 1; }));
+        QVERIFY(app.pumpUntil([&] { return shownLines(*talk, line) == 1; }));
         QVERIFY(!note->isVisible());
 
         // It went out once and is stored once.

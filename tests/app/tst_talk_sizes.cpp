@@ -50,11 +50,11 @@ private:
         QTest::mousePress(app.window(), Qt::LeftButton, {}, start);
         for (int step = 1; step <= 12; ++step) {
             QTest::mouseMove(app.window(), start - QPoint(0, dy * step / 12), 16);
-            app.pumpUntil([] { return false; }, 16);
+            app.advance(1.0 / ManualClock::kFramesPerSecond);
         }
         QTest::mouseRelease(app.window(), Qt::LeftButton, {}, start - QPoint(0, dy), 16);
         const QPointer<QQuickItem> watched(list);
-        app.pumpUntil([watched] { return !watched || !watched->property("moving").toBool(); }, 3000);
+        app.advanceUntil([watched] { return !watched || !watched->property("moving").toBool(); }, 3);
     }
 
 private slots:
@@ -91,7 +91,7 @@ private slots:
         // The menu: each entry, top to bottom, is brought fully into the sheet by a finger.
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centreOf(app.item("MenuOpenButton")));
         QVERIFY(app.talk()->isMenuOpen());
-        app.pumpUntil([] { return false; }, 400);
+        app.advance(0.4);
         StartedApp::saveArtifact(app.grab(), QStringLiteral("sizes-menu-%1.png").arg(tag));
         const QPointer<QQuickItem> list = app.item("menuEntries");
         QVERIFY(list);
@@ -112,12 +112,12 @@ private slots:
         }
         StartedApp::saveArtifact(app.grab(), QStringLiteral("sizes-menu-end-%1.png").arg(tag));
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, QPoint(12, size.height() / 2));
-        QVERIFY(app.pumpUntil([&] { return !app.talk()->menuPanelActive(); }));
+        QVERIFY(app.advanceUntil([&] { return !app.talk()->menuPanelActive(); }));
 
         // The stamp picker: its first stamp is whole inside the picker and on screen.
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centreOf(app.item("stampButton")));
         QVERIFY(app.talk()->isStampOpen());
-        app.pumpUntil([] { return false; }, 400);
+        app.advance(0.4);
         StartedApp::saveArtifact(app.grab(), QStringLiteral("sizes-picker-%1.png").arg(tag));
         QQuickItem *grid = app.item("stampGrid");
         QVERIFY(grid);

@@ -67,13 +67,13 @@ TestEngine::~TestEngine()
     m_qml.reset();
 }
 
-bool TestEngine::advanceUntil(const std::function<bool()> &done, double maxSeconds)
+bool advanceUntil(ManualClock &clock, const std::function<bool()> &done, double maxSeconds)
 {
-    const qint64 last = m_clock->frames() + qint64(maxSeconds * ManualClock::kFramesPerSecond);
+    const qint64 last = clock.frames() + qint64(maxSeconds * ManualClock::kFramesPerSecond);
     while (!done()) {
-        if (m_clock->frames() >= last)
+        if (clock.frames() >= last)
             return false;
-        m_clock->advanceFrames(1);
+        clock.advanceFrames(1);
     }
     return true;
 }

@@ -19,6 +19,10 @@ class AppServices;
 // binding that breaks or a picture that does not load is a fault a user sees.
 void failOnQmlWarnings();
 
+// Moves the clock a frame at a time until done holds or maxSeconds have passed; whether it
+// holds. For what the app's own timing brings about (animations, routines), not the network.
+bool advanceUntil(ManualClock &clock, const std::function<bool()> &done, double maxSeconds = 5.0);
+
 // A fresh engine layer for one test: a manual clock that runs the frames and the QML animations
 // as it moves, fake devices, an empty data folder, and an offscreen window whose content item
 // holds the scenes.
@@ -60,9 +64,11 @@ public:
 
     // Moves the clock forward and runs the frames in between.
     void advance(double seconds) { m_clock->advance(seconds); }
-    // Moves the clock a frame at a time until done holds or maxSeconds have passed; whether it
-    // holds. For what the app's own timing brings about (animations, routines), not the network.
-    bool advanceUntil(const std::function<bool()> &done, double maxSeconds = 5.0);
+    // advanceUntil on this engine's clock.
+    bool advanceUntil(const std::function<bool()> &done, double maxSeconds = 5.0)
+    {
+        return ::advanceUntil(*m_clock, done, maxSeconds);
+    }
 
 private:
     QTemporaryDir m_dir;
