@@ -17,6 +17,8 @@
 
 #include <QJsonArray>
 
+#include <atomic>
+
 using Fields = QList<QPair<QString, QString>>;
 
 namespace {
@@ -61,6 +63,32 @@ const QList<Post> &postTable()
     };
     return all;
 }
+
+// Counts the log lines that contain a text for as long as it lives; every line still goes on to
+// the handler before it (the test log's).
+class LogWatch
+{
+public:
+    explicit LogWatch(const QString &text)
+    {
+        s_text = text;
+        s_seen = 0;
+        s_previous = qInstallMessageHandler(&LogWatch::take);
+    }
+    ~LogWatch() { qInstallMessageHandler(s_previous); }
+    int seen() const { return s_seen; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_seen += message.contains(s_text);
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QString s_text;
+    static inline std::atomic<int> s_seen = 0;
+};
 
 Fields pairsOf(const QJsonValue &value)
 {
@@ -133,7 +161,7 @@ private:
         return answer;
     }
     // Runs one callback-reporting operation; -1 when no callback came.
-    int outcome(const std::function<void(TUserAPI::CallBackUserUpdate)> &operation, int waitMs = 8000)
+    int outcome(const std::function<void(TUserAPI::CallBackUserUpdate)> &operation)
     {
         int result = -1;
         int calls = 0;
@@ -141,7 +169,7 @@ private:
             result = isSuccess ? 1 : 0;
             ++calls;
         });
-        pumpUntil(*t, [&] { return calls > 0; }, waitMs);
+        pumpUntil(*t, [&] { return calls > 0; }, 8000);
         pumpFor(*t, 50);
         return calls > 1 ? -2 : result;
     }
@@ -216,7 +244,8 @@ private slots:
     {
         newRun(serverHost(), "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
         Me *me = startMe();
-        pumpFor(*t, 300);
+        // Frames pass on the app's clock, each a chance for the registration to go out too early.
+        t->advance(0.3);
         QCOMPARE(me->getUserId(), QString());
         const auto layer = t->create("Item { RequestHelper {} }");
         QVERIFY(registered());
@@ -245,8 +274,10 @@ private slots:
         NodeProcess peer;
         answerEverythingWith(peer, R"({"message":"","error":false,"data":{"user":[)" + record + "]}}");
         DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("this-device"));
+        // The answer has been read once the identity has changed or the app has said it kept it.
+        const LogWatch kept(QStringLiteral("the identity is kept"));
         Me *me = startMe();
-        pumpUntil(*t, [&] { return me->getUuId() != QStringLiteral("this-device"); }, 1500);
+        QVERIFY(pumpUntil(*t, [&] { return me->getUuId() != QStringLiteral("this-device") || kept.seen() > 0; }));
         QCOMPARE(me->getUuId(), uuid);
         QCOMPARE(me->getUserId(), userId);
         QCOMPARE(Preferences(t->engine().preferences().filePath()).getString(QStringLiteral("uuid")), uuid);
@@ -282,8 +313,8 @@ private slots:
         server.admin("POST", QStringLiteral("/maintenance"), QJsonObject{{QStringLiteral("seconds"), 0}});
         DataSave::SaveDataWithTypeString(QStringLiteral("deviceToken"), QStringLiteral("tok-1"));
         Me *me = startMe();
+        // The registration's answer is the one that tells of the maintenance.
         QVERIFY(pumpUntil(*t, [] { return AppConfig::isMaintance(); }));
-        pumpFor(*t, 300);
         QCOMPARE(me->getUserId(), QString());
         QVERIFY(!DataSave::HasKey(QStringLiteral("userId")));
         QVERIFY(t->devices().pushService->subscribed.isEmpty());
@@ -349,9 +380,16 @@ private slots:
     {
         Me *me = startMe();
         QVERIFY(registered());
+        // A post before the closing leaves a link open for the next one to go out on at once.
+        QCOMPARE(outcome([&](auto done) { account()->UserUpdateFood(QStringLiteral("カレー"), done); }), 1);
         server.admin("POST", QStringLiteral("/maintenance"), QJsonObject{{QStringLiteral("seconds"), 0}});
-        QCOMPARE(outcome([&](auto done) { account()->UserUpdateFood(QStringLiteral("うどん"), done); }, 1500), -1);
-        QCOMPARE(me->getFood(), QString());
+        int announced = 0;
+        account()->UserUpdateFood(QStringLiteral("うどん"), [&announced](bool) { ++announced; });
+        // A record post sent after it is served as usual and calls back; by then the profile
+        // post's answer has been read.
+        QCOMPARE(outcome([&](auto done) { account()->TutoFinish(QStringLiteral("1"), QStringLiteral("4"), done); }), 1);
+        QCOMPARE(announced, 0);
+        QCOMPARE(me->getFood(), QStringLiteral("カレー"));
     }
 
     void failedTransferCallsBackFalse()
