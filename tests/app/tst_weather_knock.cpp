@@ -10,6 +10,7 @@
 #include "SocketIOManager.h"
 #include "StartedApp.h"
 #include "TalkBubbleModel.h"
+#include "WeatherCache.h"
 
 #include <QTest>
 
@@ -57,8 +58,11 @@ private slots:
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
         QVERIFY(!knock->clickable());
 
-        // Through the location, the forecast and the lines, a second apart.
-        QVERIFY(app.pumpUntil([talk, before] { return talk->bubbles()->rowCount() >= before + 3; }, 20000));
+        // The location's fix comes on the app's clock and the forecast is asked; the server's
+        // forecast brings the window, and the lines follow a second apart.
+        QVERIFY(app.advanceUntil([asked = WeatherCache::requestedAt()] { return WeatherCache::requestedAt() != asked; }));
+        QVERIFY(app.pumpUntil([talk, before] { return talk->bubbles()->rowCount() >= before + 1; }));
+        QVERIFY(app.advanceUntil([talk, before] { return talk->bubbles()->rowCount() >= before + 3; }));
         const int windowRow = rowOf(*talk, BubbleTemplate::LumoraWindow);
         const int cardRow = rowOf(*talk, BubbleTemplate::LumoraWeather);
         QCOMPARE(windowRow, before);
@@ -76,7 +80,7 @@ private slots:
                     icon = image;
             return icon != nullptr;
         }));
-        QVERIFY(app.pumpUntil([] { return false; }, 300) || true);
+        app.advance(0.3);
         const QImage shot = app.grab();
         const QImage drawn = shot.copy(app.pixelRect(icon));
         StartedApp::saveArtifact(shot, QStringLiteral("weather-knock.png"));
@@ -89,7 +93,7 @@ private slots:
         QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
 
         // Each posted line is in the message log, in order.
-        QVERIFY(app.pumpUntil([knock] { return knock->clickable(); }));
+        QVERIFY(app.advanceUntil([knock] { return knock->clickable(); }));
         QStringList stored;
         for (const ResultRow &row : SocketIOManager::Instance()->DatabaseHelper->findByCharaId(1).reversed())
             stored.append(row.text("chat_log"));
