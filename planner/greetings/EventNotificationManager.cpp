@@ -133,8 +133,8 @@ void EventNotificationManager::initRandomNotif(const QDateTime &start)
 void EventNotificationManager::SendBirthDayNotif()
 {
     sendNotif(BIR_ID, stored(Key(BIR_ID)));
-    // A wait for the earlier birthday follows the new one.
-    if (m_birthdayLoop.isRunning()) {
+    // While the talk runs, the new birthday is waited for in place of any earlier one.
+    if (isWaiting()) {
         m_birthdayLoop.stop();
         m_birthdayLoop = Engine::instance()->frames().start(birthdayLoop(), this);
     }
@@ -235,10 +235,8 @@ void EventNotificationManager::startWaiting()
             store(birthdayKey, birthday);
         DataSave::SaveDataWithTypeInt(kBirthdaySeeded, 1);
     }
-    if (DataSave::HasKey(birthdayKey)) {
+    if (DataSave::HasKey(birthdayKey))
         m_birthdayLoop = frames.start(birthdayLoop(), this);
-        m_loops.append(m_birthdayLoop);
-    }
     m_loops.append(frames.start(randomLoop(), this));
 }
 

@@ -106,6 +106,7 @@ private:
 
     QPointer<LumoTalkController> m_talk;
     QRandomGenerator *m_random;
+    // The annual and random waits; the birthday's is apart, as a new birthday replaces it.
     QList<RoutineHandle> m_loops;
     RoutineHandle m_birthdayLoop;
     int m_delay = 0;

@@ -175,6 +175,20 @@ private slots:
         QCOMPARE(g.prefs().getString(QStringLiteral("event_notif_8")), QStringLiteral("2028-06-01 00:00:00"));
     }
 
+    void aFirstBirthdaySavedWhileTheTalkRunsIsWaitedFor()
+    {
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 6, 1), QTime(9, 0))));
+        Greetings g(t);
+        g.start();
+        g.setBirthday(QStringLiteral("6月3日"));
+        g.manager.SendBirthDayNotif();
+        g.advanceTo(QDateTime(QDate(2027, 6, 3), QTime(0, 1)));
+        QCOMPARE(g.posted().filter(QStringLiteral("おたんじょう日")),
+                 QStringList{QStringLiteral("00:00 ゆうさんおたんじょう日おめでとう☆")});
+        QCOMPARE(momentsOf(shownUntil(g.notifications(), t.clock().localNow()), 8),
+                 QList<QDateTime>{QDateTime(QDate(2027, 6, 3), QTime(0, 0))});
+    }
+
     void aBirthdayTakenOutIsNotGreeted()
     {
         TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 6, 1), QTime(9, 0))));
