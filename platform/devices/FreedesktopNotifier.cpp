@@ -49,24 +49,31 @@ void FreedesktopNotifier::show(int id, const NotificationContent &content)
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << kAppName << m_shown.value(id, 0u) << QString() << content.title << content.text << actionsFor(content)
          << hintsFor(content) << -1;
+    m_awaiting.insert(id, false);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id, content](QDBusPendingCallWatcher *w) {
         w->deleteLater();
+        const bool closed = m_awaiting.take(id);
         const QDBusPendingReply<uint> reply = *w;
         if (reply.isError()) {
             logOnly(id, content, reply.error().message());
             return;
         }
         m_shown.insert(id, reply.value());
-        emit shown(id, true);
+        if (closed)
+            close(id);
     });
 }
 
 void FreedesktopNotifier::close(int id)
 {
     const auto it = m_shown.constFind(id);
-    if (it == m_shown.constEnd())
+    if (it == m_shown.constEnd()) {
+        // Still on its way: it goes once the service has it.
+        if (m_awaiting.contains(id))
+            m_awaiting[id] = true;
         return;
+    }
     m_bus.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"))
                     << it.value());
     m_shown.erase(it);
@@ -75,5 +82,4 @@ void FreedesktopNotifier::close(int id)
 void FreedesktopNotifier::logOnly(int id, const NotificationContent &content, const QString &why)
 {
     qInfo().noquote() << QStringLiteral("notification %1 (%2): %3 %4").arg(id).arg(why, content.title, content.text);
-    emit shown(id, false);
 }

@@ -18,14 +18,12 @@ public:
     void show(int id, const NotificationContent &content);
     void close(int id);
 
-signals:
-    // The notification went out: to the service (true) or only to the log (false).
-    void shown(int id, bool onDesktop);
-
 private:
     void logOnly(int id, const NotificationContent &content, const QString &why);
 
     QDBusConnection m_bus;
     // Our id to the service's id of what it shows.
     QHash<int, uint> m_shown;
+    // Ids whose showing the service has not answered yet, to whether they were closed meanwhile.
+    QHash<int, bool> m_awaiting;
 };

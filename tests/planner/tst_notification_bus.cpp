@@ -130,6 +130,20 @@ private slots:
         notifications.cancel(75);
         QTRY_COMPARE(m_server.closed, QList<uint>{101u});
     }
+
+    void cancelledWhileOnItsWayItIsClosedStill()
+    {
+        TestEngine t(options());
+        LocalNotifications &notifications = t.engine().localNotifications();
+        NotificationContent content;
+        content.title = QStringLiteral("予定");
+        notifications.scheduleOnce(260, 1000, content);
+        // Shown at the second; cancelled before the service can have answered.
+        t.advance(1);
+        notifications.cancel(260);
+        QTRY_COMPARE(m_server.shown.size(), 1);
+        QTRY_COMPARE(m_server.closed, QList<uint>{101u});
+    }
 };
 
 QTEST_MAIN(NotificationBusTest)
