@@ -7,6 +7,7 @@
 #include "DataSave.h"
 #include "DirectFormPost.h"
 #include "LocalServer.h"
+#include "LogWatch.h"
 #include "Me.h"
 #include "Preferences.h"
 #include "TUserAPI.h"
@@ -16,8 +17,6 @@
 #include <QNetworkReply>
 
 #include <QJsonArray>
-
-#include <atomic>
 
 using Fields = QList<QPair<QString, QString>>;
 
@@ -63,32 +62,6 @@ const QList<Post> &postTable()
     };
     return all;
 }
-
-// Counts the log lines that contain a text for as long as it lives; every line still goes on to
-// the handler before it (the test log's).
-class LogWatch
-{
-public:
-    explicit LogWatch(const QString &text)
-    {
-        s_text = text;
-        s_seen = 0;
-        s_previous = qInstallMessageHandler(&LogWatch::take);
-    }
-    ~LogWatch() { qInstallMessageHandler(s_previous); }
-    int seen() const { return s_seen; }
-
-private:
-    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        s_seen += message.contains(s_text);
-        if (s_previous)
-            s_previous(type, context, message);
-    }
-    static inline QtMessageHandler s_previous = nullptr;
-    static inline QString s_text;
-    static inline std::atomic<int> s_seen = 0;
-};
 
 Fields pairsOf(const QJsonValue &value)
 {

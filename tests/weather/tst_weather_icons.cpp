@@ -2,6 +2,7 @@
 // from there when they are pictures, fetched again when missing or broken, and handed to the
 // weather cards on screen once the set is complete.
 #include "WeatherFixture.h"
+#include "LogWatch.h"
 #include "WeatherIconCache.h"
 
 #include <QDir>
@@ -128,7 +129,13 @@ private slots:
         answerIcons({icon("rain", "weather/rain.png", contentLink("rain")),
                      icon("cloudy", "weather/cloudy.png", server.serverRoot() + "content/weather/none.png")});
         WeatherFixture f(server);
-        QVERIFY(!f.open());
+        const LogWatch failed(QStringLiteral("did not arrive"));
+        QVERIFY(f.open(false));
+        // Both downloads are over once the one icon has come and the other has failed.
+        const QString rain = WeatherIconCache::cachePath(f.t.dataFolder(), QStringLiteral("weather/rain.png"));
+        QVERIFY(f.pumpUntil([&] { return failed.seen() > 0 && QImageReader(rain).format() == "png"; }));
+        QCOMPARE(f.pool->WeatherIcons.icons().size(), 2);
+        QVERIFY(!f.pool->WeatherIcons.isComplete());
         QVERIFY(f.pool->WeatherSpriteSearch("rain").isEmpty());
     }
 
