@@ -4,6 +4,7 @@
 #include "DataSave.h"
 #include "DateText.h"
 #include "Engine.h"
+#include "Lifecycle.h"
 #include "Scenes.h"
 
 DataManager::DataManager(QObject *parent)
@@ -24,6 +25,11 @@ void DataManager::componentComplete()
         getWeatherTime = DateText::parse(DataSave::GetDataWithTypeString(QStringLiteral("get_weather_time")));
     if (DataSave::HasKey(QStringLiteral("TextAPIWeather")))
         TextAPIWeather = DataSave::GetDataWithTypeString(QStringLiteral("TextAPIWeather"));
+    DisableSoundNotification();
+    Lifecycle &lifecycle = Engine::instance()->lifecycle();
+    connect(&lifecycle, &Lifecycle::focusChanged, this, &DataManager::focusChanged);
+    connect(&lifecycle, &Lifecycle::background, this, [this] { isPaused = true; });
+    connect(&lifecycle, &Lifecycle::foreground, this, [this] { isPaused = false; });
 }
 
 void DataManager::getWeatherError()

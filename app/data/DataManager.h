@@ -2,6 +2,8 @@
 
 #include "LongLived.h"
 #include "Maintance.h"
+#include "Routine.h"
+#include "StatusAppAPI.h"
 #include "TSchedule.h"
 
 #include <QDateTime>
@@ -41,6 +43,8 @@ public:
     bool isCheckUpdate = false;
     QString timeNow;
     bool isPaused = false;
+    // The texts of the last status answer.
+    StatusAppAPI status;
     bool isRecallMe = false;
 
     TSchedule scheduleDetails;
@@ -63,6 +67,14 @@ public:
     static QDateTime GetDateTimeUTC();
     // Forgets the cached forecast, here and in the preferences.
     void getWeatherError();
+    // Start or restart a countdown to the pending maintenance or update.
+    void StartMaintance();
+    void StartUpdate();
+    // Stop a countdown: nothing counted, not running.
+    void MaintanceOff();
+    void UpdateOff();
+    // Stops the sounds that a notification started.
+    static void DisableSoundNotification();
     // Replaces the current scene by the named one.
     Q_INVOKABLE static void LoadScene(const QString &name);
     // The name of the active scene.
@@ -70,4 +82,26 @@ public:
 
     void classBegin() override {}
     void componentComplete() override;
+
+private:
+    enum class Kind { Maintenance, Update };
+
+    void start(Kind kind);
+    void stop(Kind kind);
+    Routine countdown(Kind kind);
+    // The count reached its target: the flag, the popup, and the update after a maintenance.
+    void reached(Kind kind);
+    void focusChanged(bool hasFocus);
+    // On return the target follows the clock; a start already passed opens the popup at once.
+    void correctFromClock(Kind kind);
+    static void openPopup(Kind kind);
+
+    bool pending(Kind kind) const;
+    QString os(Kind kind) const;
+    QDateTime begin(Kind kind) const;
+    double &target(Kind kind);
+    double &counted(Kind kind);
+    bool &running(Kind kind);
+
+    RoutineHandle m_countdowns[2];
 };

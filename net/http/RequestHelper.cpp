@@ -8,6 +8,7 @@
 #include "Engine.h"
 #include "FormFields.h"
 #include "Scenes.h"
+#include "StatusAppAPI.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ void RequestHelper::componentComplete()
 {
     if (!wake(this))
         return;
-    GET_Request_Status(AppConfig::url(AppConfig::API_STATUS_APP), [this](bool isDone) { emit statusAnswered(isDone); });
+    StatusAppAPI::GetStatusApp(*this);
 }
 
 QNetworkRequest RequestHelper::apiRequest(const QString &url, const QByteArray &contentType) const
