@@ -23,5 +23,6 @@ void AppServices::registerScenes(Engine &engine)
     };
     scene("Splash", "qrc:/Lumora/app/Splash.qml");
     scene("Title", "qrc:/Lumora/app/Title.qml");
+    scene("Tutorial", "qrc:/Lumora/app/Tutorial.qml");
     scene("MainTalk", "qrc:/Lumora/talk/MainTalk.qml");
 }

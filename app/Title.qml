@@ -1,18 +1,36 @@
 import QtQuick
 import Lumora
 
-// The title screen; the start decision arrives with the start-up flow.
+// The title screen: the start decision, and for a first start the choice between a new profile
+// and a restore.
 Rectangle {
-    color: Theme.background
+    id: root
+    color: title.backgroundState === 0 ? Theme.background : Theme.cream
+    Behavior on color { ColorAnimation { duration: 300 } }
 
     ErrorPopUpManager {}
     CorvelSoundEffectPlayer {}
-    ReturningUserEntry {}
+
+    TitleController {
+        id: title
+        objectName: "title"
+    }
 
     Column {
-        anchors.centerIn: parent
+        id: heading
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: title.backgroundState === 0 ? parent.height * 0.22 : parent.height * 0.06
         spacing: 16
+        opacity: title.profileShown ? 0 : 1
+        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 150; height: 150
+            source: "qrc:/Lumora/app/images/splash-mark.svg"
+            sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+            Accessible.ignored: true
+        }
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "ルモーラ"
@@ -33,5 +51,77 @@ Rectangle {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
         }
+    }
+
+    // The first-start popup: it slides aside once a path is chosen.
+    Rectangle {
+        id: firstStart
+        objectName: "firstStartPopup"
+        visible: title.firstStartShown
+        width: Math.min(parent.width - 48, 340)
+        height: choices.implicitHeight + 48
+        x: title.slide ? -width - 24 : (parent.width - width) / 2
+        y: parent.height * 0.56
+        radius: Theme.radius + 6
+        color: Theme.white
+        border.color: Theme.accentSoft
+        border.width: 2
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "はじめに"
+        Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+        Column {
+            id: choices
+            anchors.centerIn: parent
+            width: parent.width - 48
+            spacing: 14
+
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: "はじめてのかたは「はじめる」、機種変更したかたは「データを引き継ぐ」を選んでね。"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody
+            }
+            LumoButton {
+                objectName: "newProfileButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                text: "はじめる"
+                enabled: !title.slide
+                onClicked: title.MoveToUserSetting()
+            }
+            LumoButton {
+                objectName: "restoreButton"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: parent.width
+                filled: false
+                text: "データを引き継ぐ"
+                enabled: !title.slide
+                onClicked: title.MoveToRestore()
+            }
+        }
+    }
+
+    // The new profile, then the tutorial.
+    Loader {
+        objectName: "profileSetting"
+        anchors.fill: parent
+        active: title.profileShown
+        source: "qrc:/Lumora/account/profile/NewProfile.qml"
+        onLoaded: item.tutorialChosen.connect(title.MoveToTalkFirst)
+    }
+
+    // The restore arrives with the backup; until then the choice says so and leads back.
+    PopupWindow {
+        objectName: "restorePopup"
+        controller: title.RestorePopup
+        message: "データの引き継ぎは、まだ準備中です。"
+        primaryText: "もどる"
+        onPrimary: title.BackToStart()
     }
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class BirthdayPickerController;
+class NewProfileController;
+class ProfileDataManager;
+
+// The profile's birthday chooser: shows the pending birthday on the wheels (1月1日 when there
+// is none) and makes the chosen day the pending birthday.
+class DayChooserController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(BirthdayPickerController *picker MEMBER m_picker)
+    Q_PROPERTY(ProfileDataManager *dataManager MEMBER m_data)
+    Q_PROPERTY(NewProfileController *controller MEMBER m_controller)
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE void setView();
+    Q_INVOKABLE void Save();
+    Q_INVOKABLE void Cancel();
+
+    // Month and day of a birthday text "4月1日"; false when it is not one.
+    static bool readBirthday(const QString &text, int &month, int &day);
+
+private:
+    QPointer<BirthdayPickerController> m_picker;
+    QPointer<ProfileDataManager> m_data;
+    QPointer<NewProfileController> m_controller;
+};
