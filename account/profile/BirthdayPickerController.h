@@ -7,6 +7,8 @@
 class DaySpinner;
 class MonthSpinner;
 
+Q_MOC_INCLUDE("SpinnerKinds.h")
+
 // The birthday's two wheels, month and day.
 class BirthdayPickerController : public QObject
 {

@@ -8,6 +8,10 @@ class BirthdayPickerController;
 class NewProfileController;
 class ProfileDataManager;
 
+Q_MOC_INCLUDE("BirthdayPickerController.h")
+Q_MOC_INCLUDE("NewProfileController.h")
+Q_MOC_INCLUDE("ProfileDataManager.h")
+
 // The profile's birthday chooser: shows the pending birthday on the wheels (1月1日 when there
 // is none) and makes the chosen day the pending birthday.
 class DayChooserController : public QObject

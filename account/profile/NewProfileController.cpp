@@ -4,6 +4,7 @@
 #include "DayChooserController.h"
 #include "DebugLog.h"
 #include "NewUserSettingController.h"
+#include "ProfileDataManager.h"
 #include "RestChooserController.h"
 
 NewProfileController::NewProfileController(QObject *parent)

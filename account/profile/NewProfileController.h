@@ -7,6 +7,10 @@
 class DayChooserController;
 class NewUserSettingController;
 
+Q_MOC_INCLUDE("DayChooserController.h")
+Q_MOC_INCLUDE("NewUserSettingController.h")
+Q_MOC_INCLUDE("RestChooserController.h")
+
 // The first-run profile's page stack under its header: the profile page, the rest-day page and
 // the birthday chooser over the profile page, then the tutorial offer.
 class NewProfileController : public QObject

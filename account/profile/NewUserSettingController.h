@@ -7,6 +7,9 @@
 class NewProfileController;
 class ProfileDataManager;
 
+Q_MOC_INCLUDE("NewProfileController.h")
+Q_MOC_INCLUDE("ProfileDataManager.h")
+
 // The first-run profile page: the nickname, the birthday and the rest days, saved together once
 // all three are given. A nickname that is one of the forbidden words is refused.
 class NewUserSettingController : public QObject

@@ -8,6 +8,8 @@
 
 class ProfileDataManager;
 
+Q_MOC_INCLUDE("ProfileDataManager.h")
+
 // The profile's rest days: seven toggles, Sunday to Saturday, copied to the pending rest days
 // on every change.
 class RestChooserController : public QObject

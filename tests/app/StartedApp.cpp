@@ -14,12 +14,12 @@
 
 #include <QDir>
 
-StartedApp::StartedApp(const LocalServer &server, QSize windowSize)
+StartedApp::StartedApp(const LocalServer &server, QSize windowSize, User user)
     : m_devices(m_dir.path())
 {
     failOnQmlWarnings();
     // What a returning user's data folder holds: the stage past the first start and a name.
-    {
+    if (user == User::Returning) {
         Preferences prefs(QDir(m_dir.path()).filePath(QStringLiteral("prefs.json")));
         prefs.setInt(QStringLiteral("isFirstTime"), 1);
         prefs.setString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
@@ -97,6 +97,28 @@ QQuickItem *StartedApp::item(const char *objectName) const
 {
     QObject *root = m_launcher->engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
     return root ? root->findChild<QQuickItem *>(QLatin1String(objectName)) : nullptr;
+}
+
+QQuickItem *StartedApp::find(const QString &objectName) const
+{
+    QList<QQuickItem *> pending{window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (item->objectName() == objectName)
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+bool StartedApp::tap(QQuickItem *item)
+{
+    if (!item || !item->isVisible())
+        return false;
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, centre);
+    advance(0.05);
+    return true;
 }
 
 QList<QQuickItem *> StartedApp::images(QQuickItem *under) const

@@ -17,13 +17,14 @@ class LocalServer;
 class LumoTalkController;
 
 // The app started the way its executable starts it (AppLauncher, the composition root, the
-// long-lived services made by its scenes once) for a user who has talked before, against a local
-// server, in a window of the given size. Device services are the test fakes, except the screen,
+// long-lived services made by its scenes once) against a local server, in a window of the given
+// size, for a user who has talked before or for a fresh install. Device services are the test fakes, except the screen,
 // which is the window as on the desktop.
 class StartedApp
 {
 public:
-    StartedApp(const LocalServer &server, QSize windowSize = QSize(390, 844));
+    enum class User { Returning, New };
+    StartedApp(const LocalServer &server, QSize windowSize = QSize(390, 844), User user = User::Returning);
     ~StartedApp();
 
     // Splash, title, then the talk; true once the talk has its catalogue, its stamps, its link
@@ -48,6 +49,12 @@ public:
     LumoTalkController *talk() const;
     // The talk scene's item by object name.
     QQuickItem *item(const char *objectName) const;
+    // The item by object name anywhere in the window.
+    QQuickItem *find(const QString &objectName) const;
+    // A tap on the middle of the item, the way a finger gives it.
+    bool tap(QQuickItem *item);
+    // The data folder.
+    QString dataFolder() const { return m_dir.path(); }
 
     // Every Image of the window (or under the item), visible or not.
     QList<QQuickItem *> images(QQuickItem *under = nullptr) const;

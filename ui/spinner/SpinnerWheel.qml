@@ -71,13 +71,21 @@ Item {
             Accessible.ignored: true
         }
 
+        // At rest the centred row sits on the marker.
+        function rest() {
+            if (moving)
+                return
+            currentIndex = wheel.spinner.currentTime_value
+            positionViewAtIndex(currentIndex, ListView.Center)
+        }
+        Component.onCompleted: rest()
+        onVisibleChanged: rest()
+        onHeightChanged: rest()
+
         Connections {
             target: wheel.spinner
             // After each move the rows are relabelled around the resting row.
-            function onOffsetChanged() {
-                if (!list.moving && list.currentIndex !== wheel.spinner.currentTime_value)
-                    list.currentIndex = wheel.spinner.currentTime_value
-            }
+            function onOffsetChanged() { list.rest() }
             function onStopRequested() { list.cancelFlick() }
         }
     }

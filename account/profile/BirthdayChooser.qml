@@ -1,0 +1,86 @@
+import QtQuick
+import Lumora
+
+// The birthday chooser over the profile page: a month wheel and a day wheel.
+Rectangle {
+    id: root
+    required property DayChooserController chooser
+    required property MonthSpinner months
+    required property DaySpinner days
+    color: "#66000000"
+    MouseArea { anchors.fill: parent }
+
+    Rectangle {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, 340)
+        height: content.implicitHeight + 40
+        radius: Theme.radius + 6
+        color: Theme.white
+        border.color: Theme.accentSoft
+        border.width: 2
+        Accessible.role: Accessible.Dialog
+        Accessible.name: "誕生日をえらぶ"
+
+        Column {
+            id: content
+            anchors.centerIn: parent
+            spacing: 16
+
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "誕生日"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                color: Theme.accent
+                font.family: Theme.fontFamily
+                font.pixelSize: 19
+                font.bold: true
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 6
+                SpinnerWheel {
+                    objectName: "monthWheel"
+                    spinner: root.months
+                    name: "月"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "月"
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    Accessible.ignored: true
+                }
+                SpinnerWheel {
+                    objectName: "dayWheel"
+                    spinner: root.days
+                    name: "日"
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "日"
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                    Accessible.ignored: true
+                }
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 12
+                LumoButton {
+                    objectName: "birthdayCancel"
+                    filled: false
+                    text: "キャンセル"
+                    onClicked: root.chooser.Cancel()
+                }
+                LumoButton {
+                    objectName: "birthdaySave"
+                    text: "決定"
+                    onClicked: root.chooser.Save()
+                }
+            }
+        }
+    }
+}

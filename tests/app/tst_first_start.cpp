@@ -1,0 +1,168 @@
+// A fresh install as a new user goes through it, on the real window and scenes against the local
+// server: splash, title, the first-start popup, the profile (nickname, birthday, rest days), the
+// tutorial pages, then the talk with her first greeting and her first call; what the data folder
+// holds afterwards.
+#include "CallPanelController.h"
+#include "LocalServer.h"
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "StartedApp.h"
+#include "TalkBubbleModel.h"
+#include "TitleController.h"
+#include "TutorialController.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QTest>
+
+class TestFirstStart : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+
+    static bool talkShows(StartedApp &app, const QString &text)
+    {
+        LumoTalkController *talk = app.talk();
+        if (!talk)
+            return false;
+        for (int row = 0; row < talk->bubbles()->rowCount(); ++row)
+            if (talk->bubbles()->at(row).InputMessage == text)
+                return true;
+        return false;
+    }
+
+    // A finger drawn across the item from one point to another in a few moves.
+    static void swipe(StartedApp &app, QQuickItem *item, QPointF from, QPointF to)
+    {
+        const QPoint start = item->mapToScene(from).toPoint(), end = item->mapToScene(to).toPoint();
+        QTest::mousePress(app.window(), Qt::LeftButton, {}, start);
+        for (int step = 1; step <= 6; ++step)
+            QTest::mouseMove(app.window(), start + (end - start) * step / 6);
+        QTest::mouseRelease(app.window(), Qt::LeftButton, {}, end);
+        app.advance(0.4);
+    }
+
+    QQuickItem *shown(StartedApp &app, const char *name)
+    {
+        QQuickItem *item = nullptr;
+        app.pumpUntil([&] {
+            item = app.find(QLatin1String(name));
+            return item && item->isVisible() && item->opacity() > 0.99;
+        }, 5000);
+        return item;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+
+    void newUserReachesTheTalk()
+    {
+        StartedApp app(server, QSize(390, 844), StartedApp::User::New);
+        QVERIFY(app.window());
+
+        // The splash plays, then the title asks a new user how to begin.
+        app.advance(3.5);
+        QQuickItem *newProfile = shown(app, "newProfileButton");
+        QVERIFY(newProfile);
+        QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title")}));
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-title.png"));
+        QVERIFY(app.tap(newProfile));
+        app.advance(0.4);
+
+        // The profile: nothing can be saved before all three are given.
+        QQuickItem *save = shown(app, "save");
+        QVERIFY(save);
+        QVERIFY(!save->isEnabled());
+        QQuickItem *name = app.find(QStringLiteral("username"));
+        QVERIFY(app.tap(name));
+        for (const QChar letter : QStringLiteral("みき")) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+            QCoreApplication::sendEvent(app.window(), &press);
+            QCoreApplication::sendEvent(app.window(), &release);
+        }
+        QTest::keyClick(app.window(), Qt::Key_Return);
+        QVERIFY(!save->isEnabled());
+
+        // The birthday on the wheels: a month on, then to the 29th, which February has.
+        QVERIFY(app.tap(app.find(QStringLiteral("birthday"))));
+        QQuickItem *month = shown(app, "monthWheel");
+        QQuickItem *day = app.find(QStringLiteral("dayWheel"));
+        QVERIFY(month && day);
+        QVERIFY(app.tap(month->findChild<QQuickItem *>(QStringLiteral("Up"))));
+        for (int step = 0; step < 28; ++step)
+            QVERIFY(app.tap(day->findChild<QQuickItem *>(QStringLiteral("Up"))));
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-birthday.png"));
+        // Each wheel shows its value on its marker.
+        for (QQuickItem *wheel : {month, day}) {
+            auto *list = wheel->findChild<QQuickItem *>(QStringLiteral("Viewport"));
+            auto *marker = wheel->findChild<QQuickItem *>(QStringLiteral("center"));
+            auto *row = list->property("currentItem").value<QQuickItem *>();
+            QVERIFY(row);
+            QCOMPARE(row->mapToScene({}).y(), marker->mapToScene({}).y());
+            QCOMPARE(row->property("text").toString(), wheel == month ? QStringLiteral("2") : QStringLiteral("29"));
+        }
+        QVERIFY(app.tap(app.find(QStringLiteral("birthdaySave"))));
+        QQuickItem *birthday = app.find(QStringLiteral("birthday"));
+        QVERIFY(app.pumpUntil([&] { return birthday->property("value").toString() == QStringLiteral("2月29日"); }, 3000));
+        QVERIFY(!save->isEnabled());
+
+        // The rest days on their own page under the header's title.
+        QVERIFY(app.tap(app.find(QStringLiteral("restday"))));
+        QQuickItem *title = app.find(QStringLiteral("Header_"))->findChild<QQuickItem *>(QStringLiteral("Title"));
+        QVERIFY(title);
+        QVERIFY(app.pumpUntil([&] { return title->property("text").toString() == QStringLiteral("休日設定"); }, 3000));
+        QVERIFY(app.tap(shown(app, "restToggle0")));
+        QVERIFY(app.tap(app.find(QStringLiteral("restToggle6"))));
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-rest-days.png"));
+        QVERIFY(app.tap(app.find(QStringLiteral("LeftButton"))));
+        QVERIFY(app.pumpUntil([&] { return title->property("text").toString() == QStringLiteral("プロフィール"); }, 3000));
+        QCOMPARE(app.find(QStringLiteral("restday"))->property("value").toString(), QStringLiteral("週末"));
+        QVERIFY(app.pumpUntil([&] { return save->isEnabled() && save->isVisible() && save->mapToScene({}).x() >= 24; }, 3000));
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-profile.png"));
+        QVERIFY(app.tap(save));
+
+        // The offer of the tutorial, then its pages: one page per swipe.
+        QVERIFY(app.tap(shown(app, "tutorialOfferButton")));
+        QVERIFY(app.pumpUntil([&] { return app.scenesSeen().contains(QStringLiteral("Tutorial")); }, 3000));
+        QQuickItem *swipeArea = shown(app, "swipeArea");
+        QVERIFY(swipeArea);
+        auto *tutorial = app.window()->findChild<TutorialController *>(QStringLiteral("tutorial"));
+        QVERIFY(tutorial);
+        for (int page = 1; page <= tutorial->max_state; ++page) {
+            swipe(app, swipeArea, QPointF(swipeArea->width() - 30, 300), QPointF(30, 310));
+            QCOMPARE(tutorial->state(), page);
+            StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-tutorial-%1.png").arg(page));
+        }
+        QVERIFY(tutorial->max_state >= 4);
+        QVERIFY(app.tap(shown(app, "tutorialStart")));
+
+        // The talk: her first greeting with the nickname, then her first call.
+        QVERIFY(app.pumpUntil([&] { return app.talk() != nullptr; }, 5000));
+        QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"), QStringLiteral("Tutorial"), QStringLiteral("MainTalk")}));
+        QVERIFY(app.pumpUntil([&] { return talkShows(app, QStringLiteral("はじめまして♪ピルナだよ～")); }));
+        QVERIFY(app.pumpUntil([&] { return talkShows(app, QStringLiteral("今日から毎日みきさんとおはなしできるなんて嬉しいな☆")); }));
+        QVERIFY(app.pumpUntil([&] { return app.talk()->callPanel()->isCalling(); }));
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-talk.png"));
+
+        // The data folder: the profile as given, and the first start behind her.
+        const QString prefsFile = QDir(app.dataFolder()).filePath(QStringLiteral("prefs.json"));
+        QVERIFY(app.pumpUntil([&] {
+            Preferences stored(prefsFile);
+            return stored.getInt(QStringLiteral("isFirstTime")) == 1;
+        }));
+        Preferences stored(prefsFile);
+        QCOMPARE(stored.getString(QStringLiteral("user_name")), QStringLiteral("みき"));
+        QCOMPARE(stored.getString(QStringLiteral("user_birthday")), QStringLiteral("2月29日"));
+        QList<int> restDays;
+        for (int d = 0; d < 7; ++d)
+            restDays.append(stored.getInt(QStringLiteral("date%1").arg(d)));
+        QCOMPARE(restDays, (QList<int>{1, 0, 0, 0, 0, 0, 1}));
+    }
+};
+
+QTEST_MAIN(TestFirstStart)
+#include "tst_first_start.moc"
