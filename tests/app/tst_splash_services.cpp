@@ -1,5 +1,5 @@
-// The splash brings the long-lived services: the status request runs while it plays, and the
-// popups watch the network from its first frame.
+// The splash brings the long-lived services: the status request runs while it plays, the popups
+// watch the network from its first frame, and the title acts on what the first answer said.
 #include "../net/NetTestSupport.h"
 #include "AppConfig.h"
 #include "CorvelBgmPlayer.h"
@@ -12,6 +12,7 @@
 #include "Me.h"
 #include "RequestHelper.h"
 #include "Scenes.h"
+#include "TitleController.h"
 
 #include <QPointer>
 
@@ -57,6 +58,16 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(ErrorPopUpManager::Instance(), manager.data());
         QVERIFY(CorvelSoundEffectPlayer::HasInstance() && RequestHelper::HasInstance() && Me::HasInstance());
+
+        // The title acts on the flag the first answer set: the maintenance popup, and neither the
+        // talk nor the first-start choice.
+        t.advance(0.5);
+        QVERIFY(manager->maintance()->isActive());
+        QCOMPARE(scenes.activeSceneName(), QStringLiteral("Title"));
+        auto *title = scenes.sceneRoot(QStringLiteral("Title"))->findChild<TitleController *>();
+        QVERIFY(title);
+        QVERIFY(!title->firstStartShown());
+        QVERIFY(!scenes.isLoaded(QStringLiteral("MainTalk")));
     }
 };
 
