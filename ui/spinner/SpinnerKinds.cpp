@@ -36,61 +36,36 @@ QString DateSpinner::label(int row) const
     return QStringLiteral("%1月%2日").arg(date.month()).arg(date.day());
 }
 
-void HourSpinner::setValue(int hour)
+RingSpinner::RingSpinner(int modulus, int rows, int digits, int shownFrom, QObject *parent)
+    : CommonSpinner(parent), m_modulus(modulus), m_rows(rows), m_digits(digits), m_shownFrom(shownFrom)
 {
-    hour = wrap(hour, 24);
-    if (hour == m_value)
+}
+
+void RingSpinner::setValue(int value)
+{
+    value = wrap(value, m_modulus);
+    if (value == m_value)
         return;
-    m_value = hour;
+    m_value = value;
     relabel();
     emit valueChanged();
 }
 
-QString HourSpinner::label(int row) const
+QString RingSpinner::label(int row) const
 {
-    return QString::number(wrap(row + m_value - restingRow(), 24));
-}
-
-void MinuteSpinner::setValue(int minute)
-{
-    minute = wrap(minute, 60);
-    if (minute == m_value)
-        return;
-    m_value = minute;
-    relabel();
-    emit valueChanged();
-}
-
-QString MinuteSpinner::label(int row) const
-{
-    return QStringLiteral("%1").arg(wrap(row + m_value - restingRow(), 60), 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(wrap(row + m_value - restingRow(), m_modulus) + m_shownFrom, m_digits, 10, QLatin1Char('0'));
 }
 
 MonthSpinner::MonthSpinner(QObject *parent)
-    : CommonSpinner(parent)
+    : RingSpinner(12, 25, 1, 1, parent)
 {
     connect(this, &CommonSpinner::valueChanged, this, &MonthSpinner::tellDays);
-}
-
-void MonthSpinner::setValue(int month)
-{
-    month = wrap(month, 12);
-    if (month == m_value)
-        return;
-    m_value = month;
-    relabel();
-    emit valueChanged();
-}
-
-QString MonthSpinner::label(int row) const
-{
-    return QString::number(wrap(row + m_value - restingRow(), 12) + 1);
 }
 
 void MonthSpinner::tellDays()
 {
     if (m_days)
-        m_days->UpdateDay(m_value + 1, m_days->GetValueStart());
+        m_days->UpdateDay(GetValueTime() + 1, m_days->GetValueStart());
 }
 
 void DaySpinner::UpdateDay(int month, int day)

@@ -26,44 +26,49 @@ private:
     QDate m_value;
 };
 
-// An hour 0 to 23.
-class HourSpinner : public CommonSpinner
+// A number on a ring, 0 to modulus - 1: the rows read it (plus shownFrom) with at least the
+// given digits.
+class RingSpinner : public CommonSpinner
 {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("a kind of wheel")
+    // The chosen number.
     Q_PROPERTY(int value READ GetValueTime WRITE setValue NOTIFY valueChanged)
 public:
-    using CommonSpinner::CommonSpinner;
     Q_INVOKABLE int GetValueTime() const { return m_value; }
-    void setValue(int hour);
+    void setValue(int value);
 
 protected:
-    int rows() const override { return 49; }
+    RingSpinner(int modulus, int rows, int digits, int shownFrom, QObject *parent);
+    int rows() const override { return m_rows; }
     QString label(int row) const override;
-    void takeValue(int steps) override { m_value = wrap(m_value + steps, 24); }
+    void takeValue(int steps) override { m_value = wrap(m_value + steps, m_modulus); }
 
 private:
+    const int m_modulus;
+    const int m_rows;
+    const int m_digits;
+    const int m_shownFrom;
     int m_value = 0;
 };
 
-// A minute 0 to 59, two digits.
-class MinuteSpinner : public CommonSpinner
+// An hour 0 to 23.
+class HourSpinner : public RingSpinner
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int value READ GetValueTime WRITE setValue NOTIFY valueChanged)
 public:
-    using CommonSpinner::CommonSpinner;
-    Q_INVOKABLE int GetValueTime() const { return m_value; }
-    void setValue(int minute);
+    explicit HourSpinner(QObject *parent = nullptr) : RingSpinner(24, 49, 1, 0, parent) {}
+};
 
-protected:
-    int rows() const override { return 121; }
-    QString label(int row) const override;
-    void takeValue(int steps) override { m_value = wrap(m_value + steps, 60); }
-
-private:
-    int m_value = 0;
+// A minute 0 to 59, two digits.
+class MinuteSpinner : public RingSpinner
+{
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    explicit MinuteSpinner(QObject *parent = nullptr) : RingSpinner(60, 121, 2, 0, parent) {}
 };
 
 // A day of its month, index 0 = the 1st; the months are those of a leap year, so February
@@ -94,27 +99,19 @@ private:
     int m_value = 0;
 };
 
-// A month, index 0 to 11; each change tells its day wheel the new month.
-class MonthSpinner : public CommonSpinner
+// A month, index 0 to 11, read 1 to 12; each change tells its day wheel the new month.
+class MonthSpinner : public RingSpinner
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int value READ GetValueStart WRITE setValue NOTIFY valueChanged)
     // The day wheel that follows this month.
     Q_PROPERTY(DaySpinner *daySpinner MEMBER m_days)
 public:
     explicit MonthSpinner(QObject *parent = nullptr);
-    Q_INVOKABLE int GetValueStart() const { return m_value; }
-    void setValue(int month);
-
-protected:
-    int rows() const override { return 25; }
-    QString label(int row) const override;
-    void takeValue(int steps) override { m_value = wrap(m_value + steps, 12); }
+    Q_INVOKABLE int GetValueStart() const { return GetValueTime(); }
 
 private:
     void tellDays();
 
-    int m_value = 0;
     QPointer<DaySpinner> m_days;
 };
