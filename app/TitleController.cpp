@@ -6,6 +6,7 @@
 #include "FrameLoop.h"
 #include "Preferences.h"
 #include "Scenes.h"
+#include "devices/LocationService.h"
 #include "devices/Reachability.h"
 
 TitleController::TitleController(QObject *parent)
@@ -37,8 +38,8 @@ Routine TitleController::checkWhenShown()
 void TitleController::CheckStart()
 {
     set(m_errorPopupShown, true);
-    // The location permission: the weather's location service asks for it when it comes; until
-    // then the desktop counts it as granted, and the answer is never awaited here anyway.
+    // The weather asks for a position later; the permission is asked now, without waiting.
+    Engine::instance()->location().requestPermission();
     ErrorPopUpManager *popups = ErrorPopUpManager::HasInstance() ? ErrorPopUpManager::Instance() : nullptr;
     if (AppConfig::isMaintance()) {
         if (popups)

@@ -97,6 +97,9 @@ private slots:
         for (const QList<QVariant> &call : loaded)
             scenes.append(call.at(0).toString());
         QCOMPARE(scenes.contains(QStringLiteral("MainTalk")), toTalk);
+        // The location permission is asked first, whatever follows (again by the title that the
+        // update popup loads anew).
+        QVERIFY(t.devices().location->permissionRequests >= 1);
         if (!toTalk) {
             QCOMPARE(t.engine().scenes().activeSceneName(), QStringLiteral("Title"));
             QCOMPARE(title->firstStartShown(), firstStartPopup);
