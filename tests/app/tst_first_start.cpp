@@ -45,13 +45,24 @@ private:
         app.advance(0.4);
     }
 
+    // Lets the server's answers in and moves the app's clock by turns, until done or about the
+    // given seconds of the app's time.
+    static bool eventually(StartedApp &app, const std::function<bool()> &done, double seconds = 10)
+    {
+        for (double moved = 0; moved < seconds; moved += 0.25) {
+            if (app.pumpUntil(done, 50) || app.advanceUntil(done, 0.25))
+                return true;
+        }
+        return done();
+    }
+
     QQuickItem *shown(StartedApp &app, const char *name)
     {
         QQuickItem *item = nullptr;
-        app.pumpUntil([&] {
+        app.advanceUntil([&] {
             item = app.find(QLatin1String(name));
             return item && item->isVisible() && item->opacity() > 0.99;
-        }, 5000);
+        }, 3);
         return item;
     }
 
@@ -107,27 +118,27 @@ private slots:
         }
         QVERIFY(app.tap(app.find(QStringLiteral("birthdaySave"))));
         QQuickItem *birthday = app.find(QStringLiteral("birthday"));
-        QVERIFY(app.pumpUntil([&] { return birthday->property("value").toString() == QStringLiteral("2月29日"); }, 3000));
+        QVERIFY(app.advanceUntil([&] { return birthday->property("value").toString() == QStringLiteral("2月29日"); }, 1));
         QVERIFY(!save->isEnabled());
 
         // The rest days on their own page under the header's title.
         QVERIFY(app.tap(app.find(QStringLiteral("restday"))));
         QQuickItem *title = app.find(QStringLiteral("Header_"))->findChild<QQuickItem *>(QStringLiteral("Title"));
         QVERIFY(title);
-        QVERIFY(app.pumpUntil([&] { return title->property("text").toString() == QStringLiteral("休日設定"); }, 3000));
+        QVERIFY(app.advanceUntil([&] { return title->property("text").toString() == QStringLiteral("休日設定"); }, 1));
         QVERIFY(app.tap(shown(app, "restToggle0")));
         QVERIFY(app.tap(app.find(QStringLiteral("restToggle6"))));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-rest-days.png"));
         QVERIFY(app.tap(app.find(QStringLiteral("LeftButton"))));
-        QVERIFY(app.pumpUntil([&] { return title->property("text").toString() == QStringLiteral("プロフィール"); }, 3000));
+        QVERIFY(app.advanceUntil([&] { return title->property("text").toString() == QStringLiteral("プロフィール"); }, 1));
         QCOMPARE(app.find(QStringLiteral("restday"))->property("value").toString(), QStringLiteral("週末"));
-        QVERIFY(app.pumpUntil([&] { return save->isEnabled() && save->isVisible() && save->mapToScene({}).x() >= 24; }, 3000));
+        QVERIFY(app.advanceUntil([&] { return save->isEnabled() && save->isVisible() && save->mapToScene({}).x() >= 24; }, 1));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-profile.png"));
         QVERIFY(app.tap(save));
 
         // The offer of the tutorial, then its pages: one page per swipe.
         QVERIFY(app.tap(shown(app, "tutorialOfferButton")));
-        QVERIFY(app.pumpUntil([&] { return app.scenesSeen().contains(QStringLiteral("Tutorial")); }, 3000));
+        QVERIFY(app.advanceUntil([&] { return app.scenesSeen().contains(QStringLiteral("Tutorial")); }, 1));
         QQuickItem *swipeArea = shown(app, "swipeArea");
         QVERIFY(swipeArea);
         auto *tutorial = app.window()->findChild<TutorialController *>(QStringLiteral("tutorial"));
@@ -141,16 +152,16 @@ private slots:
         QVERIFY(app.tap(shown(app, "tutorialStart")));
 
         // The talk: her first greeting with the nickname, then her first call.
-        QVERIFY(app.pumpUntil([&] { return app.talk() != nullptr; }, 5000));
+        QVERIFY(app.advanceUntil([&] { return app.talk() != nullptr; }, 1));
         QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"), QStringLiteral("Tutorial"), QStringLiteral("MainTalk")}));
-        QVERIFY(app.pumpUntil([&] { return talkShows(app, QStringLiteral("はじめまして♪ピルナだよ～")); }));
-        QVERIFY(app.pumpUntil([&] { return talkShows(app, QStringLiteral("今日から毎日みきさんとおはなしできるなんて嬉しいな☆")); }));
-        QVERIFY(app.pumpUntil([&] { return app.talk()->callPanel()->isCalling(); }));
+        QVERIFY(eventually(app, [&] { return talkShows(app, QStringLiteral("はじめまして♪ピルナだよ～")); }));
+        QVERIFY(eventually(app, [&] { return talkShows(app, QStringLiteral("今日から毎日みきさんとおはなしできるなんて嬉しいな☆")); }));
+        QVERIFY(eventually(app, [&] { return app.talk()->callPanel()->isCalling(); }));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-talk.png"));
 
         // The data folder: the profile as given, and the first start behind her.
         const QString prefsFile = QDir(app.dataFolder()).filePath(QStringLiteral("prefs.json"));
-        QVERIFY(app.pumpUntil([&] {
+        QVERIFY(eventually(app, [&] {
             Preferences stored(prefsFile);
             return stored.getInt(QStringLiteral("isFirstTime")) == 1;
         }));
