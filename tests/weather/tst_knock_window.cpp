@@ -235,7 +235,8 @@ private slots:
         WeatherCache::markRequested(QDateTime(QDate(2026, 4, 1), QTime(6, 0)));
         f.knockTwice();
         QVERIFY(f.pumpUntil([] { return WeatherCache::cached() != kRainyForecast; }));
-        f.pumpFor(1.5);
+        // The answer is in; what follows runs on the app's clock.
+        f.t.advance(1.5);
         QCOMPARE(ErrorPopUpManager::Instance()->weather()->isActive(), weatherPopup);
         QVERIFY(!ErrorPopUpManager::Instance()->location()->isActive());
         QVERIFY(f.stored().isEmpty());
@@ -243,7 +244,7 @@ private slots:
         QCOMPARE(WeatherCache::cached().isEmpty(), cacheCleared);
         QCOMPARE(DataSave::GetDataWithTypeString("TextAPIWeather").isEmpty(), cacheCleared);
         // The window takes knocks again; the next one asks again.
-        f.pumpFor(2.5);
+        f.t.advance(2.5);
         QVERIFY(f.knock->clickable());
     }
 };
