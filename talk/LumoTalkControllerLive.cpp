@@ -157,13 +157,13 @@ void LumoTalkController::receiveAlarm(const QString &message)
 
 int LumoTalkController::MessageAddRemind(const TSchedule &schedule)
 {
-    const QString time = DateText::format(schedule.getNotifyTime(), DateText::kTalk);
-    MessageAddStart(false, TalkPlaceholders::userName() + kSan + QStringLiteral("、イベントの時間だよ～♪"), time, false, 0);
-
     MassegeInput card;
     card.kind = BubbleTemplate::LumoraRemind;
     card.InputSchedule = schedule;
     card.UpdateRemindData(Engine::instance()->clock().localNow());
+    // The card's time is the lines' time; reading a date is dear, so it is read once.
+    const QString time = card.TimeText;
+    MessageAddStart(false, TalkPlaceholders::userName() + kSan + QStringLiteral("、イベントの時間だよ～♪"), time, false, 0);
     const int row = addBubble(card);
 
     const QString seals = scheduleString(schedule.event_seal);

@@ -127,6 +127,8 @@ QObject *loadTalk(TestEngine &t, QElapsedTimer &clock, std::unique_ptr<QObject> 
         DatabaseHelper db;
         fillLog(db, kLines);
     }
+    // The setup's own settings are written now, not in the open's first pass.
+    t.engine().preferences().save();
     t.window().show();
     clock.start();
     t.engine().scenes().load(QStringLiteral("MainTalk"));
