@@ -245,6 +245,7 @@ private:
     void deliverRemind(const TSchedule &schedule);
     Routine playVoiceLater(QUrl clip);
     Routine downloadRemotePicture(int row, QUrl address);
+    Routine trimOldLines();
     // False while a navigation is under way; otherwise starts one.
     bool beginNavigation();
     Routine openSceneLater();

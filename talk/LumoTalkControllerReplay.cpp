@@ -117,17 +117,27 @@ void LumoTalkController::InitSetNode()
     if (DatabaseHelper *log = m_services.log) {
         // The views take the whole replay in one insert.
         m_bubbles->holdInserts(true);
-        DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1) ? 1 : 0));
         const ResultTable rows = log->findByCharaId(1).reversed();
         DebugLog::Show(QStringLiteral("DB get all ") + QString::number(rows.size()));
         for (const ResultRow &row : rows)
             MessageAddStart(row.integer("is_me") > 0, row.text("chat_log"), row.text("reply_time"), false,
                             row.integer("chat_log_id"));
         m_bubbles->holdInserts(false);
+        Engine::instance()->frames().start(trimOldLines(), this);
     }
     if (m_services.pictures && m_services.pictures->weatherIconsReady())
         UpdateWeatherMessageData();
     setFlag(m_eventManager, true);
+}
+
+// The log keeps the newest 200 lines; the replay reads no more than those, so the delete, which
+// waits on the disk, comes after the replayed lines are drawn: one frame draws them, the next trims.
+Routine LumoTalkController::trimOldLines()
+{
+    co_await nextFrame();
+    co_await nextFrame();
+    if (DatabaseHelper *log = m_services.log)
+        DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1) ? 1 : 0));
 }
 
 void LumoTalkController::UpdateAllMessageData()

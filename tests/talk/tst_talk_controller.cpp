@@ -290,6 +290,23 @@ private slots:
             QCOMPARE(talk.bubble(row).hidden, row < 6);
     }
 
+    // The open replays the newest 200 lines at once; the log is trimmed to them once they are drawn.
+    void replayTrimsTheLogAfterItsLinesAreDrawn()
+    {
+        TestEngine t;
+        Talk talk(t);
+        for (int i = 0; i < 205; ++i)
+            talk.log.InsertDB(1, QString::number(i), QStringLiteral("10:00"), 0);
+        const auto stored = [&talk] { return talk.log.countUnreadByCharaId(1).first().integer("count"); };
+        talk.controller.InitSetNode();
+        QCOMPARE(talk.controller.bubbles()->rowCount(), 200);
+        QCOMPARE(talk.bubble(0).MessageText, QStringLiteral("5"));
+        QCOMPARE(stored(), 205);
+        t.clock().advanceFrames(2);
+        QCOMPARE(stored(), 200);
+        QCOMPARE(talk.log.findByCharaId(1).reversed().first().text("chat_log"), QStringLiteral("5"));
+    }
+
     void sendMultipleFillsTheNameAndStoresCallsAsTelephone()
     {
         TestEngine t;
