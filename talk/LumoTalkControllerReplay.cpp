@@ -131,11 +131,10 @@ void LumoTalkController::InitSetNode()
 }
 
 // The log keeps the newest 200 lines; the replay reads no more than those, so the delete, which
-// waits on the disk, comes after the replayed lines are drawn: one frame draws them, the next trims.
+// waits on the disk, comes a moment after the open, once the replayed lines are drawn.
 Routine LumoTalkController::trimOldLines()
 {
-    co_await nextFrame();
-    co_await nextFrame();
+    co_await wait(0.5);
     if (DatabaseHelper *log = m_services.log)
         DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1) ? 1 : 0));
 }

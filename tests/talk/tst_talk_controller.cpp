@@ -302,7 +302,7 @@ private slots:
         QCOMPARE(talk.controller.bubbles()->rowCount(), 200);
         QCOMPARE(talk.bubble(0).MessageText, QStringLiteral("5"));
         QCOMPARE(stored(), 205);
-        t.clock().advanceFrames(2);
+        t.advance(0.6);
         QCOMPARE(stored(), 200);
         QCOMPARE(talk.log.findByCharaId(1).reversed().first().text("chat_log"), QStringLiteral("5"));
     }
