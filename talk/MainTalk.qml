@@ -289,48 +289,52 @@ Rectangle {
                 visible: height > 0
                 color: "#F7FFFFFF"
                 Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
-                GridView {
-                    id: stampGrid
-                    objectName: "stampGrid"
+                // The stamps are made when the picker opens: most visits never open it.
+                Loader {
                     anchors.fill: parent
                     anchors.margins: 8
-                    // At least four to a row, and as many more as it takes for one whole stamp to
-                    // fit the picker's height on a wide, low screen.
-                    cellWidth: width / Math.max(4, Math.ceil(width / Math.max(1, height)))
-                    cellHeight: cellWidth
-                    model: talk.stampFrame
-                    Accessible.role: Accessible.List
-                    Accessible.name: "スタンプ"
-                    delegate: Item {
-                        required property int stampId
-                        required property url picture
-                        required property string title
-                        width: stampGrid.cellWidth
-                        height: stampGrid.cellHeight
-                        Accessible.role: Accessible.Button
-                        Accessible.name: title
-                        Accessible.onPressAction: talk.SendStamp(stampId)
-                        Rectangle {
-                            anchors.fill: parent
-                            anchors.margins: 4
-                            radius: 14
-                            color: stampTouch.pressed ? Theme.backgroundDeep : "transparent"
-                            Image {
+                    active: talk.isStampOpen || stampPanel.visible
+                    sourceComponent: GridView {
+                        id: stampGrid
+                        objectName: "stampGrid"
+                        // At least four to a row, and as many more as it takes for one whole stamp to
+                        // fit the picker's height on a wide, low screen.
+                        cellWidth: width / Math.max(4, Math.ceil(width / Math.max(1, height)))
+                        cellHeight: cellWidth
+                        model: talk.stampFrame
+                        Accessible.role: Accessible.List
+                        Accessible.name: "スタンプ"
+                        delegate: Item {
+                            required property int stampId
+                            required property url picture
+                            required property string title
+                            width: stampGrid.cellWidth
+                            height: stampGrid.cellHeight
+                            Accessible.role: Accessible.Button
+                            Accessible.name: title
+                            Accessible.onPressAction: talk.SendStamp(stampId)
+                            Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 4
-                                source: picture
-                                fillMode: Image.PreserveAspectFit
+                                radius: 14
+                                color: stampTouch.pressed ? Theme.backgroundDeep : "transparent"
+                                Image {
+                                    anchors.fill: parent
+                                    anchors.margins: 4
+                                    source: picture
+                                    fillMode: Image.PreserveAspectFit
+                                }
+                                MouseArea { id: stampTouch; anchors.fill: parent; onClicked: talk.SendStamp(stampId) }
                             }
-                            MouseArea { id: stampTouch; anchors.fill: parent; onClicked: talk.SendStamp(stampId) }
                         }
-                    }
-                    Text {
-                        anchors.centerIn: parent
-                        visible: stampGrid.count === 0
-                        text: "スタンプを読み込み中…"
-                        color: Theme.inkSoft
-                        font.family: Theme.fontFamily
-                        font.pixelSize: Theme.fontSmall
+                        Text {
+                            anchors.centerIn: parent
+                            visible: stampGrid.count === 0
+                            text: "スタンプを読み込み中…"
+                            color: Theme.inkSoft
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Theme.fontSmall
+                        }
                     }
                 }
             }
