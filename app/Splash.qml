@@ -6,20 +6,27 @@ Rectangle {
     id: root
     color: Theme.background
 
-    // The long-lived services start with the first scene, so the status request, the
-    // registration and the character's catalogue run while the splash plays, and the popups and
-    // sounds are there from the first frame.
-    ErrorPopUpManager {}
-    CorvelBgmPlayer {}
-    CorvelSoundEffectPlayer {}
-    CorvelVoicePlayer {}
-    DataManager {}
-    RequestHelper {}
-    Me {}
-    Chara {}
-    NativeReciver {}
-
     SplashController { id: splash }
+
+    // The long-lived services start right after the splash's first frame, so that frame costs
+    // what the splash draws and no more; the status request, the registration and the
+    // character's catalogue then run while the splash plays.
+    Loader {
+        active: splash.firstFrameShown
+        sourceComponent: Component {
+            Item {
+                ErrorPopUpManager {}
+                CorvelBgmPlayer {}
+                CorvelSoundEffectPlayer {}
+                CorvelVoicePlayer {}
+                DataManager {}
+                RequestHelper {}
+                Me {}
+                Chara {}
+                NativeReciver {}
+            }
+        }
+    }
 
     readonly property real t: splash.progress
 

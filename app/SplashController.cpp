@@ -4,6 +4,8 @@
 #include "FrameLoop.h"
 #include "Scenes.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <algorithm>
 
 SplashController::SplashController(QObject *parent)
@@ -35,6 +37,22 @@ void SplashController::SceneMove()
 void SplashController::componentComplete()
 {
     Engine::instance()->frames().start(play(), this);
+    // A window that is not shown draws no frame to wait for.
+    QQuickItem *container = Engine::instance()->scenes().container();
+    QQuickWindow *window = container ? container->window() : nullptr;
+    if (window && window->isVisible())
+        connect(window, &QQuickWindow::frameSwapped, this, &SplashController::showFirstFrame,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+    else
+        showFirstFrame();
+}
+
+void SplashController::showFirstFrame()
+{
+    if (!m_firstFrameShown) {
+        m_firstFrameShown = true;
+        emit firstFrameShownChanged();
+    }
 }
 
 Routine SplashController::play()

@@ -174,7 +174,9 @@ private slots:
         QCOMPARE(scenes.activeSceneName(), QStringLiteral("Splash"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(manager.isNull());
-        QVERIFY(!ErrorPopUpManager::HasInstance());
+        // The splash made anew brings a fresh set once it has drawn.
+        QVERIFY(t.advanceUntil([] { return ErrorPopUpManager::HasInstance(); }, 1));
+        QVERIFY(!ErrorPopUpManager::Instance()->maintance()->isActive());
     }
 
     void updateButtonOpensTheStorePage()
