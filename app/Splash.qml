@@ -30,54 +30,64 @@ Rectangle {
 
     readonly property real t: splash.progress
 
-    Rectangle {
-        id: glow
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: -60
-        width: 220; height: 220; radius: 110
-        color: Theme.backgroundDeep
-        scale: 0.6 + 0.4 * Math.min(1, root.t * 2.5)
-        opacity: Math.min(1, root.t * 3)
-    }
+    // Everything the animation shows starts see-through, so the first frame is the background
+    // alone and the rest is made right after it.
+    Loader {
+        anchors.fill: parent
+        active: splash.firstFrameShown
+        sourceComponent: Component {
+            Item {
+            Rectangle {
+                id: glow
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: -60
+                width: 220; height: 220; radius: 110
+                color: Theme.backgroundDeep
+                scale: 0.6 + 0.4 * Math.min(1, root.t * 2.5)
+                opacity: Math.min(1, root.t * 3)
+            }
 
-    Image {
-        id: mark
-        anchors.centerIn: glow
-        width: 150; height: 150
-        source: "qrc:/Lumora/app/images/splash-mark.svg"
-        Accessible.ignored: true
-        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
-        scale: 0.7 + 0.3 * Math.min(1, root.t * 2.5)
-        opacity: Math.min(1, root.t * 3)
-    }
+            Image {
+                id: mark
+                anchors.centerIn: glow
+                width: 150; height: 150
+                source: "qrc:/Lumora/app/images/splash-mark.svg"
+                Accessible.ignored: true
+                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                scale: 0.7 + 0.3 * Math.min(1, root.t * 2.5)
+                opacity: Math.min(1, root.t * 3)
+            }
 
-    Text {
-        id: name
-        anchors.top: glow.bottom
-        anchors.topMargin: 28
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: "ルモーラ"
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
-        color: Theme.accent
-        font.family: Theme.fontFamily
-        font.pixelSize: 34
-        font.bold: true
-        opacity: Math.max(0, Math.min(1, (root.t - 0.2) * 3))
-    }
+            Text {
+                id: name
+                anchors.top: glow.bottom
+                anchors.topMargin: 28
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "ルモーラ"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                color: Theme.accent
+                font.family: Theme.fontFamily
+                font.pixelSize: 34
+                font.bold: true
+                opacity: Math.max(0, Math.min(1, (root.t - 0.2) * 3))
+            }
 
-    Text {
-        objectName: "splashGreeting"
-        anchors.top: name.bottom
-        anchors.topMargin: 12
-        anchors.horizontalCenter: parent.horizontalCenter
-        text: "いつでも、となりに。"
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
-        color: Theme.ink
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody + 2
-        opacity: Math.max(0, Math.min(1, (root.t - 0.35) * 3))
+            Text {
+                objectName: "splashGreeting"
+                anchors.top: name.bottom
+                anchors.topMargin: 12
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "いつでも、となりに。"
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontBody + 2
+                opacity: Math.max(0, Math.min(1, (root.t - 0.35) * 3))
+            }
+            }
+        }
     }
 
     MouseArea {
