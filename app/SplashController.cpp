@@ -31,6 +31,9 @@ void SplashController::SceneMove()
     if (m_moved)
         return;
     m_moved = true;
+    // A window that never got to draw (started hidden behind another) still leaves with the
+    // services made.
+    showFirstFrame();
     Engine::instance()->scenes().load(QStringLiteral("Title"));
 }
 
