@@ -127,7 +127,8 @@ private slots:
                 || (image->mapToScene(QPointF()).y() == first->mapToScene(QPointF()).y() && image->mapToScene(QPointF()).x() < first->mapToScene(QPointF()).x()))
                 first = image;
         QVERIFY(first);
-        QCOMPARE(first->property("status").toInt(), 1);
+        // Pictures decode off the main thread: the stamp is drawn once its decode is in.
+        QVERIFY(app.pumpUntil([first] { return first->property("status").toInt() == 1; }));
         const QRectF cell = sceneRect(first->parentItem());
         const QRectF shownGrid = sceneRect(grid).intersected(sceneRect(app.item("StampAriePanel"))).intersected(screen);
         QVERIFY2(shownGrid.contains(cell.adjusted(0.5, 0.5, -0.5, -0.5)), qPrintable(QStringLiteral("a stamp of %1 x %2 in a picker of %3 x %4")

@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
+#include <QThread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -92,7 +94,53 @@ void NodeProcess::stop()
 
 LocalServer::LocalServer() = default;
 
+namespace {
+// Server ports come from below the kernel's range of ports for outgoing connections, so no
+// client elsewhere on the machine holds one when a stopped server comes back on it.
+constexpr int kFirstServerPort = 20000;
+constexpr int kServerPorts = 12000;
+
+int freeServerPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0)
+        return 0;
+    int found = 0;
+    for (int attempt = 0; attempt < 50 && !found; ++attempt) {
+        const int port = kFirstServerPort + int(QRandomGenerator::global()->bounded(kServerPorts));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(quint16(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0)
+            found = port;
+    }
+    ::close(fd);
+    return found;
+}
+} // namespace
+
 bool LocalServer::start(const QStringList &extraArgs)
+{
+    const bool firstStart = m_chat == 0;
+    // Another test may take a free port between the check and the server's listen: try anew.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        if (firstStart) {
+            m_chat = freeServerPort();
+            m_api = freeServerPort();
+            m_admin = freeServerPort();
+        }
+        if (launch(extraArgs))
+            return true;
+        if (!firstStart)
+            QThread::msleep(200);
+    }
+    if (firstStart)
+        m_chat = m_api = m_admin = 0;
+    return false;
+}
+
+bool LocalServer::launch(const QStringList &extraArgs)
 {
     const auto port = [](int p) { return QString::number(p); };
     QStringList args{QStringLiteral("--chat-port"), port(m_chat), QStringLiteral("--api-port"), port(m_api),
@@ -102,10 +150,8 @@ bool LocalServer::start(const QStringList &extraArgs)
     if (!m_node.start(QStringLiteral("server/src/main.js"), args + extraArgs))
         return false;
     const auto fields = m_node.readyFields();
-    m_chat = fields.value(QStringLiteral("chat")).toInt();
-    m_api = fields.value(QStringLiteral("api")).toInt();
-    m_admin = fields.value(QStringLiteral("admin")).toInt();
-    return m_chat > 0 && m_api > 0 && m_admin > 0;
+    return fields.value(QStringLiteral("chat")).toInt() == m_chat && fields.value(QStringLiteral("api")).toInt() == m_api
+           && fields.value(QStringLiteral("admin")).toInt() == m_admin;
 }
 
 QUrl LocalServer::chatUrl() const

@@ -79,6 +79,8 @@ public:
 private:
     QTemporaryDir m_store;
     NodeProcess m_node;
+    bool launch(const QStringList &extraArgs);
+
     int m_chat = 0;
     int m_api = 0;
     int m_admin = 0;
