@@ -1,5 +1,6 @@
 #include "AppLauncher.h"
 
+#include "AppMedia.h"
 #include "AppServices.h"
 #include "Clock.h"
 #include "FrameDriver.h"
@@ -9,12 +10,14 @@
 #include "devices/DesktopAudioOutput.h"
 #include "devices/DesktopBrowser.h"
 #include "devices/DesktopLocalNotifications.h"
+#include "devices/DesktopMusicControl.h"
 #include "devices/DesktopPushService.h"
 #include "devices/DesktopReachability.h"
 #include "devices/FixedLocationService.h"
 #include "devices/PositioningLocationService.h"
 #include "devices/WindowScreenMetrics.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -98,8 +101,10 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.audioOutput = std::make_unique<DesktopAudioOutput>();
     devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
     devices.pushService = std::make_unique<DesktopPushService>();
-    devices.localNotifications =
-        std::make_unique<DesktopLocalNotifications>(devices.appInfo->dataFolder(), QDBusConnection::sessionBus());
+    auto sounds = std::make_unique<DesktopMusicControl>(QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));
+    devices.localNotifications = std::make_unique<DesktopLocalNotifications>(
+        devices.appInfo->dataFolder(), QDBusConnection::sessionBus(), sounds.get());
+    devices.musicControl = std::move(sounds);
     devices.location = desktopLocation(options.servers.LOCATION);
     return devices;
 }

@@ -5,6 +5,7 @@
 #include "devices/Browser.h"
 #include "devices/LocalNotifications.h"
 #include "devices/LocationService.h"
+#include "devices/MusicControl.h"
 #include "devices/PushService.h"
 #include "devices/Reachability.h"
 #include "devices/ScreenMetrics.h"
@@ -20,6 +21,8 @@ struct DeviceServices
     std::unique_ptr<AudioOutput> audioOutput;
     std::unique_ptr<ScreenMetrics> screenMetrics;
     std::unique_ptr<PushService> pushService;
+    // Before the notifications, which may play their sounds through it: it goes after them.
+    std::unique_ptr<MusicControl> musicControl;
     std::unique_ptr<LocalNotifications> localNotifications;
     std::unique_ptr<LocationService> location;
 };

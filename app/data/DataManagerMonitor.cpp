@@ -41,9 +41,7 @@ void DataManager::UpdateOff()
 
 void DataManager::DisableSoundNotification()
 {
-    // The desktop's notifications play no sound of the app's own; a phone's native music
-    // control is asked to stop here.
-    DebugLog::Show(QStringLiteral("DisableSoundNotification"));
+    Engine::instance()->musicControl().stopMusic();
 }
 
 void DataManager::start(Kind kind)

@@ -17,10 +17,12 @@ qint64 saturatingAdd(qint64 now, qint64 delay)
 }
 } // namespace
 
-DesktopLocalNotifications::DesktopLocalNotifications(const QString &dataFolder, QDBusConnection bus, QObject *parent)
+DesktopLocalNotifications::DesktopLocalNotifications(const QString &dataFolder, QDBusConnection bus,
+                                                     DesktopMusicControl *sounds, QObject *parent)
     : LocalNotifications(parent),
       m_store(QDir(dataFolder).filePath(QStringLiteral("notifications.json"))),
-      m_notifier(std::move(bus))
+      m_notifier(std::move(bus)),
+      m_sounds(sounds)
 {
 }
 
@@ -33,10 +35,12 @@ void DesktopLocalNotifications::attach(const Clock &clock, FrameLoop &frames)
 {
     m_clock = &clock;
     m_frames = &frames;
+    if (m_sounds)
+        m_sounds->attach(frames);
     for (const PendingNotification &entry : m_store.load(nowMs()))
         m_pending.insert(entry.id, entry);
     // What fell due while the app was closed is shown now, once.
-    showDue();
+    showDue(false);
     rearm();
 }
 
@@ -87,7 +91,7 @@ void DesktopLocalNotifications::put(int id, qint64 delayMs, qint64 intervalMs, c
     rearm();
 }
 
-void DesktopLocalNotifications::showDue()
+void DesktopLocalNotifications::showDue(bool ring)
 {
     const qint64 now = nowMs();
     QList<PendingNotification> due;
@@ -113,7 +117,7 @@ void DesktopLocalNotifications::showDue()
         return;
     persist();
     for (const PendingNotification &entry : std::as_const(due)) {
-        m_notifier.show(entry.id, entry.content);
+        m_notifier.show(entry.id, sounded(entry.content, ring));
         emit shown(entry.id, entry.content.title);
     }
 }
@@ -137,8 +141,21 @@ Routine DesktopLocalNotifications::showWhenDue()
             co_await wait(double(left) / 1000.0);
             continue;
         }
-        showDue();
+        showDue(true);
     }
+}
+
+NotificationContent DesktopLocalNotifications::sounded(NotificationContent content, bool ring)
+{
+    // A sound the app does not have is the server's to find by its name.
+    if (!m_sounds || !content.sound || !m_sounds->has(content.soundName))
+        return content;
+    // The app plays its own sound; for a moment long past it leaves it out, as the app's start
+    // stops notification sounds anyway. Either way the server keeps quiet.
+    if (ring)
+        m_sounds->play(content.soundName);
+    content.sound = false;
+    return content;
 }
 
 void DesktopLocalNotifications::persist()

@@ -1,21 +1,25 @@
 #pragma once
 
+#include "DesktopMusicControl.h"
 #include "FreedesktopNotifier.h"
 #include "LocalNotifications.h"
 #include "NotificationStore.h"
 #include "Routine.h"
 
 #include <QMap>
+#include <QPointer>
 
 // Local notifications on the desktop: the pending ones live in one file of the data folder;
 // while the app runs each is shown when it falls due, and at start the ones that fell due while
 // the app was closed are shown once. A timer waits for the earliest due moment only, so an idle
-// app stays asleep.
+// app stays asleep. A notification's named sound is the app's to play (see DesktopMusicControl).
 class DesktopLocalNotifications final : public LocalNotifications
 {
     Q_OBJECT
 public:
-    DesktopLocalNotifications(const QString &dataFolder, QDBusConnection bus, QObject *parent = nullptr);
+    // sounds plays the named sounds; null leaves them to the notification server.
+    DesktopLocalNotifications(const QString &dataFolder, QDBusConnection bus, DesktopMusicControl *sounds,
+                              QObject *parent = nullptr);
     ~DesktopLocalNotifications() override;
 
     void attach(const Clock &clock, FrameLoop &frames) override;
@@ -34,7 +38,10 @@ signals:
 
 private:
     void put(int id, qint64 delayMs, qint64 intervalMs, const NotificationContent &content);
-    void showDue();
+    // ring: the ones falling due now sound; what fell due while the app was closed does not.
+    void showDue(bool ring);
+    // What the notification server is to sound of the content.
+    NotificationContent sounded(NotificationContent content, bool ring);
     void rearm();
     void persist();
     Routine showWhenDue();
@@ -42,6 +49,7 @@ private:
 
     NotificationStore m_store;
     FreedesktopNotifier m_notifier;
+    QPointer<DesktopMusicControl> m_sounds;
     const Clock *m_clock = nullptr;
     FrameLoop *m_frames = nullptr;
     QMap<int, PendingNotification> m_pending;

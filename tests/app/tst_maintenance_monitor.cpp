@@ -1,5 +1,6 @@
 // The maintenance and update monitor: what a status answer starts, and the one-second
-// countdowns on the manual clock, through the background and back.
+// countdowns on the manual clock, through the background and back; and the notification sounds
+// that stop when the app starts and comes back.
 #include "AppConfig.h"
 #include "DataManager.h"
 #include "ErrorPopUpManager.h"
@@ -225,6 +226,24 @@ private slots:
         QCOMPARE(m.manager->timeMaintance, 0.0);
         // Only the countdown's own end raises the flag.
         QVERIFY(!AppConfig::isMaintance());
+    }
+
+    void notificationSoundsStopAtStartAndOnReturn()
+    {
+        TestEngine t;
+        const FakeMusicControl &music = *t.devices().musicControl;
+        QCOMPARE(music.stops, 0);
+        Monitor m(t);
+        QCOMPARE(music.stops, 1);
+        Lifecycle &lifecycle = t.engine().lifecycle();
+        lifecycle.setFocus(false);
+        lifecycle.setInBackground(true);
+        lifecycle.setInBackground(false);
+        QCOMPARE(music.stops, 1);
+        lifecycle.setFocus(true);
+        QCOMPARE(music.stops, 2);
+        leaveFor(t, 60);
+        QCOMPARE(music.stops, 3);
     }
 
     void startingAgainRestartsTheCount()

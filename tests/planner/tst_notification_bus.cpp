@@ -1,11 +1,13 @@
 // A due reminder reaches the desktop: a private session bus, a small notification server of the
 // test's own owning org.freedesktop.Notifications, and the app's desktop notification service
 // scheduling through the schedule editor on the manual clock.
+#include "AppMedia.h"
 #include "PlannerTalk.h"
 #include "ScheduleNotification.h"
 #include "devices/DesktopLocalNotifications.h"
 
 #include <QDBusConnectionInterface>
+#include <QDir>
 #include <QProcess>
 #include <QTest>
 
@@ -47,13 +49,16 @@ class NotificationBusTest : public QObject
     QProcess m_bus;
     QString m_address;
     NotificationServer m_server;
+    // The app's sounds, as the app's notifications play them; made for each test.
+    std::unique_ptr<DesktopMusicControl> m_sounds;
 
     TestEngine::Options options()
     {
         TestEngine::Options o;
         o.withServices = false;
-        o.notifications = [address = m_address](const QString &folder) -> std::unique_ptr<LocalNotifications> {
-            return std::make_unique<DesktopLocalNotifications>(folder, QDBusConnection::connectToBus(address, QStringLiteral("app")));
+        o.notifications = [address = m_address, sounds = m_sounds.get()](const QString &folder) -> std::unique_ptr<LocalNotifications> {
+            return std::make_unique<DesktopLocalNotifications>(
+                folder, QDBusConnection::connectToBus(address, QStringLiteral("app")), sounds);
         };
         return o;
     }
@@ -83,8 +88,13 @@ private slots:
     {
         m_server.shown.clear();
         m_server.closed.clear();
+        m_sounds = std::make_unique<DesktopMusicControl>(QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));
     }
-    void cleanup() { QDBusConnection::disconnectFromBus(QStringLiteral("app")); }
+    void cleanup()
+    {
+        m_sounds.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("app"));
+    }
 
     void dueReminderArrivesWithItsTitle()
     {
@@ -119,7 +129,6 @@ private slots:
         notifications.scheduleOnce(75, 1000, alarm);
         t.advance(1);
         QTRY_COMPARE(m_server.shown.size(), 1);
-        QCOMPARE(m_server.shown.first().hints.value(QStringLiteral("sound-name")).toString(), QStringLiteral("alarm_03"));
         QCOMPARE(m_server.shown.first().body, QStringLiteral("おはよう♪"));
 
         notifications.scheduleOnce(75, 1000, alarm);
@@ -129,6 +138,36 @@ private slots:
 
         notifications.cancel(75);
         QTRY_COMPARE(m_server.closed, QList<uint>{101u});
+    }
+
+    void theServerSoundsOnlyWhatTheAppDoesNotPlay_data()
+    {
+        QTest::addColumn<QString>("soundName");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("appPlays");
+        QTest::addColumn<QVariantMap>("hints");
+        const QString quiet = QStringLiteral("suppress-sound");
+        QTest::newRow("an alarm voice") << QStringLiteral("alarm_03") << true << true << QVariantMap{{quiet, true}};
+        QTest::newRow("a sound of the desktop's") << QStringLiteral("message-new-instant") << true << false
+                                                  << QVariantMap{{QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}};
+        QTest::newRow("sound off") << QStringLiteral("alarm_03") << false << false << QVariantMap{{quiet, true}};
+    }
+    void theServerSoundsOnlyWhatTheAppDoesNotPlay()
+    {
+        QFETCH(QString, soundName);
+        QFETCH(bool, sound);
+        QFETCH(bool, appPlays);
+        QFETCH(QVariantMap, hints);
+        TestEngine t(options());
+        NotificationContent alarm;
+        alarm.title = QStringLiteral("アラーム");
+        alarm.soundName = soundName;
+        alarm.sound = sound;
+        t.engine().localNotifications().scheduleOnce(75, 1000, alarm);
+        t.advance(1);
+        QTRY_COMPARE(m_server.shown.size(), 1);
+        QCOMPARE(m_server.shown.first().hints, hints);
+        QCOMPARE(m_sounds->isPlaying(), appPlays);
     }
 
     void cancelledWhileOnItsWayItIsClosedStill()

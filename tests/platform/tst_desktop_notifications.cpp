@@ -1,36 +1,43 @@
+#include "AppMedia.h"
 #include "FrameLoop.h"
 #include "ManualClock.h"
 #include "devices/DesktopLocalNotifications.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 // The desktop notification service across runs of the app: its file in the data folder, the
-// timer to the next due moment, and what a user sees when the app starts again.
+// timer to the next due moment, what a user sees when the app starts again, and the alarm voices
+// it plays with the real player.
 class DesktopNotificationsTest : public QObject
 {
     Q_OBJECT
 
-    // One run of the app on a shared data folder, at a moment of its own, with no session bus:
-    // what is shown goes to the log.
+    // One run of the app on a shared data folder, at a moment of its own, with the app's sounds
+    // and no session bus: what is shown goes to the log.
     struct Run
     {
         ManualClock clock;
         FrameLoop loop{clock};
+        DesktopMusicControl sounds{QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips"))};
         DesktopLocalNotifications service;
         QSignalSpy shown{&service, &DesktopLocalNotifications::shown};
 
         Run(const QString &folder, const QDateTime &start)
             : clock(start), service(folder, QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
-                                                                         QStringLiteral("no-bus")))
+                                                                         QStringLiteral("no-bus")),
+                                    &sounds)
         {
             clock.attach(&loop);
             service.attach(clock, loop);
         }
+        // The player, once a sound has been due.
+        QMediaPlayer *player() const { return sounds.findChild<QMediaPlayer *>(); }
         QStringList titles() const
         {
             QStringList list;
@@ -45,6 +52,12 @@ class DesktopNotificationsTest : public QObject
         NotificationContent c;
         c.title = title;
         c.accent = QColor(255, 68, 68, 255);
+        return c;
+    }
+    static NotificationContent alarm(const QString &voice)
+    {
+        NotificationContent c = content(QStringLiteral("アラーム"));
+        c.soundName = voice;
         return c;
     }
 
@@ -91,6 +104,88 @@ private slots:
         QCOMPARE(third.shown.count(), 0);
         third.clock.advance(2 * 3600);
         QCOMPARE(third.titles(), QStringList{QStringLiteral("later")});
+    }
+
+    void anAlarmsVoicePlaysUntilTheMusicIsStopped()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        run.service.scheduleOnce(75, kMinute, alarm(QStringLiteral("alarm_03")));
+        // Nothing of the sound stack while only waiting.
+        QVERIFY(!run.player());
+        run.clock.advance(60);
+        QVERIFY(run.sounds.isPlaying());
+        QMediaPlayer *player = run.player();
+        QVERIFY(player);
+        QCOMPARE(player->source().fileName(), QStringLiteral("alarm_03.wav"));
+        // The voice is really under way, not merely asked for.
+        QTRY_VERIFY(player->position() > 0);
+        run.sounds.stopMusic();
+        QVERIFY(!run.sounds.isPlaying());
+        QCOMPARE(player->playbackState(), QMediaPlayer::StoppedState);
+        QCOMPARE(player->position(), 0);
+        // Stopping again, or with nothing playing, is harmless; the next alarm plays again.
+        run.sounds.stopMusic();
+        run.service.scheduleOnce(76, kMinute, alarm(QStringLiteral("alarm_01")));
+        run.clock.advance(60);
+        QVERIFY(run.sounds.isPlaying());
+        QCOMPARE(player->source().fileName(), QStringLiteral("alarm_01.wav"));
+    }
+
+    void aVoicePlaysForThirtySecondsAtMost()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        run.service.scheduleOnce(75, 0, alarm(QStringLiteral("alarm_06")));
+        run.clock.advance(1.0 / 60);
+        QVERIFY(run.sounds.isPlaying());
+        run.clock.advance(DesktopMusicControl::kLongestSound - 0.1);
+        QVERIFY(run.sounds.isPlaying());
+        run.clock.advance(0.2);
+        QVERIFY(!run.sounds.isPlaying());
+        QVERIFY(!run.loop.nextDue().has_value());
+    }
+
+    void aVoiceThatFellDueWhileClosedIsNotPlayedAtStart()
+    {
+        QTemporaryDir dir;
+        {
+            Run first(dir.path(), kStart);
+            first.service.scheduleOnce(75, 60 * kMinute, alarm(QStringLiteral("alarm_02")));
+        }
+        Run second(dir.path(), kStart.addSecs(2 * 3600));
+        QCOMPARE(second.shown.count(), 1);
+        QVERIFY(!second.player());
+    }
+
+    void onlyTheAppsOwnSoundsArePlayed_data()
+    {
+        QTest::addColumn<QString>("soundName");
+        QTest::addColumn<bool>("sound");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("sound off") << QStringLiteral("alarm_03") << false << false;
+        QTest::newRow("the default sound") << QString() << true << false;
+        QTest::newRow("a sound the app does not have") << QStringLiteral("message-new-instant") << true << false;
+        QTest::newRow("a path out of the folder") << QStringLiteral("../clips/alarm_03") << true << true;
+        QTest::newRow("a name with its extension") << QStringLiteral("alarm_03.wav") << true << true;
+        QTest::newRow("an absolute path") << QStringLiteral("/usr/share/sounds/x") << true << true;
+    }
+    void onlyTheAppsOwnSoundsArePlayed()
+    {
+        QFETCH(QString, soundName);
+        QFETCH(bool, sound);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        NotificationContent c = alarm(soundName);
+        c.sound = sound;
+        run.service.scheduleOnce(75, kMinute, c);
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a name of the app's sounds")));
+        run.clock.advance(60);
+        QCOMPARE(run.shown.count(), 1);
+        QVERIFY(!run.sounds.isPlaying());
+        QVERIFY(!run.player());
     }
 
     void storeKeepsEveryField()

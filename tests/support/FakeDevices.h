@@ -91,6 +91,13 @@ public:
     void requestAdvertisingId() override { ++advertisingIdRequests; }
 };
 
+class FakeMusicControl final : public MusicControl
+{
+public:
+    int stops = 0;
+    void stopMusic() override { ++stops; }
+};
+
 // Records every call and keeps what would be pending, with the replacing and cancelling rules
 // of the real service. Nothing is shown: a test reads what was asked and when.
 class FakeLocalNotifications final : public LocalNotifications
@@ -170,6 +177,7 @@ struct FakeDevices
     FakeAudioOutput *audioOutput;
     FakeScreenMetrics *screenMetrics;
     FakePushService *pushService;
+    FakeMusicControl *musicControl;
     FakeLocalNotifications *localNotifications;
     FakeLocationService *location;
 
