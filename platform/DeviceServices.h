@@ -21,7 +21,7 @@ struct DeviceServices
     std::unique_ptr<AudioOutput> audioOutput;
     std::unique_ptr<ScreenMetrics> screenMetrics;
     std::unique_ptr<PushService> pushService;
-    // Before the notifications, which may play their sounds through it: it goes after them.
+    // Before the notifications, which play their sounds through it, so that it outlives them.
     std::unique_ptr<MusicControl> musicControl;
     std::unique_ptr<LocalNotifications> localNotifications;
     std::unique_ptr<LocationService> location;
