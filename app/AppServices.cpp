@@ -25,4 +25,5 @@ void AppServices::registerScenes(Engine &engine)
     scene("Title", "qrc:/Lumora/app/Title.qml");
     scene("Tutorial", "qrc:/Lumora/app/Tutorial.qml");
     scene("MainTalk", "qrc:/Lumora/talk/MainTalk.qml");
+    scene("UserSetting", "qrc:/Lumora/screens/settings/UserSetting.qml");
 }

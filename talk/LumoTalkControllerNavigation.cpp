@@ -2,6 +2,7 @@
 // in the browser, the title, and the badge of unread notices.
 #include "LumoTalkController.h"
 
+#include "ClosePopUpSetter.h"
 #include "CorvelSoundEffectPlayer.h"
 #include "DataManager.h"
 #include "DebugLog.h"
@@ -147,5 +148,5 @@ void LumoTalkController::openOnTop(const QString &name)
     if (scenes.isRegistered(name))
         scenes.loadAdditive(name);
     else
-        ComingSoonPopUpOpen(QStringLiteral("準備中"), QStringLiteral("この機能はもうすぐ使えるようになるよ♪\n楽しみにしていてね！"));
+        ComingSoonPopUpOpen(ClosePopUpSetter::kComingSoonTitle, ClosePopUpSetter::kComingSoonText);
 }

@@ -16,6 +16,11 @@ class ClosePopUpSetter : public AnimationController
 public:
     using AnimationController::AnimationController;
 
+    // The texts of a screen that is not in this build yet.
+    static inline const QString kComingSoonTitle = QStringLiteral("準備中");
+    static inline const QString kComingSoonText =
+        QStringLiteral("この機能はもうすぐ使えるようになるよ♪\n楽しみにしていてね！");
+
     QString title() const { return m_title; }
     QString comment() const { return m_comment; }
 

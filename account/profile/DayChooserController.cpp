@@ -2,7 +2,6 @@
 
 #include "BirthdayPickerController.h"
 #include "CorvelSoundEffectPlayer.h"
-#include "NewProfileController.h"
 #include "ProfileDataManager.h"
 #include "SpinnerKinds.h"
 
@@ -41,14 +40,12 @@ void DayChooserController::Save()
         m_data->temp_birthday = m_picker->getDate();
         emit m_data->edited();
     }
-    if (m_controller)
-        m_controller->DateChooserToSetting();
+    emit closed();
 }
 
 void DayChooserController::Cancel()
 {
     if (m_picker)
         m_picker->StopPicker();
-    if (m_controller)
-        m_controller->DateChooserToSetting();
+    emit closed();
 }

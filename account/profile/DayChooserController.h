@@ -5,22 +5,20 @@
 #include <QtQml/qqmlregistration.h>
 
 class BirthdayPickerController;
-class NewProfileController;
 class ProfileDataManager;
 
 Q_MOC_INCLUDE("BirthdayPickerController.h")
-Q_MOC_INCLUDE("NewProfileController.h")
 Q_MOC_INCLUDE("ProfileDataManager.h")
 
 // The profile's birthday chooser: shows the pending birthday on the wheels (1月1日 when there
-// is none) and makes the chosen day the pending birthday.
+// is none) and makes the chosen day the pending birthday. The profile screen that shows it
+// closes it when it reports closed.
 class DayChooserController : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(BirthdayPickerController *picker MEMBER m_picker)
     Q_PROPERTY(ProfileDataManager *dataManager MEMBER m_data)
-    Q_PROPERTY(NewProfileController *controller MEMBER m_controller)
 public:
     using QObject::QObject;
 
@@ -31,8 +29,11 @@ public:
     // Month and day of a birthday text "4月1日"; false when it is not one.
     static bool readBirthday(const QString &text, int &month, int &day);
 
+signals:
+    // Saved or cancelled: the chooser is done.
+    void closed();
+
 private:
     QPointer<BirthdayPickerController> m_picker;
     QPointer<ProfileDataManager> m_data;
-    QPointer<NewProfileController> m_controller;
 };

@@ -32,46 +32,18 @@ Rectangle {
         id: chooser
         picker: picker
         dataManager: profileData
-        controller: stack
+        onClosed: stack.DateChooserToSetting()
     }
     RestChooserController { id: rest; dataManager: profileData }
     NewProfileAnimation { id: pageAnimation; controller: stack; restChooser: rest }
 
-    Rectangle {
+    ProfileHeader {
         id: header
         objectName: "Header_"
         visible: stack.state !== -1
-        width: parent.width
-        height: 56
-        color: Theme.white
-
-        Item {
-            objectName: "LeftButton"
-            visible: stack.leftButtonShown
-            width: 56; height: 56
-            Accessible.role: Accessible.Button
-            Accessible.name: "もどる"
-            Accessible.onPressAction: stack.RestToSetting()
-            Text {
-                anchors.centerIn: parent
-                text: "‹"
-                color: Theme.accent
-                font.pixelSize: 34
-                Accessible.ignored: true
-            }
-            MouseArea { anchors.fill: parent; onClicked: stack.RestToSetting() }
-        }
-        Text {
-            objectName: "Title"
-            anchors.centerIn: parent
-            text: stack.title
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            color: Theme.ink
-            font.family: Theme.fontFamily
-            font.pixelSize: 19
-            font.bold: true
-        }
+        title: stack.title
+        leftShown: stack.leftButtonShown
+        onLeftPushed: stack.RestToSetting()
     }
 
     Item {
@@ -97,8 +69,17 @@ Rectangle {
             ProfilePage {
                 width: pages.parent.width
                 height: pages.height
-                page: page
-                stack: stack
+                intro: "ピルナにあなたのことを教えてね。"
+                nickname: page.username
+                birthday: page.birthday
+                restday: page.restday
+                saveText: "登録する"
+                saveEnabled: page.saveEnabled
+                saveHint: "ニックネーム、誕生日、お休みの日を入れると登録できるよ"
+                onNameEdited: text => page.endEdit(text)
+                onBirthdayChosen: stack.SettingToDateChooser()
+                onRestdayChosen: stack.SettingToRest()
+                onSaveChosen: page.Save()
             }
             RestDayPage {
                 width: pages.parent.width

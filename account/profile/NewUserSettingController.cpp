@@ -1,6 +1,5 @@
 #include "NewUserSettingController.h"
 
-#include "DataSave.h"
 #include "NewProfileController.h"
 #include "ProfileDataManager.h"
 
@@ -58,9 +57,7 @@ void NewUserSettingController::Save()
         return;
     }
     m_data->saveProfile();
-    // The rest days chosen here are kept with the profile, so the character knows them later.
-    for (int day = 0; day < int(m_data->temp_restday.size()); ++day)
-        DataSave::SaveDataWithTypeInt(ProfileDataManager::keys[day], m_data->temp_restday[day] ? 1 : 0);
+    m_data->saveRestDays();
     if (m_controller) {
         m_controller->CloseScene();
         m_controller->SettingToTutorial();

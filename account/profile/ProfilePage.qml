@@ -2,11 +2,28 @@ import QtQuick
 import QtQuick.Controls
 import Lumora
 
-// The first-run profile page: nickname, birthday, rest days and the save button.
+// The profile page of the first run and of the settings: nickname, birthday, rest days and the
+// save button. It draws what its screen's controller says and forwards the taps.
 Item {
     id: root
-    required property NewUserSettingController page
-    required property NewProfileController stack
+    // The nickname the field shows.
+    required property string nickname
+    // The pending birthday and rest days, "" when none is chosen.
+    required property string birthday
+    required property string restday
+    required property string saveText
+    required property bool saveEnabled
+    // A line above the fields, none when empty.
+    property string intro
+    property string birthdayPlaceholder: "選択してね"
+    property string restdayPlaceholder: "選択してね"
+    // What a screen reader says of a disabled save button.
+    property string saveHint
+    // The field's text, on every change and when its editing ends.
+    signal nameEdited(string text)
+    signal birthdayChosen()
+    signal restdayChosen()
+    signal saveChosen()
 
     Column {
         anchors.top: parent.top
@@ -16,9 +33,10 @@ Item {
         spacing: 22
 
         Text {
+            visible: root.intro.length > 0
             width: parent.width
             wrapMode: Text.Wrap
-            text: "ピルナにあなたのことを教えてね。"
+            text: root.intro
             Accessible.role: Accessible.StaticText
             Accessible.name: text
             color: Theme.ink
@@ -40,7 +58,7 @@ Item {
                 id: username
                 objectName: "username"
                 width: parent.width
-                text: root.page.username
+                text: root.nickname
                 placeholderText: "ニックネームを入れてね"
                 maximumLength: 10
                 font.family: Theme.fontFamily
@@ -48,7 +66,8 @@ Item {
                 color: Theme.ink
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "ニックネーム"
-                onEditingFinished: root.page.endEdit(text)
+                onTextEdited: root.nameEdited(text)
+                onEditingFinished: root.nameEdited(text)
                 background: Rectangle {
                     radius: 12
                     color: Theme.white
@@ -61,26 +80,33 @@ Item {
         ChoiceRow {
             objectName: "birthday"
             label: "誕生日"
-            value: root.page.birthday
-            onActivated: root.stack.SettingToDateChooser()
+            value: root.birthday
+            placeholder: root.birthdayPlaceholder
+            onActivated: root.birthdayChosen()
         }
 
         ChoiceRow {
             objectName: "restday"
             label: "お休みの日"
-            value: root.page.restday
-            onActivated: root.stack.SettingToRest()
+            value: root.restday
+            placeholder: root.restdayPlaceholder
+            onActivated: root.restdayChosen()
         }
 
         LumoButton {
             objectName: "save"
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width
-            text: "登録する"
-            enabled: root.page.saveEnabled
+            text: root.saveText
+            enabled: root.saveEnabled
             opacity: enabled ? 1 : 0.45
-            Accessible.description: enabled ? "" : "ニックネーム、誕生日、お休みの日を入れると登録できるよ"
-            onClicked: root.page.Save()
+            Accessible.description: enabled ? "" : root.saveHint
+            onClicked: {
+                // What is still being composed belongs to the name that is saved.
+                Qt.inputMethod.commit()
+                root.nameEdited(username.text)
+                root.saveChosen()
+            }
         }
     }
 
@@ -88,6 +114,9 @@ Item {
         id: row
         property string label
         property string value
+        property string placeholder
+        // What the row reads: the value, or the placeholder in grey.
+        readonly property string shownText: value.length > 0 ? value : placeholder
         signal activated()
         width: parent.width
         height: 52
@@ -110,11 +139,12 @@ Item {
             Accessible.ignored: true
         }
         Text {
+            objectName: "choiceText"
             anchors.right: parent.right
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
-            text: row.value.length > 0 ? row.value : "選択してね"
-            color: row.value.length > 0 ? "#8F82BC" : "#D9D9D9"
+            text: row.shownText
+            color: row.value.length > 0 ? Qt.rgba(143 / 255, 130 / 255, 188 / 255, 1) : Qt.rgba(217 / 255, 217 / 255, 217 / 255, 1)
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
             Accessible.ignored: true

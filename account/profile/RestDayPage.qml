@@ -8,6 +8,7 @@ Item {
     readonly property var names: ["日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"]
 
     Column {
+        id: days
         anchors.top: parent.top
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
@@ -32,7 +33,7 @@ Item {
                 required property int index
                 readonly property bool on: root.chooser.toggles[index] === true
                 objectName: "restToggle" + index
-                width: parent.width
+                width: days.width
                 height: 48
                 radius: 12
                 color: on ? Theme.backgroundDeep : Theme.white

@@ -67,6 +67,19 @@ void ProfileDataManager::setRestDay(int i, bool on)
     emit edited();
 }
 
+void ProfileDataManager::loadRestDays()
+{
+    for (int i = 0; i < int(temp_restday.size()); ++i)
+        temp_restday[i] = getRest(i) == 1;
+    emit edited();
+}
+
+void ProfileDataManager::saveRestDays() const
+{
+    for (int i = 0; i < int(temp_restday.size()); ++i)
+        DataSave::SaveDataWithTypeInt(keys[i], temp_restday[i] ? 1 : 0);
+}
+
 void ProfileDataManager::saveProfile()
 {
     DataSave::SaveDataWithTypeString(USER_NAME, temp_name);

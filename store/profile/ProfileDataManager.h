@@ -44,6 +44,10 @@ public:
     // 1 when the stored flag of day i is 1, else 0.
     Q_INVOKABLE int getRest(int i) const;
     Q_INVOKABLE void setRestDay(int i, bool on);
+    // The pending rest days from the stored flags, and back: the rest days a profile screen
+    // shows are the user's, and what is chosen there is kept with the profile.
+    void loadRestDays();
+    void saveRestDays() const;
     // Makes the nickname and the birthday permanent and plans the birthday greeting anew.
     Q_INVOKABLE void saveProfile();
     // Stores the next birthday greeting's moment and has the open talk schedule it.

@@ -1,0 +1,18 @@
+#include "OtherSettingController.h"
+
+#include "DebugLog.h"
+#include "Engine.h"
+#include "UserSettingFrameController.h"
+#include "devices/AppInfo.h"
+
+QString OtherSettingController::versionText() const
+{
+    return QStringLiteral("Ver ") + Engine::instance()->appInfo().version();
+}
+
+void OtherSettingController::OpenPage(const QString &page)
+{
+    DebugLog::Show(QStringLiteral("settings: the page ") + page + QStringLiteral(" is not in this build"));
+    if (m_frame)
+        m_frame->ComingSoonPopUpOpen();
+}

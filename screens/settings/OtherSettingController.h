@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class UserSettingFrameController;
+
+Q_MOC_INCLUDE("UserSettingFrameController.h")
+
+// The list's app version and its entries for the operator's pages (contact, help, privacy
+// policy, terms of use).
+class OtherSettingController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // "Ver " and the app version.
+    Q_PROPERTY(QString versionText READ versionText CONSTANT)
+    Q_PROPERTY(UserSettingFrameController *frame MEMBER m_frame)
+public:
+    using QObject::QObject;
+
+    QString versionText() const;
+
+    // Opens the operator's page of that name; the pages come with the in-app web view, until then
+    // the entry says it is coming.
+    Q_INVOKABLE void OpenPage(const QString &page);
+
+private:
+    QPointer<UserSettingFrameController> m_frame;
+};

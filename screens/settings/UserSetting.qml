@@ -1,0 +1,166 @@
+import QtQuick
+import Lumora
+
+// The settings over the talk: the list under its title bar, the profile page beside it and the
+// rest days beyond, the birthday chooser over the profile, and the screen's popups. It rises
+// when it opens and sinks away when it closes, leaving the talk.
+Item {
+    id: root
+
+    ProfileDataManager { id: profileData }
+    UserSettingFrameController {
+        id: frame
+        objectName: "userSettingFrame"
+        profile: profile
+        dayChooser: chooser
+    }
+    ProfileSettingController {
+        id: profile
+        objectName: "profileSetting"
+        dataManager: profileData
+        frame: frame
+    }
+    UserSettingAniController {
+        id: slide
+        frame: frame
+        profile: profile
+        restChooser: rest
+    }
+    DaySpinner { id: days }
+    MonthSpinner { id: months; daySpinner: days }
+    BirthdayPickerController { id: picker; month: months; day: days }
+    DayChooserController {
+        id: chooser
+        picker: picker
+        dataManager: profileData
+        onClosed: frame.DayPickerToProfile()
+    }
+    RestChooserController { id: rest; dataManager: profileData }
+    SoundSettingManager { id: sounds }
+    OtherSettingController { id: other; frame: frame }
+
+    Rectangle {
+        id: sheet
+        objectName: "userSettingSheet"
+        width: root.width
+        height: root.height
+        y: root.height
+        color: Theme.background
+        Component.onCompleted: rise.start()
+        // The talk below takes no touch while the settings are over it.
+        MouseArea { anchors.fill: parent }
+
+        Item {
+            id: panel
+            SafeArea {}
+
+            ProfileHeader {
+                id: header
+                objectName: "settingHeader"
+                title: frame.header.title
+                leftShown: frame.header.leftShown
+                rightShown: frame.header.rightShown
+                onLeftPushed: frame.header.PushLeft()
+                onRightPushed: frame.header.PushRight()
+            }
+
+            Item {
+                anchors.top: header.bottom
+                anchors.bottom: parent.bottom
+                width: parent.width
+                clip: true
+
+                Row {
+                    id: pages
+                    x: -Math.max(frame.state, 0) * parent.width
+                    height: parent.height
+                    Behavior on x {
+                        NumberAnimation {
+                            duration: 250
+                            easing.type: Easing.OutCubic
+                            onRunningChanged: if (!running) slide.StateReached(frame.state)
+                        }
+                    }
+
+                    SettingList {
+                        width: pages.parent.width
+                        height: pages.height
+                        frame: frame
+                        sounds: sounds
+                        other: other
+                    }
+                    ProfilePage {
+                        width: pages.parent.width
+                        height: pages.height
+                        visible: frame.profileShown
+                        nickname: profile.name
+                        birthday: profile.birthday
+                        restday: profile.restday
+                        birthdayPlaceholder: "選択してね(オプション)"
+                        restdayPlaceholder: "選択してね(オプション)"
+                        saveText: profile.saveText
+                        saveEnabled: profile.saveEnabled
+                        saveHint: "ニックネームを入れると保存できるよ"
+                        onNameEdited: text => profile.endEdit(text)
+                        onBirthdayChosen: frame.ProfileToDayPicker()
+                        onRestdayChosen: frame.ProfileToRestDayChooser()
+                        onSaveChosen: profile.Save()
+                    }
+                    RestDayPage {
+                        width: pages.parent.width
+                        height: pages.height
+                        visible: frame.profileShown
+                        chooser: rest
+                    }
+                }
+            }
+        }
+
+        states: State {
+            name: "closing"
+            when: frame.state === -1
+        }
+        transitions: Transition {
+            to: "closing"
+            SequentialAnimation {
+                ParallelAnimation {
+                    NumberAnimation { target: sheet; property: "y"; to: root.height; duration: 250; easing.type: Easing.InCubic }
+                    ColorAnimation { target: sheet; property: "color"; to: Qt.rgba(1, 1, 1, 0); duration: 250 }
+                }
+                ScriptAction { script: frame.CloseAnimationEnded() }
+            }
+        }
+        NumberAnimation {
+            id: rise
+            target: sheet
+            property: "y"
+            to: 0
+            duration: 250
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    BirthdayChooser {
+        anchors.fill: parent
+        visible: frame.dayChooserShown
+        chooser: chooser
+        months: months
+        days: days
+    }
+
+    PopupWindow {
+        objectName: "ngPopup"
+        controller: profile.NG_Popup
+        message: "その名前は使えないよ。ほかの名前にしてね。"
+        onPrimary: profile.NG_Word_Close()
+    }
+
+    PopupWindow {
+        objectName: "comingSoonPopup"
+        controller: frame.ComingSoonPopUp
+        title: frame.ComingSoonPopUp.title
+        message: frame.ComingSoonPopUp.comment
+        primaryText: "とじる"
+        onPrimary: frame.ComingSoonPopUp.PushCloseButton()
+    }
+}

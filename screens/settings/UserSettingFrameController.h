@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+class AnimationController;
+class ClosePopUpSetter;
+class DayChooserController;
+class HeaderController;
+class ProfileSettingController;
+
+Q_MOC_INCLUDE("AnimationController.h")
+Q_MOC_INCLUDE("ClosePopUpSetter.h")
+Q_MOC_INCLUDE("DayChooserController.h")
+Q_MOC_INCLUDE("HeaderController.h")
+Q_MOC_INCLUDE("ProfileSettingController.h")
+
+// The settings screen over the talk: its title bar and the way between the list and its pages.
+// The content slides by "state"; the page that has slid in is set up by UserSettingAniController.
+class UserSettingFrameController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The content's place: 0 the list, 1 a page of the list, 2 a page of that page, -1 closing.
+    Q_PROPERTY(int state READ state NOTIFY changed)
+    // The page of the first level is the profile.
+    Q_PROPERTY(bool profileShown READ profileShown NOTIFY changed)
+    // The birthday chooser is over the profile.
+    Q_PROPERTY(bool dayChooserShown READ dayChooserShown NOTIFY changed)
+    Q_PROPERTY(HeaderController *header READ header CONSTANT)
+    // The one-button popup of what is not in this build yet.
+    Q_PROPERTY(ClosePopUpSetter *ComingSoonPopUp READ comingSoonPopUp CONSTANT)
+    Q_PROPERTY(ProfileSettingController *profile MEMBER m_profile)
+    Q_PROPERTY(DayChooserController *dayChooser MEMBER m_dayChooser)
+public:
+    explicit UserSettingFrameController(QObject *parent = nullptr);
+
+    int state() const { return m_state; }
+    bool profileShown() const { return m_profileShown; }
+    bool dayChooserShown() const { return m_dayChooserShown; }
+    HeaderController *header() const { return m_header; }
+    ClosePopUpSetter *comingSoonPopUp() const { return m_comingSoon; }
+
+    Q_INVOKABLE void SettingTop();
+    Q_INVOKABLE void CloseScene();
+    Q_INVOKABLE void ListToProfile();
+    Q_INVOKABLE void ProfileToList();
+    Q_INVOKABLE void ProfileToDayPicker();
+    Q_INVOKABLE void DayPickerToProfile();
+    Q_INVOKABLE void ProfileToRestDayChooser();
+    Q_INVOKABLE void RestDayChooserToProfile();
+    Q_INVOKABLE void ProfileSetting();
+    Q_INVOKABLE void RestDaySetting();
+
+    // An entry whose page is not in this build says so.
+    Q_INVOKABLE void ComingSoonPopUpOpen();
+    // The close animation has ended: the screen goes and the talk is left.
+    Q_INVOKABLE void CloseAnimationEnded();
+
+signals:
+    void changed();
+
+private:
+    void setState(int state);
+
+    int m_state = 0;
+    bool m_profileShown = false;
+    bool m_dayChooserShown = false;
+    HeaderController *m_header;
+    ClosePopUpSetter *m_comingSoon;
+    AnimationController *m_scene;
+    QPointer<ProfileSettingController> m_profile;
+    QPointer<DayChooserController> m_dayChooser;
+};

@@ -1,0 +1,242 @@
+// The settings opened from the talk's menu of a returning user, on the real window and scenes
+// against the local server: the profile changed and saved, what the data folder holds then, the
+// drawn screen at phone sizes, every control through the accessibility layer, and the way back to
+// the talk.
+#include "AccessibleTree.h"
+#include "LocalServer.h"
+#include "LumoTalkController.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "StartedApp.h"
+#include "TestEngine.h"
+#include "UserSettingFrameController.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace {
+
+// Whether the colours are within a few steps of each other on every channel.
+bool near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 && qAbs(a.blue() - b.blue()) <= 12;
+}
+
+void type(QQuickWindow *window, const QString &text)
+{
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    }
+}
+
+} // namespace
+
+class TestSettingsStart : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+
+    // A returning user on the talk; the once-per-install notice is behind her.
+    static std::unique_ptr<StartedApp> onTheTalk(const LocalServer &server, QSize size)
+    {
+        auto app = std::make_unique<StartedApp>(server, size);
+        if (app->window())
+            app->launcher().engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
+        if (!app->reachTalk())
+            return nullptr;
+        return app;
+    }
+    static UserSettingFrameController *frame(StartedApp &app)
+    {
+        QObject *root = app.launcher().engine().scenes().sceneRoot(QStringLiteral("UserSetting"));
+        return root ? root->findChild<UserSettingFrameController *>() : nullptr;
+    }
+    static QString title(StartedApp &app)
+    {
+        QQuickItem *header = app.find(QStringLiteral("settingHeader"));
+        QQuickItem *text = header ? header->findChild<QQuickItem *>(QStringLiteral("Title")) : nullptr;
+        return text ? text->property("text").toString() : QString();
+    }
+    // The settings have risen over the talk, their list at rest under the title.
+    static bool settingsShown(StartedApp &app)
+    {
+        QQuickItem *sheet = app.find(QStringLiteral("userSettingSheet"));
+        return frame(app) && sheet && sheet->y() == 0 && title(app) == QStringLiteral("設定");
+    }
+    // The menu's entry with the label, tapped as a finger does.
+    static bool tapMenuEntry(StartedApp &app, const QString &label)
+    {
+        if (!app.tap(app.item("MenuOpenButton")))
+            return false;
+        app.advance(0.4);
+        QList<QQuickItem *> pending{app.item("MenuAriePanel")};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (!item)
+                continue;
+            if (item->objectName() == QLatin1String("menuEntry")
+                && item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
+                return app.tap(item);
+            pending.append(item->childItems());
+        }
+        return false;
+    }
+    static bool openSettings(StartedApp &app)
+    {
+        return tapMenuEntry(app, QStringLiteral("設定")) && app.advanceUntil([&] { return settingsShown(app); }, 3);
+    }
+    // The colour drawn a little inside the item's left edge, at its middle height.
+    static QColor leftColour(StartedApp &app, const QImage &grab, const char *objectName, int inset = 6)
+    {
+        const QRect box = app.pixelRect(app.find(QLatin1String(objectName)));
+        return grab.pixelColor(box.left() + inset, box.center().y());
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(server.start()); }
+
+    void profileIsSavedAndTheTalkComesBack_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("360x640") << QSize(360, 640);
+        QTest::newRow("390x844") << QSize(390, 844);
+        QTest::newRow("430x932") << QSize(430, 932);
+    }
+    void profileIsSavedAndTheTalkComesBack()
+    {
+        QFETCH(QSize, size);
+        const std::unique_ptr<StartedApp> app = onTheTalk(server, size);
+        QVERIFY(app);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag());
+
+        QVERIFY(openSettings(*app));
+        QCOMPARE(app->scenesSeen().last(), QStringLiteral("UserSetting"));
+        // The list in the app's colours: the screen's pink, the white title bar, the switches on.
+        app->advance(0.3);
+        QImage shot = app->grab();
+        StartedApp::saveArtifact(shot, QStringLiteral("settings-list-%1.png").arg(tag));
+        const QRect sheet = app->pixelRect(app->find(QStringLiteral("userSettingSheet")));
+        QVERIFY(near(shot.pixelColor(sheet.left() + 6, sheet.center().y()), QColor("#FFF2F4")));
+        QVERIFY(near(leftColour(*app, shot, "settingHeader", 70), QColor("#FFFFFF")));
+        QVERIFY(near(leftColour(*app, shot, "track"), QColor("#F58FA8")));
+        QVERIFY(!app->find(QStringLiteral("LeftButton"))->isVisible());
+        QVERIFY(app->find(QStringLiteral("RightButton"))->isVisible());
+        // The last line of the list is in reach: on the screen, or after a scroll.
+        QQuickItem *version = app->find(QStringLiteral("version"));
+        QCOMPARE(version->property("text").toString(), QStringLiteral("Ver ") + QStringLiteral(LUMORA_VERSION));
+
+        // The profile of the returning user: her stored name, no birthday yet.
+        QVERIFY(app->tap(app->find(QStringLiteral("profileEntry"))));
+        QVERIFY(app->advanceUntil([&] { return title(*app) == QStringLiteral("プロフィール"); }, 2));
+        QQuickItem *name = app->find(QStringLiteral("username"));
+        QQuickItem *save = app->find(QStringLiteral("save"));
+        QQuickItem *birthday = app->find(QStringLiteral("birthday"));
+        QQuickItem *birthdayText = birthday->findChild<QQuickItem *>(QStringLiteral("choiceText"));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("みき"));
+        QCOMPARE(save->property("text").toString(), QStringLiteral("保存する"));
+        QCOMPARE(birthdayText->property("text").toString(), QStringLiteral("選択してね(オプション)"));
+        QCOMPARE(birthdayText->property("color").value<QColor>(), QColor(217, 217, 217));
+        QVERIFY(app->find(QStringLiteral("LeftButton"))->isVisible());
+        QVERIFY(!app->find(QStringLiteral("RightButton"))->isVisible());
+
+        // A new name typed over the old one.
+        QVERIFY(app->tap(name));
+        QTest::keyClick(app->window(), Qt::Key_A, Qt::ControlModifier);
+        type(app->window(), QStringLiteral("さくら"));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("さくら"));
+
+        // The birthday on the wheels: two months and three days on from January 1.
+        QVERIFY(app->tap(birthday));
+        QQuickItem *month = nullptr;
+        QVERIFY(app->advanceUntil([&] {
+            month = app->find(QStringLiteral("monthWheel"));
+            return month && month->isVisible();
+        }, 1));
+        QQuickItem *day = app->find(QStringLiteral("dayWheel"));
+        for (int step = 0; step < 2; ++step)
+            QVERIFY(app->tap(month->findChild<QQuickItem *>(QStringLiteral("Up"))));
+        for (int step = 0; step < 3; ++step)
+            QVERIFY(app->tap(day->findChild<QQuickItem *>(QStringLiteral("Up"))));
+        QVERIFY(app->tap(app->find(QStringLiteral("birthdaySave"))));
+        QVERIFY(app->advanceUntil([&] { return birthdayText->property("text").toString() == QStringLiteral("3月4日"); }, 1));
+        QCOMPARE(birthdayText->property("color").value<QColor>(), QColor(143, 130, 188));
+        QCOMPARE(name->property("text").toString(), QStringLiteral("さくら"));
+        app->advance(0.3);
+        shot = app->grab();
+        StartedApp::saveArtifact(shot, QStringLiteral("settings-profile-%1.png").arg(tag));
+        QVERIFY(near(leftColour(*app, shot, "save", 30), QColor("#F58FA8")));
+
+        // Saved, the list comes back and the data folder holds the new profile.
+        QVERIFY(app->tap(save));
+        QVERIFY(app->advanceUntil([&] { return frame(*app)->state() == 0 && title(*app) == QStringLiteral("設定"); }, 2));
+        const QString prefsFile = QDir(app->dataFolder()).filePath(QStringLiteral("prefs.json"));
+        QVERIFY(app->pumpUntil([&] {
+            return Preferences(prefsFile).getString(QStringLiteral("user_name")) == QStringLiteral("さくら");
+        }, 3000));
+        QCOMPARE(Preferences(prefsFile).getString(QStringLiteral("user_birthday")), QStringLiteral("3月4日"));
+
+        // Closed, the settings sink away and the talk is the screen again.
+        QVERIFY(app->tap(app->find(QStringLiteral("RightButton"))));
+        Scenes &scenes = app->launcher().engine().scenes();
+        QVERIFY(app->advanceUntil([&] { return !scenes.isLoaded(QStringLiteral("UserSetting")); }, 2));
+        QVERIFY(scenes.isLoaded(QStringLiteral("MainTalk")));
+        app->advance(1.1);
+        StartedApp::saveArtifact(app->grab(), QStringLiteral("settings-closed-%1.png").arg(tag));
+        QVERIFY(app->talk()->clickable());
+        QVERIFY(openSettings(*app));
+    }
+
+    // Every control through the accessibility layer, pressed through its action.
+    void controlsThroughTheScreenReader()
+    {
+        QAccessible::setActive(true);
+        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
+        QVERIFY(app);
+        QVERIFY(openSettings(*app));
+        QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(app->window());
+        const auto find = [&](QAccessible::Role role, const QString &name) { return findShown(screen, role, name); };
+
+        for (const QString &entry : {"プロフィール", "データバックアップ", "お問い合わせ", "ヘルプ", "プライバシーポリシー", "利用規約", "とじる"})
+            QVERIFY2(find(QAccessible::Button, entry), qPrintable(entry));
+        QVERIFY(find(QAccessible::Heading, QStringLiteral("設定")));
+        QVERIFY(find(QAccessible::StaticText, QStringLiteral("Ver ") + QStringLiteral(LUMORA_VERSION)));
+
+        // The switches say their state and turn through their action.
+        Preferences &prefs = app->launcher().engine().preferences();
+        QAccessibleInterface *voice = find(QAccessible::CheckBox, QStringLiteral("ピルナの声"));
+        QVERIFY(voice && find(QAccessible::CheckBox, QStringLiteral("通知")));
+        QVERIFY(voice->state().checkable && voice->state().checked);
+        QVERIFY(press(voice));
+        QVERIFY(!voice->state().checked);
+        QCOMPARE(prefs.getInt(QStringLiteral("voice_setting"), 1), 0);
+
+        // A page not in this build says so in the popup, which its button closes.
+        QVERIFY(press(find(QAccessible::Button, QStringLiteral("ヘルプ"))));
+        app->advance(0.3);
+        QAccessibleInterface *popup = find(QAccessible::Dialog, QStringLiteral("準備中"));
+        QVERIFY(popup);
+        QVERIFY(press(findShown(popup, QAccessible::Button, QStringLiteral("とじる"))));
+        QVERIFY(app->advanceUntil([&] { return !find(QAccessible::Dialog, QStringLiteral("準備中")); }, 1));
+
+        // The profile's controls, and back.
+        QVERIFY(press(find(QAccessible::Button, QStringLiteral("プロフィール"))));
+        QVERIFY(app->advanceUntil([&] { return find(QAccessible::Heading, QStringLiteral("プロフィール")) != nullptr; }, 2));
+        QVERIFY(find(QAccessible::EditableText, QStringLiteral("ニックネーム")));
+        QVERIFY(find(QAccessible::Button, QStringLiteral("誕生日 未選択")));
+        QVERIFY(find(QAccessible::Button, QStringLiteral("保存する")));
+        QVERIFY(press(find(QAccessible::Button, QStringLiteral("もどる"))));
+        QVERIFY(app->advanceUntil([&] { return find(QAccessible::Heading, QStringLiteral("設定")) != nullptr; }, 2));
+        QVERIFY(press(find(QAccessible::Button, QStringLiteral("とじる"))));
+        QVERIFY(app->advanceUntil([&] { return !frame(*app); }, 2));
+    }
+};
+
+QTEST_MAIN(TestSettingsStart)
+#include "tst_settings_start.moc"
