@@ -69,30 +69,45 @@ Item {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 clip: true
+                onWidthChanged: if (!slideAnimation.running) pages.x = -pages.place * width
 
-                Row {
+                // The pages side by side, each in its place also while the others are hidden.
+                Item {
                     id: pages
-                    x: -Math.max(frame.state, 0) * parent.width
+                    // The page in view: the list, its page, or that page's page.
+                    readonly property int place: Math.max(frame.state, 0)
                     height: parent.height
-                    Behavior on x {
-                        NumberAnimation {
-                            duration: 250
-                            easing.type: Easing.OutCubic
-                            onRunningChanged: if (!running) slide.StateReached(frame.state)
-                        }
+                    onPlaceChanged: {
+                        slideAnimation.to = -place * parent.width
+                        slideAnimation.restart()
                     }
 
+                    // Each move ends by setting up the page that has come, also where the
+                    // content had no way to go.
+                    NumberAnimation {
+                        id: slideAnimation
+                        target: pages
+                        property: "x"
+                        duration: 250
+                        easing.type: Easing.OutCubic
+                        onFinished: slide.StateReached(frame.state)
+                    }
+
+                    // Only the pages in view or on their way are shown, so a screen reader
+                    // meets the page that is there.
                     SettingList {
                         width: pages.parent.width
                         height: pages.height
+                        visible: pages.place === 0 || slideAnimation.running
                         frame: frame
                         sounds: sounds
                         other: other
                     }
                     ProfilePage {
+                        x: width
                         width: pages.parent.width
                         height: pages.height
-                        visible: frame.profileShown
+                        visible: frame.profileShown && (pages.place >= 1 || slideAnimation.running)
                         nickname: profile.name
                         birthday: profile.birthday
                         restday: profile.restday
@@ -107,9 +122,10 @@ Item {
                         onSaveChosen: profile.Save()
                     }
                     RestDayPage {
+                        x: 2 * width
                         width: pages.parent.width
                         height: pages.height
-                        visible: frame.profileShown
+                        visible: frame.profileShown && (pages.place === 2 || slideAnimation.running)
                         chooser: rest
                     }
                 }

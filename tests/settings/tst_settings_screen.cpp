@@ -1,0 +1,348 @@
+// The settings scene on its own over a fresh store: the profile page's save rules and its
+// forbidden-word refusal, the switches as stored and what turning them plans, and the title bar
+// along the way between the pages.
+#include "AnimationController.h"
+#include "CustomSliderScript.h"
+#include "DataSave.h"
+#include "DatabaseHelper.h"
+#include "HeaderController.h"
+#include "Preferences.h"
+#include "ProfileDataManager.h"
+#include "ProfileSettingController.h"
+#include "RestChooserController.h"
+#include "Scenes.h"
+#include "SocketIOManager.h"
+#include "SoundSettingManager.h"
+#include "TSchedule.h"
+#include "TestEngine.h"
+#include "UserSettingFrameController.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+
+// The scene as the talk's menu opens it.
+struct SettingsScreen
+{
+    explicit SettingsScreen(TestEngine &t) : t(t)
+    {
+        Scenes &scenes = t.engine().scenes();
+        if (!scenes.loadAdditive(QStringLiteral("UserSetting")))
+            return;
+        root = qobject_cast<QQuickItem *>(scenes.sceneRoot(QStringLiteral("UserSetting")));
+        frame = root->findChild<UserSettingFrameController *>();
+        profile = root->findChild<ProfileSettingController *>();
+        data = root->findChild<ProfileDataManager *>();
+        sounds = root->findChild<SoundSettingManager *>();
+        t.advance(0.3);
+    }
+    bool ready() const { return frame && profile && data && sounds; }
+    HeaderController &header() const { return *frame->header(); }
+    // The drawn item by object name, delegates included.
+    QQuickItem *item(const char *name) const
+    {
+        QList<QQuickItem *> pending{root};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (item->objectName() == QLatin1String(name))
+                return item;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
+    // The profile page has slid in from the list.
+    bool openProfile()
+    {
+        frame->ListToProfile();
+        return t.advanceUntil([this] { return header().title() == QStringLiteral("プロフィール"); }, 1);
+    }
+    // Types into the nickname field as a keyboard does, over what it holds.
+    void type(const QString &text)
+    {
+        QQuickItem *field = item("username");
+        field->forceActiveFocus();
+        QMetaObject::invokeMethod(field, "selectAll");
+        if (text.isEmpty())
+            QTest::keyClick(&t.window(), Qt::Key_Backspace);
+        for (const QChar letter : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+            QCoreApplication::sendEvent(&t.window(), &press);
+            QCoreApplication::sendEvent(&t.window(), &release);
+        }
+    }
+    QString fieldText() const { return item("username")->property("text").toString(); }
+
+    TestEngine &t;
+    QQuickItem *root = nullptr;
+    UserSettingFrameController *frame = nullptr;
+    ProfileSettingController *profile = nullptr;
+    ProfileDataManager *data = nullptr;
+    SoundSettingManager *sounds = nullptr;
+};
+
+TSchedule entryAt(const QString &name, const QString &start)
+{
+    TSchedule s;
+    s.event_name = name;
+    s.start_time = start;
+    s.remind_Time = QStringLiteral("10分前");
+    s.isRemind = true;
+    return s;
+}
+
+} // namespace
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { failOnQmlWarnings(); }
+
+    void saveButtonFollowsTheName_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no stored name, a name typed") << QString() << "登録する" << "ゆう";
+        QTest::newRow("a stored name, cleared") << "みき" << "保存する" << "";
+    }
+    void saveButtonFollowsTheName()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, label);
+        QFETCH(QString, typed);
+        TestEngine t;
+        if (!stored.isNull())
+            t.engine().preferences().setString(QStringLiteral("user_name"), stored);
+        SettingsScreen screen(t);
+        QVERIFY(screen.ready());
+        QVERIFY(screen.openProfile());
+        QQuickItem *save = screen.item("save");
+        QCOMPARE(save->property("text").toString(), label);
+        QCOMPARE(screen.fieldText(), stored);
+        QCOMPARE(save->isEnabled(), !stored.isEmpty());
+
+        // The button follows the field while it is typed in, before the editing ends.
+        screen.type(typed);
+        QCOMPARE(screen.fieldText(), typed);
+        QCOMPARE(save->isEnabled(), !typed.isEmpty());
+        QCOMPARE(save->property("text").toString(), label);
+    }
+
+    void forbiddenNameRestoresTheStoredOne_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a word inside the name") << QStringList{"ばか"} << "おばかさん" << true;
+        QTest::newRow("full-width letters") << QStringList{"ab"} << "Ａ Ｂ" << true;
+        QTest::newRow("no word list arrived") << QStringList() << "ばか" << false;
+        QTest::newRow("a clean name") << QStringList{"ばか"} << "さくら" << false;
+    }
+    void forbiddenNameRestoresTheStoredOne()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        TestEngine t;
+        Preferences &prefs = t.engine().preferences();
+        prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
+        prefs.setString(QStringLiteral("user_birthday"), QStringLiteral("4月1日"));
+        SettingsScreen screen(t);
+        QVERIFY(screen.ready());
+        QVERIFY(screen.openProfile());
+        screen.data->NG_words = words;
+        screen.type(typed);
+        screen.data->temp_birthday = QStringLiteral("5月5日");
+
+        QMetaObject::invokeMethod(screen.item("save"), "clicked");
+        // The save waits a moment after the tap.
+        t.advance(0.1);
+        QCOMPARE(prefs.getString(QStringLiteral("user_name")), QStringLiteral("みき"));
+        QCOMPARE(screen.profile->ngPopup()->isActive(), false);
+        t.advance(0.15);
+
+        QCOMPARE(screen.profile->ngPopup()->isActive(), refused);
+        QCOMPARE(screen.item("ngPopup")->isVisible(), refused);
+        if (refused) {
+            QCOMPARE(screen.fieldText(), QStringLiteral("みき"));
+            QCOMPARE(prefs.getString(QStringLiteral("user_name")), QStringLiteral("みき"));
+            QCOMPARE(prefs.getString(QStringLiteral("user_birthday")), QStringLiteral("4月1日"));
+            QVERIFY(!prefs.hasKey(QStringLiteral("date0")));
+            QCOMPARE(screen.frame->state(), 1);
+            // Its button closes it a moment later, through its window's close.
+            screen.profile->NG_Word_Close();
+            t.advance(0.1);
+            QVERIFY(screen.profile->ngPopup()->isActive());
+            QVERIFY(t.advanceUntil([&] { return !screen.profile->ngPopup()->isActive(); }, 1));
+        } else {
+            QCOMPARE(prefs.getString(QStringLiteral("user_name")), typed);
+            QCOMPARE(prefs.getString(QStringLiteral("user_birthday")), QStringLiteral("5月5日"));
+            QCOMPARE(screen.frame->state(), 0);
+            QCOMPARE(screen.header().title(), QStringLiteral("設定"));
+        }
+    }
+
+    // The rest days shown are the stored ones, and the name typed before going to them stays.
+    void restDaysAreTheUsersAndKeepTheEdit()
+    {
+        TestEngine t;
+        Preferences &prefs = t.engine().preferences();
+        prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
+        prefs.setInt(QStringLiteral("date6"), 1);
+        SettingsScreen screen(t);
+        QVERIFY(screen.ready());
+        QVERIFY(screen.openProfile());
+        QCOMPARE(screen.profile->restday(), QStringLiteral("土"));
+        screen.type(QStringLiteral("ゆう"));
+
+        screen.frame->ProfileToRestDayChooser();
+        QVERIFY(t.advanceUntil([&] { return screen.header().title() == QStringLiteral("休日設定"); }, 1));
+        QQuickItem *saturday = screen.item("restToggle6");
+        auto *chooser = screen.root->findChild<RestChooserController *>();
+        QVERIFY(saturday && chooser);
+        QVERIFY(saturday->property("on").toBool());
+        chooser->setToggle(0, true);
+        screen.header().PushLeft();
+        t.advance(0.4);
+        QCOMPARE(screen.header().title(), QStringLiteral("プロフィール"));
+        QCOMPARE(screen.fieldText(), QStringLiteral("ゆう"));
+        QCOMPARE(screen.profile->restday(), QStringLiteral("週末"));
+
+        screen.profile->Save();
+        t.advance(0.3);
+        QCOMPARE(prefs.getString(QStringLiteral("user_name")), QStringLiteral("ゆう"));
+        QCOMPARE(prefs.getInt(QStringLiteral("date0")), 1);
+        QCOMPARE(prefs.getInt(QStringLiteral("date6")), 1);
+        QCOMPARE(prefs.getInt(QStringLiteral("date3")), 0);
+    }
+
+    void switchesShowTheStoredSetting_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("nothing stored") << -1 << true;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("5") << 5 << false;
+    }
+    void switchesShowTheStoredSetting()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, on);
+        TestEngine t;
+        if (stored >= 0) {
+            t.engine().preferences().setInt(QStringLiteral("notif_setting"), stored);
+            t.engine().preferences().setInt(QStringLiteral("voice_setting"), stored);
+        }
+        SettingsScreen screen(t);
+        QVERIFY(screen.ready());
+        for (CustomSliderScript *control : {screen.sounds->notifSwitch(), screen.sounds->voiceSwitch()}) {
+            QCOMPARE(control->isOn(), on);
+            QCOMPARE(control->animatorState(), on ? 1 : -1);
+        }
+        QQuickItem *notif = screen.item("notifSwitch");
+        QCOMPARE(notif->findChild<QQuickItem *>(QStringLiteral("track"))->property("color").value<QColor>() == QColor("#F58FA8"), on);
+        // Drawing the stored state writes nothing.
+        QCOMPARE(t.engine().preferences().hasKey(QStringLiteral("notif_setting")), stored >= 0);
+    }
+
+    // Off cancels every schedule reminder; on again plans each future entry's once more.
+    void notificationsOffThenOnPlanTheFutureReminders()
+    {
+        TestEngine t;
+        const std::unique_ptr<QObject> session = t.create("Item { SocketIOManager {} }");
+        QVERIFY(session && SocketIOManager::Instance());
+        DatabaseHelper &db = *SocketIOManager::Instance()->DatabaseHelper;
+        QVERIFY(db.CreateSchedulesTable());
+        // 09:00 on 2026-04-01 now: one entry past, two to come.
+        QVERIFY(db.InsertSchedule(entryAt(QStringLiteral("朝会"), QStringLiteral("2026-04-01 08:00"))));
+        QVERIFY(db.InsertSchedule(entryAt(QStringLiteral("歯医者"), QStringLiteral("2026-04-02 10:00"))));
+        QVERIFY(db.InsertSchedule(entryAt(QStringLiteral("旅行"), QStringLiteral("2026-05-03 07:30"))));
+        FakeLocalNotifications &notifications = *t.devices().localNotifications;
+        SettingsScreen screen(t);
+        QVERIFY(screen.ready());
+        CustomSliderScript &notif = *screen.sounds->notifSwitch();
+
+        notif.toggle();
+        QVERIFY(!notif.isOn());
+        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("notif_setting")), 0);
+        for (int id : {251, 252, 253})
+            QVERIFY(!notifications.pending.contains(id));
+
+        notif.toggle();
+        QVERIFY(notif.isOn());
+        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("notif_setting")), 1);
+        QVERIFY(!notifications.pending.contains(251));
+        // Ten minutes before each start, to the whole second.
+        const auto dueAt = [&](int id, const QDateTime &moment) {
+            const qint64 early = notifications.pending.value(id).due.msecsTo(moment);
+            return early >= 0 && early < 1000;
+        };
+        QVERIFY(dueAt(252, QDateTime(QDate(2026, 4, 2), QTime(9, 50))));
+        QVERIFY(dueAt(253, QDateTime(QDate(2026, 5, 3), QTime(7, 20))));
+    }
+
+    void titleBarFollowsTheWay_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("state");
+        QTest::newRow("the list") << QStringList() << "設定" << false << true << 0;
+        QTest::newRow("the profile") << QStringList{"profile"} << "プロフィール" << true << false << 1;
+        QTest::newRow("the rest days") << QStringList{"profile", "rest"} << "休日設定" << true << false << 2;
+        QTest::newRow("back from the rest days") << QStringList{"profile", "rest", "left"} << "プロフィール" << true << false << 1;
+        QTest::newRow("back to the list") << QStringList{"profile", "left"} << "設定" << false << true << 0;
+        QTest::newRow("back twice") << QStringList{"profile", "rest", "left", "left"} << "設定" << false << true << 0;
+        QTest::newRow("a hidden close does nothing") << QStringList{"profile", "right"} << "プロフィール" << true << false << 1;
+        QTest::newRow("a hidden back does nothing") << QStringList{"left"} << "設定" << false << true << 0;
+    }
+    void titleBarFollowsTheWay()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, title);
+        QFETCH(bool, left);
+        QFETCH(bool, right);
+        QFETCH(int, state);
+        TestEngine t;
+        SettingsScreen screen(t);
+        QVERIFY(screen.ready());
+        for (const QString &step : steps) {
+            if (step == QLatin1String("profile"))
+                QMetaObject::invokeMethod(screen.item("profileEntry"), "activated");
+            else if (step == QLatin1String("rest"))
+                screen.frame->ProfileToRestDayChooser();
+            else if (step == QLatin1String("left"))
+                screen.header().PushLeft();
+            else
+                screen.header().PushRight();
+            t.advance(0.4);
+        }
+        QCOMPARE(screen.header().title(), title);
+        QCOMPARE(screen.header().leftShown(), left);
+        QCOMPARE(screen.header().rightShown(), right);
+        QCOMPARE(screen.item("LeftButton")->isVisible(), left);
+        QCOMPARE(screen.item("RightButton")->isVisible(), right);
+        QCOMPARE(screen.frame->state(), state);
+    }
+
+    // The close button on the list closes the screen once its animation has run.
+    void closeUnloadsTheScene()
+    {
+        TestEngine t;
+        SettingsScreen screen(t);
+        QVERIFY(screen.ready());
+        screen.header().PushRight();
+        QCOMPARE(screen.frame->state(), -1);
+        QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("UserSetting")));
+        QVERIFY(t.advanceUntil([&] { return !t.engine().scenes().isLoaded(QStringLiteral("UserSetting")); }, 1));
+    }
+};
+
+QTEST_MAIN(TestSettingsScreen)
+#include "tst_settings_screen.moc"
