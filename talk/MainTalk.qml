@@ -424,7 +424,14 @@ Rectangle {
         sourceComponent: TalkImageViewer { viewer: talk.imageView }
     }
 
-    // Her call, over the talk, its popups and the call hint.
+    // The one-time notice of the memo screen, over the talk and the call hint; a call that rings
+    // while it shows comes over it and can be taken.
+    P25Notice {
+        z: 42
+        controller: P25TutorialController { talk: talk }
+    }
+
+    // Her call, over the talk, its popups, the call hint and the memo notice.
     CallPanel {
         z: 45
         controller: talk.callPanel

@@ -87,6 +87,7 @@ bool prepare(const QTemporaryDir &dir, const LocalServer &server, QString &confi
         prefs.setInt(QStringLiteral("isFirstTime"), 1);
         prefs.setString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
         prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
+        prefs.setInt(QStringLiteral("UpdateP3"), 1);
         if (!prefs.save())
             return false;
     }

@@ -121,6 +121,7 @@ QObject *loadTalk(TestEngine &t, QElapsedTimer &clock, std::unique_ptr<QObject> 
     services = t.create("Item { ErrorPopUpManager {} CorvelBgmPlayer {} CorvelSoundEffectPlayer {} "
                         "CorvelVoicePlayer {} DataManager {} RequestHelper {} Me {} Chara {} SocketIOManager {} }");
     t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+    t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
     DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
     DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
     {

@@ -13,21 +13,25 @@
 #include "devices/WindowScreenMetrics.h"
 
 #include <QDir>
+#include <QFile>
 
-StartedApp::StartedApp(const LocalServer &server, QSize windowSize, User user)
-    : m_devices(m_dir.path())
+StartedApp::StartedApp(const LocalServer &server, QSize windowSize, User user, const QString &dataFolder)
+    : m_folder(dataFolder.isEmpty() ? m_dir.path() : dataFolder), m_devices(m_folder)
 {
     failOnQmlWarnings();
+    const QString prefsFile = QDir(m_folder).filePath(QStringLiteral("prefs.json"));
     // What a returning user's data folder holds: the stage past the first start and a name.
-    if (user == User::Returning) {
-        Preferences prefs(QDir(m_dir.path()).filePath(QStringLiteral("prefs.json")));
+    if (user != User::New && !QFile::exists(prefsFile)) {
+        Preferences prefs(prefsFile);
         prefs.setInt(QStringLiteral("isFirstTime"), 1);
         prefs.setString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
         prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
+        if (user == User::Returning)
+            prefs.setInt(QStringLiteral("UpdateP3"), 1);
         prefs.save();
     }
     AppOptions options;
-    options.dataDir = m_dir.path();
+    options.dataDir = m_folder;
     options.windowSize = windowSize;
     options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
     options.servers.NODEJS_SERVER = server.chatUrl().toString();

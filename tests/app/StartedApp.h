@@ -23,8 +23,14 @@ class LumoTalkController;
 class StartedApp
 {
 public:
-    enum class User { Returning, New };
-    StartedApp(const LocalServer &server, QSize windowSize = QSize(390, 844), User user = User::Returning);
+    // Returning: has talked before and seen the talk's notice of the memo screen; Updated: the
+    // same user in a new version of the app, the notice not yet seen; New: a fresh install.
+    enum class User { Returning, Updated, New };
+    // dataFolder: where the data are kept, by default a folder of its own; a caller that keeps
+    // one can start the same installation again on what an earlier start left. A folder that
+    // already holds preferences is taken as it is.
+    StartedApp(const LocalServer &server, QSize windowSize = QSize(390, 844), User user = User::Returning,
+               const QString &dataFolder = QString());
     ~StartedApp();
 
     // Splash, title, then the talk; true once the talk has its catalogue, its stamps, its link
@@ -54,7 +60,7 @@ public:
     // A tap on the middle of the item, the way a finger gives it.
     bool tap(QQuickItem *item);
     // The data folder.
-    QString dataFolder() const { return m_dir.path(); }
+    QString dataFolder() const { return m_folder; }
 
     // Every Image of the window (or under the item), visible or not.
     QList<QQuickItem *> images(QQuickItem *under = nullptr) const;
@@ -69,6 +75,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_folder;
     FakeDevices m_devices;
     // Installed before the window and kept until it is gone: its animations run on the app's clock.
     ManualAnimationDriver m_animations;

@@ -1,10 +1,11 @@
 // A fresh install as a new user goes through it, on the real window and scenes against the local
 // server: splash, title, the first-start popup, the profile (nickname, birthday, rest days), the
-// tutorial pages, then the talk with her first greeting and her first call; what the data folder
-// holds afterwards.
+// tutorial pages, then the talk with her first greeting and her first call, and the notice of the
+// memo screen; what the data folder holds afterwards.
 #include "CallPanelController.h"
 #include "LocalServer.h"
 #include "LumoTalkController.h"
+#include "P25TutorialController.h"
 #include "Preferences.h"
 #include "StartedApp.h"
 #include "TalkBubbleModel.h"
@@ -155,9 +156,29 @@ private slots:
         QVERIFY(app.advanceUntil([&] { return app.talk() != nullptr; }, 1));
         QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"), QStringLiteral("Tutorial"), QStringLiteral("MainTalk")}));
         QVERIFY(eventually(app, [&] { return talkShows(app, QStringLiteral("はじめまして♪ピルナだよ～")); }));
+        // Nothing covers her greeting.
+        QVERIFY(!app.find(QStringLiteral("P25Notice")));
         QVERIFY(eventually(app, [&] { return talkShows(app, QStringLiteral("今日から毎日みきさんとおはなしできるなんて嬉しいな☆")); }));
-        QVERIFY(eventually(app, [&] { return app.talk()->callPanel()->isCalling(); }));
+        CallPanelController &call = *app.talk()->callPanel();
+        QVERIFY(eventually(app, [&] { return call.isCalling(); }));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-talk.png"));
+
+        // Her notice of the memo screen came with the end of the greeting, under the ringing
+        // call: a tap takes the call, and once it is over the notice is there to put away.
+        auto *notice = app.window()->findChild<P25TutorialController *>();
+        QVERIFY(notice && notice->shown());
+        QVERIFY(app.find(QStringLiteral("P25Notice")));
+        app.advance(0.7);
+        QVERIFY(app.tap(app.item("TellButton")));
+        QVERIFY(call.isTalking());
+        QVERIFY(app.advanceUntil([&] { return call.state() == CallPanelController::CallState::InCall; }));
+        QVERIFY(app.tap(app.item("TellButton")));
+        QVERIFY(app.advanceUntil([&] { return !call.callPanel()->isActive(); }));
+        QQuickItem *later = shown(app, "P25NoButton");
+        QVERIFY(later);
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-memo-notice.png"));
+        QVERIFY(app.tap(later));
+        QVERIFY(!notice->shown());
 
         // The data folder: the profile as given, and the first start behind her.
         const QString prefsFile = QDir(app.dataFolder()).filePath(QStringLiteral("prefs.json"));
@@ -167,6 +188,7 @@ private slots:
         }));
         Preferences stored(prefsFile);
         QCOMPARE(stored.getString(QStringLiteral("user_name")), QStringLiteral("みき"));
+        QCOMPARE(stored.getInt(QStringLiteral("UpdateP3")), 1);
         QCOMPARE(stored.getString(QStringLiteral("user_birthday")), QStringLiteral("2月29日"));
         QList<int> restDays;
         for (int d = 0; d < 7; ++d)

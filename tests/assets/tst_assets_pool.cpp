@@ -386,6 +386,7 @@ private slots:
         options.servers.NODEJS_SERVER = server.chatUrl().toString();
         t = std::make_unique<TestEngine>(options);
         t->engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t->engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
         if (reason == QLatin1String("network"))
             t->devices().reachability->set(Reachability::Kind::NotReachable);
         {

@@ -180,6 +180,7 @@ private slots:
     {
         TestEngine t;
         t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
         t.window().show();
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         auto *root = qobject_cast<QQuickItem *>(t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
@@ -226,6 +227,7 @@ private slots:
     {
         TestEngine t;
         t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
         t.window().show();
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         ScheduleDataManager editor;
@@ -259,6 +261,7 @@ private slots:
     {
         TestEngine t;
         t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         auto *root = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
         auto *strip = root->findChild<RemindViewController *>();

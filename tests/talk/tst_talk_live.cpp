@@ -45,6 +45,7 @@ private slots:
         options.servers.NODEJS_SERVER = server.chatUrl().toString();
         TestEngine t(options);
         t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
         DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
         DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
         t.window().show();

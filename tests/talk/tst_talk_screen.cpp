@@ -88,6 +88,8 @@ struct Screen
     {
         if (!firstStart)
             t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        // The memo screen's notice has been seen: these tests are about the talk below it.
+        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
         t.engine().preferences().setInt(QStringLiteral("background_id"), 0);
         log.CreateSchedulesTable();
         t.window().resize(size);

@@ -1,0 +1,118 @@
+// The talk's one-time notice of the memo screen in the app started as a user starts it, against
+// the local server: a returning user in a new version meets it on the talk, a screen reader can
+// read and work it, a tap on "あとで" puts it away for good, and the next start shows none.
+#include "AccessibleTree.h"
+#include "LocalServer.h"
+#include "P25TutorialController.h"
+#include "Preferences.h"
+#include "StartedApp.h"
+#include "TestEngine.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString kShown = QString::fromLatin1(P25TutorialController::kShownKey);
+
+// Pixels of the rectangle whose colour differs between the two pictures by more than a few steps.
+double changedShare(const QImage &a, const QImage &b, const QRect &area)
+{
+    int changed = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = a.pixelColor(x, y), q = b.pixelColor(x, y);
+            changed += qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue()) > 24;
+        }
+    return double(changed) / (area.width() * area.height());
+}
+
+// The share of the rectangle drawn in about the colour.
+double shareOf(const QImage &image, const QRect &area, QColor colour)
+{
+    int near = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = image.pixelColor(x, y);
+            near += qAbs(p.red() - colour.red()) + qAbs(p.green() - colour.green()) + qAbs(p.blue() - colour.blue()) <= 24;
+        }
+    return double(near) / (area.width() * area.height());
+}
+} // namespace
+
+class TestMemoNotice : public QObject
+{
+    Q_OBJECT
+
+private:
+    LocalServer server;
+
+    static P25TutorialController *notice(StartedApp &app)
+    {
+        return app.window()->findChild<P25TutorialController *>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::setActive(true);
+        QVERIFY(server.start());
+    }
+
+    void showsOnceAndGoesWithLater()
+    {
+        QTemporaryDir kept;
+        {
+            StartedApp app(server, QSize(390, 844), StartedApp::User::Updated, kept.path());
+            QVERIFY(app.reachTalk());
+            QQuickItem *card = nullptr;
+            QVERIFY(app.advanceUntil([&] {
+                card = app.find(QStringLiteral("P25Notice"));
+                return card && card->isVisible() && card->opacity() > 0.99 && card->scale() > 0.99;
+            }));
+            app.advance(0.2);
+            const QImage withNotice = app.grab();
+            StartedApp::saveArtifact(withNotice, QStringLiteral("memo-notice.png"));
+            const QRect cardArea = app.pixelRect(card);
+            const QRect pictureArea = app.pixelRect(app.find(QStringLiteral("P25NoticePicture")));
+
+            // A screen reader meets a dialog with her words and two buttons it can press.
+            QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(app.window());
+            QAccessibleInterface *dialog = findShown(screen, QAccessible::Dialog, QStringLiteral("メモ帳、つかってみてね♪"));
+            QVERIFY(dialog);
+            QVERIFY(namesOf(dialog, QAccessible::StaticText).join(QString()).contains(QStringLiteral("「メモ」")));
+            QCOMPARE(namesOf(dialog, QAccessible::Button), (QStringList{QStringLiteral("メモを見てみる"), QStringLiteral("あとで")}));
+            for (const QString &name : {QStringLiteral("メモを見てみる"), QStringLiteral("あとで")}) {
+                QAccessibleInterface *button = findShown(dialog, QAccessible::Button, name);
+                QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            }
+
+            QVERIFY(app.tap(app.find(QStringLiteral("P25NoButton"))));
+            QVERIFY(!notice(app)->shown());
+            app.advance(0.2);
+            QVERIFY(!app.find(QStringLiteral("P25Notice")));
+            QVERIFY(!findShown(screen, QAccessible::Dialog, QStringLiteral("メモ帳、つかってみてね♪")));
+            const QImage without = app.grab();
+            // The card was drawn over the talk, its picture in the drawing's colours.
+            const double changed = changedShare(withNotice, without, cardArea);
+            QVERIFY2(changed > 0.5, qPrintable(QString::number(changed)));
+            const double mint = shareOf(withNotice, pictureArea, QColor("#BFE8DC"));
+            QVERIFY2(mint > 0.15, qPrintable(QString::number(mint)));
+            QCOMPARE(app.devices().location->status(), LocationService::Status::Stopped);
+
+            QVERIFY(app.pumpUntil([&] { return Preferences(QDir(kept.path()).filePath(QStringLiteral("prefs.json"))).getInt(kShown) == 1; }));
+        }
+
+        // The same installation started again: the talk opens without it.
+        StartedApp again(server, QSize(390, 844), StartedApp::User::Updated, kept.path());
+        QVERIFY(again.reachTalk());
+        again.advance(1);
+        QVERIFY(notice(again));
+        QVERIFY(!notice(again)->shown());
+        QVERIFY(!again.find(QStringLiteral("P25Notice")));
+        QCOMPARE(again.devices().location->starts, 1);
+    }
+};
+
+QTEST_MAIN(TestMemoNotice)
+#include "tst_memo_notice.moc"

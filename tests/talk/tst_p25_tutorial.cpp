@@ -1,0 +1,134 @@
+// The talk's one-time notice of the memo screen: shown once per installation, the location
+// service started with every open of the talk and stopped by either button, and held back while
+// her first greeting plays; moved by the manual clock.
+#include "CallPanelController.h"
+#include "CorvelSoundEffectPlayer.h"
+#include "LumoTalkController.h"
+#include "P25TutorialController.h"
+#include "Preferences.h"
+#include "Scenes.h"
+#include "TestEngine.h"
+
+#include <QTest>
+
+namespace {
+using Status = LocationService::Status;
+
+const QString kShown = QString::fromLatin1(P25TutorialController::kShownKey);
+
+// The talk screen and its notice as the scene makes them, with a stand-in memo screen; a user
+// past the first start unless told otherwise.
+struct Notice
+{
+    Notice(TestEngine &t, bool shownBefore, bool firstStart = false)
+        : prefs(t.engine().preferences()), location(*t.devices().location)
+    {
+        if (!firstStart)
+            prefs.setInt(QStringLiteral("isFirstTime"), 1);
+        if (shownBefore)
+            prefs.setInt(kShown, 1);
+        t.engine().scenes().registerScene(QStringLiteral("Memo"), QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
+        holder = t.create("Item { CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }");
+        talk.componentComplete();
+        notice.setTalk(&talk);
+        notice.componentComplete();
+        QCoreApplication::processEvents();
+    }
+    static QUrl lastEffect() { return CorvelSoundEffectPlayer::Instance()->lastEffect(); }
+    static QUrl effect(const char *name) { return CorvelSoundEffectPlayer::Instance()->property(name).toUrl(); }
+
+    Preferences &prefs;
+    FakeLocationService &location;
+    std::unique_ptr<QObject> holder;
+    LumoTalkController talk;
+    P25TutorialController notice;
+};
+} // namespace
+
+class TestP25Tutorial : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsOncePerInstallation_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::newRow("not yet shown") << false;
+        QTest::newRow("shown before") << true;
+    }
+    // Either way the talk's open starts the location service; the notice is stored as shown the
+    // moment it shows.
+    void showsOncePerInstallation()
+    {
+        QFETCH(bool, shownBefore);
+        TestEngine t;
+        Notice n(t, shownBefore);
+        QCOMPARE(n.notice.shown(), !shownBefore);
+        QCOMPARE(n.prefs.getInt(kShown, 0), 1);
+        QCOMPARE(n.location.starts, 1);
+        QCOMPARE(n.location.status(), Status::Initializing);
+        t.advance(1);
+        QCOMPARE(n.location.status(), Status::Running);
+        QCOMPARE(n.notice.shown(), !shownBefore);
+
+        // The next open of the talk in this installation shows nothing.
+        P25TutorialController again;
+        again.setTalk(&n.talk);
+        again.componentComplete();
+        QCoreApplication::processEvents();
+        QVERIFY(!again.shown());
+        QCOMPARE(n.location.starts, 2);
+    }
+
+    void buttonsStopTheLocationAndHide_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("メモを見てみる") << true;
+        QTest::newRow("あとで") << false;
+    }
+    // OK opens the memo screen the way the menu does; "あとで" closes with the pop-close sound.
+    void buttonsStopTheLocationAndHide()
+    {
+        QFETCH(bool, ok);
+        TestEngine t;
+        Notice n(t, false);
+        t.advance(1);
+        QVERIFY(n.notice.shown());
+        QCOMPARE(n.location.status(), Status::Running);
+        const QUrl effectBefore = n.lastEffect();
+        if (ok)
+            n.notice.OKButtonClick();
+        else
+            n.notice.NoButtonClick();
+        QVERIFY(!n.notice.shown());
+        QCOMPARE(n.location.status(), Status::Stopped);
+        QCOMPARE(n.lastEffect(), ok ? effectBefore : n.effect("PopClose"));
+        t.advance(0.5);
+        QCOMPARE(t.engine().scenes().isLoaded(QStringLiteral("Memo")), ok);
+        // A second tap of the same moment finds the notice gone.
+        n.notice.OKButtonClick();
+        n.notice.NoButtonClick();
+        QCOMPARE(n.location.starts, 1);
+        t.advance(1.5);
+        QCOMPARE(n.location.status(), Status::Stopped);
+    }
+
+    // Her first greeting blocks the talk; the notice waits for it to end, and until it shows it
+    // is not stored as shown. The greeting ends with her first call ringing, over the notice.
+    void waitsForTheFirstGreeting()
+    {
+        TestEngine t;
+        Notice n(t, false, true);
+        QVERIFY(n.talk.stopAction());
+        QVERIFY(!n.notice.shown());
+        QVERIFY(!n.prefs.hasKey(kShown));
+        QCOMPARE(n.location.starts, 1);
+        QVERIFY(t.advanceUntil([&] { return !n.talk.stopAction(); }, 10));
+        QVERIFY(n.notice.shown());
+        QCOMPARE(n.prefs.getInt(kShown, 0), 1);
+        QVERIFY(n.talk.callPanel()->isCalling());
+    }
+};
+
+QTEST_MAIN(TestP25Tutorial)
+#include "tst_p25_tutorial.moc"
