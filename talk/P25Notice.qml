@@ -28,8 +28,10 @@ Item {
                 Rectangle {
                     id: card
                     objectName: "P25Notice"
+                    // On a screen held sideways the picture stands beside the words.
+                    readonly property bool sideways: notice.width > notice.height
                     anchors.centerIn: parent
-                    width: Math.min(parent.width - 48, 340)
+                    width: Math.min(parent.width - 48, sideways ? 600 : 340)
                     height: content.implicitHeight + 48
                     radius: Theme.radius + 6
                     color: Theme.white
@@ -38,17 +40,19 @@ Item {
                     Accessible.role: Accessible.Dialog
                     Accessible.name: heading.text
 
-                    ColumnLayout {
+                    GridLayout {
                         id: content
                         anchors.fill: parent
                         anchors.margins: 24
-                        spacing: 12
+                        columns: card.sideways ? 2 : 1
+                        columnSpacing: 20
+                        rowSpacing: 12
 
                         Image {
                             objectName: "P25NoticePicture"
-                            Layout.alignment: Qt.AlignHCenter
-                            // Smaller on a low screen, so that the buttons stay on it.
-                            readonly property real side: Math.max(72, Math.min(150, notice.height - 430))
+                            readonly property real side: card.sideways ? Math.min(150, notice.height - 220) : 150
+                            Layout.rowSpan: card.sideways ? 3 : 1
+                            Layout.alignment: Qt.AlignCenter
                             Layout.preferredWidth: side
                             Layout.preferredHeight: side
                             source: "qrc:/Lumora/talk/images/memo-notice.svg"
@@ -70,8 +74,10 @@ Item {
                             font.bold: true
                         }
                         Text {
+                            objectName: "P25NoticeText"
                             Layout.fillWidth: true
-                            // Broken where a phrase ends, on a phone's width.
+                            // Broken where a phrase ends; a little smaller on a narrow phone, so
+                            // that no phrase breaks again.
                             text: "わすれたくないことは、\nメニューの「メモ」に書いておけるよ。\n"
                                   + "カギをかけたひみつのメモを書くと、\nピルナとのなかよし度が上がって、\nメモのきせかえが増えていくんだ♡"
                             Accessible.role: Accessible.StaticText
@@ -81,10 +87,10 @@ Item {
                             lineHeight: 1.25
                             color: Theme.ink
                             font.family: Theme.fontFamily
-                            font.pixelSize: 15
+                            font.pixelSize: card.width >= 330 ? 15 : 14
                         }
                         ColumnLayout {
-                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: true
                             Layout.topMargin: 4
                             spacing: 10
                             LumoButton {

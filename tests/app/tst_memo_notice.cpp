@@ -59,6 +59,37 @@ private slots:
         QVERIFY(server.start());
     }
 
+    void fitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small phone") << QSize(360, 640);
+        QTest::newRow("tall phone") << QSize(412, 915);
+        QTest::newRow("tablet") << QSize(768, 1024);
+        QTest::newRow("phone held sideways") << QSize(915, 412);
+    }
+    // The whole card on the screen, its picture and buttons inside it, her words broken only
+    // where their phrases end.
+    void fitsTheScreen()
+    {
+        QFETCH(QSize, size);
+        StartedApp app(server, size, StartedApp::User::Updated);
+        QVERIFY(app.reachTalk());
+        QQuickItem *card = nullptr;
+        QVERIFY(app.advanceUntil([&] {
+            card = app.find(QStringLiteral("P25Notice"));
+            return card && card->opacity() > 0.99 && card->scale() > 0.99;
+        }));
+        app.advance(0.2);
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("memo-notice-%1x%2.png").arg(size.width()).arg(size.height()));
+        const QRectF box = card->mapRectToScene(card->boundingRect());
+        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(box), qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        for (const char *name : {"P25NoticePicture", "P25NoticeText", "P25OkButton", "P25NoButton"}) {
+            QQuickItem *part = app.find(QLatin1String(name));
+            QVERIFY2(part && box.contains(part->mapRectToScene(part->boundingRect())), name);
+        }
+        QCOMPARE(app.find(QStringLiteral("P25NoticeText"))->property("lineCount").toInt(), 5);
+    }
+
     void showsOnceAndGoesWithLater()
     {
         QTemporaryDir kept;
