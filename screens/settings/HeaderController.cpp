@@ -2,10 +2,7 @@
 
 #include "UserSettingFrameController.h"
 
-HeaderController::HeaderController(UserSettingFrameController *frame)
-    : QObject(frame), m_frame(frame)
-{
-}
+HeaderController::HeaderController(UserSettingFrameController *frame) : QObject(frame), m_frame(frame) {}
 
 void HeaderController::show(const QString &title, Action left, Action right)
 {

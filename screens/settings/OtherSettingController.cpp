@@ -1,9 +1,9 @@
 #include "OtherSettingController.h"
 
 #include "DebugLog.h"
+#include "devices/AppInfo.h"
 #include "Engine.h"
 #include "UserSettingFrameController.h"
-#include "devices/AppInfo.h"
 
 QString OtherSettingController::versionText() const
 {

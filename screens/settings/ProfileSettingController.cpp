@@ -46,7 +46,8 @@ void ProfileSettingController::endEdit(const QString &text)
 
 void ProfileSettingController::updateView()
 {
-    m_saveText = DataSave::HasKey(ProfileDataManager::USER_NAME) ? QStringLiteral("保存する") : QStringLiteral("登録する");
+    m_saveText = DataSave::HasKey(ProfileDataManager::USER_NAME) ? QStringLiteral("保存する")
+                                                                 : QStringLiteral("登録する");
     m_saveEnabled = !name_check.isEmpty();
     m_birthday = m_data ? m_data->temp_birthday : QString();
     m_restday = m_data ? m_data->getRestDayText() : QString();

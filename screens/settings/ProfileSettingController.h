@@ -34,7 +34,8 @@ class ProfileSettingController : public QObject
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY viewChanged)
     // The forbidden-word popup.
     Q_PROPERTY(AnimationController *NG_Popup READ ngPopup CONSTANT)
-    Q_PROPERTY(ProfileDataManager *dataManager READ dataManager WRITE setDataManager NOTIFY dataManagerChanged)
+    Q_PROPERTY(
+        ProfileDataManager *dataManager READ dataManager WRITE setDataManager NOTIFY dataManagerChanged)
     Q_PROPERTY(UserSettingFrameController *frame MEMBER m_frame)
 public:
     explicit ProfileSettingController(QObject *parent = nullptr);

@@ -10,9 +10,8 @@ SoundSettingManager::SoundSettingManager(QObject *parent)
     : QObject(parent), m_notif(new CustomSliderScript(this)), m_voice(new CustomSliderScript(this))
 {
     connect(m_notif, &CustomSliderScript::switched, this, &SoundSettingManager::notificationsSwitched);
-    connect(m_voice, &CustomSliderScript::switched, this, [](bool on) {
-        Engine::instance()->preferences().setInt(kVoiceKey, on ? 1 : 0);
-    });
+    connect(m_voice, &CustomSliderScript::switched, this,
+            [](bool on) { Engine::instance()->preferences().setInt(kVoiceKey, on ? 1 : 0); });
 }
 
 void SoundSettingManager::StartView()

@@ -3,6 +3,7 @@
 // drawn screen at phone sizes, every control through the accessibility layer, and the way back to
 // the talk.
 #include "AccessibleTree.h"
+#include "FrameLoop.h"
 #include "LocalServer.h"
 #include "LumoTalkController.h"
 #include "Preferences.h"
@@ -21,7 +22,8 @@ namespace {
 // Whether the colours are within a few steps of each other on every channel.
 bool near(QColor a, QColor b)
 {
-    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 && qAbs(a.blue() - b.blue()) <= 12;
+    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
+           qAbs(a.blue() - b.blue()) <= 12;
 }
 
 void type(QQuickWindow *window, const QString &text)
@@ -81,8 +83,8 @@ private:
             QQuickItem *item = pending.takeLast();
             if (!item)
                 continue;
-            if (item->objectName() == QLatin1String("menuEntry")
-                && item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
+            if (item->objectName() == QLatin1String("menuEntry") &&
+                item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
                 return app.tap(item);
             pending.append(item->childItems());
         }
@@ -90,7 +92,8 @@ private:
     }
     static bool openSettings(StartedApp &app)
     {
-        return tapMenuEntry(app, QStringLiteral("設定")) && app.advanceUntil([&] { return settingsShown(app); }, 3);
+        return tapMenuEntry(app, QStringLiteral("設定")) &&
+               app.advanceUntil([&] { return settingsShown(app); }, 3);
     }
     // The colour drawn a little inside the item's left edge, at its middle height.
     static QColor leftColour(StartedApp &app, const QImage &grab, const char *objectName, int inset = 6)
@@ -128,9 +131,12 @@ private slots:
         QVERIFY(near(leftColour(*app, shot, "track"), QColor("#F58FA8")));
         QVERIFY(!app->find(QStringLiteral("LeftButton"))->isVisible());
         QVERIFY(app->find(QStringLiteral("RightButton"))->isVisible());
+        // At rest over the talk, the settings ask for no frames.
+        QVERIFY(!app->launcher().engine().frames().needsFrames());
         // The last line of the list is in reach: on the screen, or after a scroll.
         QQuickItem *version = app->find(QStringLiteral("version"));
-        QCOMPARE(version->property("text").toString(), QStringLiteral("Ver ") + QStringLiteral(LUMORA_VERSION));
+        QCOMPARE(version->property("text").toString(),
+                 QStringLiteral("Ver ") + QStringLiteral(LUMORA_VERSION));
 
         // The profile of the returning user: her stored name, no birthday yet.
         QVERIFY(app->tap(app->find(QStringLiteral("profileEntry"))));
@@ -155,17 +161,20 @@ private slots:
         // The birthday on the wheels: two months and three days on from January 1.
         QVERIFY(app->tap(birthday));
         QQuickItem *month = nullptr;
-        QVERIFY(app->advanceUntil([&] {
-            month = app->find(QStringLiteral("monthWheel"));
-            return month && month->isVisible();
-        }, 1));
+        QVERIFY(app->advanceUntil(
+            [&] {
+                month = app->find(QStringLiteral("monthWheel"));
+                return month && month->isVisible();
+            },
+            1));
         QQuickItem *day = app->find(QStringLiteral("dayWheel"));
         for (int step = 0; step < 2; ++step)
             QVERIFY(app->tap(month->findChild<QQuickItem *>(QStringLiteral("Up"))));
         for (int step = 0; step < 3; ++step)
             QVERIFY(app->tap(day->findChild<QQuickItem *>(QStringLiteral("Up"))));
         QVERIFY(app->tap(app->find(QStringLiteral("birthdaySave"))));
-        QVERIFY(app->advanceUntil([&] { return birthdayText->property("text").toString() == QStringLiteral("3月4日"); }, 1));
+        QVERIFY(app->advanceUntil(
+            [&] { return birthdayText->property("text").toString() == QStringLiteral("3月4日"); }, 1));
         QCOMPARE(birthdayText->property("color").value<QColor>(), QColor(143, 130, 188));
         QCOMPARE(name->property("text").toString(), QStringLiteral("さくら"));
         app->advance(0.3);
@@ -175,11 +184,15 @@ private slots:
 
         // Saved, the list comes back and the data folder holds the new profile.
         QVERIFY(app->tap(save));
-        QVERIFY(app->advanceUntil([&] { return frame(*app)->state() == 0 && title(*app) == QStringLiteral("設定"); }, 2));
+        QVERIFY(app->advanceUntil(
+            [&] { return frame(*app)->state() == 0 && title(*app) == QStringLiteral("設定"); }, 2));
         const QString prefsFile = QDir(app->dataFolder()).filePath(QStringLiteral("prefs.json"));
-        QVERIFY(app->pumpUntil([&] {
-            return Preferences(prefsFile).getString(QStringLiteral("user_name")) == QStringLiteral("さくら");
-        }, 3000));
+        QVERIFY(app->pumpUntil(
+            [&] {
+                return Preferences(prefsFile).getString(QStringLiteral("user_name")) ==
+                       QStringLiteral("さくら");
+            },
+            3000));
         QCOMPARE(Preferences(prefsFile).getString(QStringLiteral("user_birthday")), QStringLiteral("3月4日"));
 
         // Closed, the settings sink away and the talk is the screen again.
@@ -201,9 +214,12 @@ private slots:
         QVERIFY(app);
         QVERIFY(openSettings(*app));
         QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(app->window());
-        const auto find = [&](QAccessible::Role role, const QString &name) { return findShown(screen, role, name); };
+        const auto find = [&](QAccessible::Role role, const QString &name) {
+            return findShown(screen, role, name);
+        };
 
-        for (const QString &entry : {"プロフィール", "データバックアップ", "お問い合わせ", "ヘルプ", "プライバシーポリシー", "利用規約", "とじる"})
+        for (const QString &entry : {"プロフィール", "データバックアップ", "お問い合わせ", "ヘルプ",
+                                     "プライバシーポリシー", "利用規約", "とじる"})
             QVERIFY2(find(QAccessible::Button, entry), qPrintable(entry));
         QVERIFY(find(QAccessible::Heading, QStringLiteral("設定")));
         QVERIFY(find(QAccessible::StaticText, QStringLiteral("Ver ") + QStringLiteral(LUMORA_VERSION)));
@@ -227,12 +243,14 @@ private slots:
 
         // The profile's controls, and back.
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("プロフィール"))));
-        QVERIFY(app->advanceUntil([&] { return find(QAccessible::Heading, QStringLiteral("プロフィール")) != nullptr; }, 2));
+        QVERIFY(app->advanceUntil(
+            [&] { return find(QAccessible::Heading, QStringLiteral("プロフィール")) != nullptr; }, 2));
         QVERIFY(find(QAccessible::EditableText, QStringLiteral("ニックネーム")));
         QVERIFY(find(QAccessible::Button, QStringLiteral("誕生日 未選択")));
         QVERIFY(find(QAccessible::Button, QStringLiteral("保存する")));
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("もどる"))));
-        QVERIFY(app->advanceUntil([&] { return find(QAccessible::Heading, QStringLiteral("設定")) != nullptr; }, 2));
+        QVERIFY(app->advanceUntil(
+            [&] { return find(QAccessible::Heading, QStringLiteral("設定")) != nullptr; }, 2));
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("とじる"))));
         QVERIFY(app->advanceUntil([&] { return !frame(*app); }, 2));
     }

@@ -3,8 +3,8 @@
 // along the way between the pages.
 #include "AnimationController.h"
 #include "CustomSliderScript.h"
-#include "DataSave.h"
 #include "DatabaseHelper.h"
+#include "DataSave.h"
 #include "HeaderController.h"
 #include "Preferences.h"
 #include "ProfileDataManager.h"
@@ -13,8 +13,8 @@
 #include "Scenes.h"
 #include "SocketIOManager.h"
 #include "SoundSettingManager.h"
-#include "TSchedule.h"
 #include "TestEngine.h"
+#include "TSchedule.h"
 #include "UserSettingFrameController.h"
 
 #include <QQuickItem>
@@ -106,8 +106,11 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("no stored name, a name typed") << QString() << "登録する" << "ゆう";
-        QTest::newRow("a stored name, cleared") << "みき" << "保存する" << "";
+        QTest::newRow("no stored name, a name typed") << QString() << "登録する"
+                                                      << "ゆう";
+        QTest::newRow("a stored name, cleared") << "みき"
+                                                << "保存する"
+                                                << "";
     }
     void saveButtonFollowsTheName()
     {
@@ -245,7 +248,9 @@ private slots:
             QCOMPARE(control->animatorState(), on ? 1 : -1);
         }
         QQuickItem *notif = screen.item("notifSwitch");
-        QCOMPARE(notif->findChild<QQuickItem *>(QStringLiteral("track"))->property("color").value<QColor>() == QColor("#F58FA8"), on);
+        QCOMPARE(notif->findChild<QQuickItem *>(QStringLiteral("track"))->property("color").value<QColor>() ==
+                     QColor("#F58FA8"),
+                 on);
         // Drawing the stored state writes nothing.
         QCOMPARE(t.engine().preferences().hasKey(QStringLiteral("notif_setting")), stored >= 0);
     }
@@ -296,10 +301,13 @@ private slots:
         QTest::newRow("the list") << QStringList() << "設定" << false << true << 0;
         QTest::newRow("the profile") << QStringList{"profile"} << "プロフィール" << true << false << 1;
         QTest::newRow("the rest days") << QStringList{"profile", "rest"} << "休日設定" << true << false << 2;
-        QTest::newRow("back from the rest days") << QStringList{"profile", "rest", "left"} << "プロフィール" << true << false << 1;
+        QTest::newRow("back from the rest days")
+            << QStringList{"profile", "rest", "left"} << "プロフィール" << true << false << 1;
         QTest::newRow("back to the list") << QStringList{"profile", "left"} << "設定" << false << true << 0;
-        QTest::newRow("back twice") << QStringList{"profile", "rest", "left", "left"} << "設定" << false << true << 0;
-        QTest::newRow("a hidden close does nothing") << QStringList{"profile", "right"} << "プロフィール" << true << false << 1;
+        QTest::newRow("back twice") << QStringList{"profile", "rest", "left", "left"} << "設定" << false
+                                    << true << 0;
+        QTest::newRow("a hidden close does nothing")
+            << QStringList{"profile", "right"} << "プロフィール" << true << false << 1;
         QTest::newRow("a hidden back does nothing") << QStringList{"left"} << "設定" << false << true << 0;
     }
     void titleBarFollowsTheWay()
@@ -340,7 +348,8 @@ private slots:
         screen.header().PushRight();
         QCOMPARE(screen.frame->state(), -1);
         QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("UserSetting")));
-        QVERIFY(t.advanceUntil([&] { return !t.engine().scenes().isLoaded(QStringLiteral("UserSetting")); }, 1));
+        QVERIFY(
+            t.advanceUntil([&] { return !t.engine().scenes().isLoaded(QStringLiteral("UserSetting")); }, 1));
     }
 };
 
