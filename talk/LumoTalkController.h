@@ -54,8 +54,6 @@ class LumoTalkController : public QObject, public QQmlParserStatus, public TalkL
     Q_PROPERTY(QList<QUrl> windowPictures READ windowPictures CONSTANT)
     // A greeting plays: touches are swallowed.
     Q_PROPERTY(bool StopAction READ stopAction NOTIFY stateChanged)
-    // The tutorial overlay after the first greeting.
-    Q_PROPERTY(bool P25Tutorial READ tutorial NOTIFY stateChanged)
     // The seasonal and random messages may run (after the replay).
     Q_PROPERTY(bool EventManager READ eventManager NOTIFY stateChanged)
     Q_PROPERTY(bool isStampOpen READ isStampOpen NOTIFY stateChanged)
@@ -175,7 +173,6 @@ public:
     QUrl chatBackground() const { return m_background; }
     QList<QUrl> windowPictures() const { return media().WindowSprite; }
     bool stopAction() const { return m_stopAction; }
-    bool tutorial() const { return m_tutorial; }
     bool eventManager() const { return m_eventManager; }
     bool isStampOpen() const { return m_stampOpen; }
     bool isMenuOpen() const { return m_menuOpen; }
@@ -286,7 +283,6 @@ private:
 
     QUrl m_background;
     bool m_stopAction = false;
-    bool m_tutorial = false;
     bool m_eventManager = false;
     bool m_stampOpen = false;
     bool m_menuOpen = false;

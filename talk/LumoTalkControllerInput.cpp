@@ -149,8 +149,6 @@ void LumoTalkController::ReplayCall(int row)
         m_recallMessage = row;
         messageId = bubble.idMissCall;
     }
-    // The first call's hint has done its work once a call is returned.
-    setFlag(m_tutorial, false);
     emit callStart(bubble.CallVoice, messageId);
 }
 

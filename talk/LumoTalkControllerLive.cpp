@@ -240,7 +240,6 @@ void LumoTalkController::greet(const QString &line)
 Routine LumoTalkController::greetFirstStart()
 {
     setFlag(m_stopAction, true);
-    setFlag(m_tutorial, false);
     co_await wait(1.5);
     if (ErrorPopUpManager::HasInstance())
         ErrorPopUpManager::Instance()->ForceCloseLoading();
@@ -252,7 +251,6 @@ Routine LumoTalkController::greetFirstStart()
     co_await wait(3.0);
     greet(QStringLiteral("[telephone:0]"));
     setFlag(m_stopAction, false);
-    setFlag(m_tutorial, true);
 }
 
 Routine LumoTalkController::greetWelcomeBack()

@@ -424,14 +424,15 @@ Rectangle {
         sourceComponent: TalkImageViewer { viewer: talk.imageView }
     }
 
-    // The one-time notice of the memo screen, over the talk and the call hint; a call that rings
-    // while it shows comes over it and can be taken.
+    // The one-time notice of the memo screen, over the talk; a call that rings while it shows
+    // comes over it and can be taken.
     P25Notice {
+        objectName: "P25Tutorial"
         z: 42
         controller: P25TutorialController { talk: talk }
     }
 
-    // Her call, over the talk, its popups, the call hint and the memo notice.
+    // Her call, over the talk, its popups and the memo notice.
     CallPanel {
         z: 45
         controller: talk.callPanel
@@ -466,35 +467,6 @@ Rectangle {
         secondaryText: talk.shareNoticeShown ? "" : "注意事項"
         onPrimary: talk.shareNoticeShown ? talk.ShowShareNotice(false) : talk.ShareTweeter()
         onSecondary: talk.ShowShareNotice(true)
-    }
-
-    // After the first greeting: a hint at the missed call, which does not block the talk.
-    Rectangle {
-        objectName: "P25Tutorial"
-        visible: talk.P25Tutorial
-        Accessible.role: Accessible.StaticText
-        Accessible.name: hint.text
-        anchors.horizontalCenter: parent.horizontalCenter
-        // Under the header, clear of the newest bubbles it points at.
-        y: safePanel.y + 64
-        width: Math.min(parent.width - 32, 340)
-        height: hint.implicitHeight + 28
-        radius: Theme.radius
-        color: Theme.white
-        border.color: Theme.accent
-        border.width: 2
-        z: 20
-        Text {
-            id: hint
-            anchors.centerIn: parent
-            width: parent.width - 32
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: "ピルナから電話がきてたよ！\n「不在着信」をタップしてかけなおしてね♪"
-            color: Theme.ink
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-        }
     }
 
     // While a greeting plays, touches wait.

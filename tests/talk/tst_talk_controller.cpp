@@ -411,7 +411,6 @@ private slots:
         Talk talk(t, true);
         QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
         QVERIFY(talk.controller.stopAction());
-        QVERIFY(!talk.controller.tutorial());
         const QList<QPair<double, int>> steps = {{1.45, 0}, {1.55, 1}, {2.95, 1}, {3.05, 2}, {4.45, 2}, {4.55, 3}, {7.45, 3}, {7.55, 4}};
         double now = 0;
         for (const auto &[at, count] : steps) {
@@ -425,7 +424,6 @@ private slots:
         QCOMPARE(talk.bubble(3).idMissCall, 4);
         QCOMPARE(rings.size(), 1);
         QVERIFY(!talk.controller.stopAction());
-        QVERIFY(talk.controller.tutorial());
         QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("isFirstTime")));
     }
 

@@ -254,7 +254,7 @@ private slots:
         }
     }
 
-    void firstStartGreetsAndHintsAtTheCall()
+    void firstStartGreetsAndRings()
     {
         TestEngine t;
         t.engine().preferences().setString(QStringLiteral("user_name"), QStringLiteral("ゆき"));
@@ -264,7 +264,8 @@ private slots:
         QVERIFY(screen.item("StopAction")->isVisible());
         screen.settle(8000);
         QVERIFY(!screen.item("StopAction")->isVisible());
-        QVERIFY(screen.item("P25Tutorial")->isVisible());
+        QQuickItem *call = screen.item("CallPanel");
+        QVERIFY(call && call->isVisible());
         QVERIFY(screen.newestInView());
         screen.save(QStringLiteral("talk-first-start.png"));
     }
