@@ -152,9 +152,18 @@ void EventNotificationManager::componentComplete()
     }
     // Greetings come after the replayed log, not before it.
     connect(screen, &LumoTalkController::stateChanged, this, [this, screen] {
-        if (screen->eventManager() && !m_started)
-            start();
+        if (screen->eventManager() && !m_started && !m_starting.isRunning())
+            m_starting = Engine::instance()->frames().start(startAfterFirstFrame(), this);
     });
+}
+
+// Their planning and the settings they write wait until the replayed log has been drawn: the
+// pass of the frame that draws it, then the one after.
+Routine EventNotificationManager::startAfterFirstFrame()
+{
+    co_await nextFrame();
+    co_await nextFrame();
+    start();
 }
 
 void EventNotificationManager::start()

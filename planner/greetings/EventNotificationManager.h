@@ -101,6 +101,7 @@ private:
     Routine eventLoop(const NotifEvent &event);
     Routine birthdayLoop();
     Routine randomLoop();
+    Routine startAfterFirstFrame();
     // The next moment after the one just posted: never that same moment again.
     static QDateTime after(const QDateTime &now, const QDateTime &posted);
 
@@ -111,4 +112,5 @@ private:
     RoutineHandle m_birthdayLoop;
     int m_delay = 0;
     bool m_started = false;
+    RoutineHandle m_starting;
 };

@@ -323,7 +323,7 @@ private slots:
         QVERIFY(g.notifications().pending.isEmpty());
     }
 
-    void greetingsWaitForTheReplayedLog()
+    void greetingsWaitForTheReplayedLogToBeDrawn()
     {
         TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 4, 1), QTime(9, 0))));
         PlannerTalk talk(t);
@@ -333,6 +333,11 @@ private slots:
         QVERIFY(!manager.isWaiting());
         QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("isFirstNotif_new")));
         talk.controller.InitSetNode();
+        // The replayed log is drawn first: its frame, then the next one, plans them.
+        t.clock().advanceFrames(1);
+        QVERIFY(!manager.isWaiting());
+        QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("isFirstNotif_new")));
+        t.clock().advanceFrames(1);
         QVERIFY(manager.isWaiting());
         QCOMPARE(t.engine().preferences().getInt(QStringLiteral("isFirstNotif_new")), 1);
     }
