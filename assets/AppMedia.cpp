@@ -2,11 +2,14 @@
 
 #include "DebugLog.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 
 namespace {
 
@@ -65,14 +68,10 @@ std::optional<SoundClip> AppMedia::CallSearch(const QString &text) const
     return std::nullopt;
 }
 
-AppMedia AppMedia::load(const QString &folderPath)
+namespace {
+
+AppMedia read(const QDir &folder, QFile &file)
 {
-    const QDir folder(folderPath);
-    QFile file(folder.filePath(QStringLiteral("media.json")));
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lumoraLog, "media: no media.json in %s; run scripts/make-app-media", qPrintable(folderPath));
-        return {};
-    }
     const QJsonObject manifest = QJsonDocument::fromJson(file.readAll()).object();
     AppMedia media;
     media.CallClip = clipsOf(manifest, "CallClip", folder);
@@ -83,6 +82,36 @@ AppMedia AppMedia::load(const QString &folderPath)
     media.WindowSprite = picturesOf(manifest, "WindowSprite", folder);
     media.BackgroundSprite = picturesOf(manifest, "BackgroundSprite", folder);
     return media;
+}
+
+// The last folder read, as its media.json was then: every talk scene and player asks again, and
+// reading the clips' headers again costs some forty files each time.
+struct Kept
+{
+    QString folder;
+    QDateTime modified;
+    qint64 size = -1;
+    AppMedia media;
+};
+
+} // namespace
+
+AppMedia AppMedia::load(const QString &folderPath)
+{
+    const QDir folder(folderPath);
+    QFile file(folder.filePath(QStringLiteral("media.json")));
+    const QFileInfo manifest(file);
+    static QMutex guard;
+    static Kept kept;
+    const QMutexLocker lock(&guard);
+    if (kept.folder == folderPath && manifest.exists() && kept.modified == manifest.lastModified() && kept.size == manifest.size())
+        return kept.media;
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lumoraLog, "media: no media.json in %s; run scripts/make-app-media", qPrintable(folderPath));
+        return {};
+    }
+    kept = {folderPath, manifest.lastModified(), manifest.size(), read(folder, file)};
+    return kept.media;
 }
 
 QString AppMedia::defaultFolder()

@@ -163,6 +163,13 @@ void CatalogueTest::loadsMediaWithRealLengths()
     QCOMPARE(media.WindowSprite.size(), 1);
     QVERIFY(media.TalkLumoVoice.isEmpty());
     QVERIFY(AppMedia::load(folder.filePath("nowhere")).CallClip.isEmpty());
+
+    // Read again, the same list gives the same media; a list written again is read again.
+    QCOMPARE(AppMedia::load(dir.path()).CallClip.first().source, media.CallClip.first().source);
+    write(folder.filePath("media.json"), R"({"VoiceClip": [{"name": "voice_01"}]})");
+    const AppMedia rewritten = AppMedia::load(dir.path());
+    QVERIFY(rewritten.CallClip.isEmpty());
+    QCOMPARE(rewritten.VoiceClip.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(CatalogueTest)
