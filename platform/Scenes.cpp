@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QDebug>
+#include <QMetaProperty>
 
 Scenes::Scenes(QQmlEngine &engine, FrameLoop &frames, QObject *parent)
     : QObject(parent), m_engine(engine), m_frames(frames)
@@ -62,6 +63,7 @@ bool Scenes::unload(const QString &name)
             continue;
         Loaded scene = m_loaded.takeAt(i);
         dispose(scene);
+        showUncovered();
         emit sceneUnloaded(name);
         return true;
     }
@@ -131,8 +133,24 @@ bool Scenes::instantiate(const QString &name)
     }
     m_loaded.append({name, root});
     component.completeCreate();
+    const QMetaProperty covers = root->metaObject()->property(root->metaObject()->indexOfProperty("coversBelow"));
+    if (covers.isValid() && covers.hasNotifySignal())
+        connect(root, covers.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("showUncovered()")));
+    showUncovered();
     emit sceneLoaded(name);
     return true;
+}
+
+void Scenes::showUncovered()
+{
+    bool covered = false;
+    for (qsizetype i = m_loaded.size() - 1; i >= 0; --i) {
+        QObject *root = m_loaded[i].root;
+        if (auto *item = qobject_cast<QQuickItem *>(root))
+            item->setVisible(!covered);
+        if (root && root->property("coversBelow").toBool())
+            covered = true;
+    }
 }
 
 void Scenes::dispose(Loaded &scene)

@@ -13,7 +13,8 @@ class QQuickItem;
 
 // Scenes by name. A scene is a QML file whose root item fills the container; its controllers
 // are created by it and go with it. Loading a scene replaces every loaded scene; an additive
-// scene is stacked on top of them.
+// scene is stacked on top of them. While a scene's root says `coversBelow: true` (it hides
+// everything under it), the scenes below are hidden: not drawn, and out of a screen reader's way.
 class Scenes final : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ public:
 
     // The object survives every later scene change (it moves out of its scene).
     void keepAcrossScenes(QObject *object);
+    // Drawn over every scene: the objects kept across scenes, and items shown over them all.
+    QQuickItem *overLayer() const { return m_keptLayer; }
 
     // The first object of type T in the loaded scenes, or null.
     template <typename T>
@@ -65,6 +68,7 @@ private:
 
     bool instantiate(const QString &name);
     void dispose(Loaded &scene);
+    Q_SLOT void showUncovered();
 
     QQmlEngine &m_engine;
     FrameLoop &m_frames;

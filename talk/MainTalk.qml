@@ -432,10 +432,12 @@ Rectangle {
         controller: P25TutorialController { talk: talk }
     }
 
-    // Her call, over the talk, its popups and the memo notice.
+    // Her call, over the talk, its popups and the memo notice, and over the screens opened above
+    // the talk while it rings.
     CallPanel {
         z: 45
         controller: talk.callPanel
+        OverScenes { active: talk.callPanel.CallPanel.active }
     }
 
     PopupWindow {

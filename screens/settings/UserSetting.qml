@@ -6,6 +6,9 @@ import Lumora
 // when it opens and sinks away when it closes, leaving the talk.
 Item {
     id: root
+    // At rest the sheet hides the talk, which is then left undrawn and out of a screen reader's
+    // way; it shows again as soon as the sheet starts to sink.
+    readonly property bool coversBelow: sheet.y === 0 && frame.state !== -1
 
     ProfileDataManager { id: profileData }
     UserSettingFrameController {

@@ -3,6 +3,7 @@
 // drawn screen at phone sizes, every control through the accessibility layer, and the way back to
 // the talk.
 #include "AccessibleTree.h"
+#include "CallPanelController.h"
 #include "FrameLoop.h"
 #include "LocalServer.h"
 #include "LumoTalkController.h"
@@ -206,6 +207,33 @@ private slots:
         QVERIFY(openSettings(*app));
     }
 
+    // At rest the settings hide the talk; her call still rings over them and can be taken there.
+    void callRingsOverTheSettings()
+    {
+        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
+        QVERIFY(app);
+        QVERIFY(openSettings(*app));
+        auto *talkScene = qobject_cast<QQuickItem *>(app->launcher().engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
+        QVERIFY(talkScene && !talkScene->isVisible());
+        const QImage before = app->grab();
+
+        CallPanelController &call = *app->talk()->callPanel();
+        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
+        QVERIFY(app->advanceUntil([&] { return call.isCalling(); }, 10));
+        app->advance(0.6);
+        QQuickItem *card = app->find(QStringLiteral("CallPanel"));
+        QVERIFY(card && card->isVisible());
+        const QImage ringing = app->grab();
+        StartedApp::saveArtifact(ringing, QStringLiteral("settings-call.png"));
+        const QPoint middle = app->pixelRect(card).center();
+        QVERIFY(ringing.pixelColor(middle) != before.pixelColor(middle));
+
+        QVERIFY(app->tap(app->find(QStringLiteral("TellButton"))));
+        QVERIFY(app->advanceUntil([&] { return call.isTalking(); }, 2));
+        QVERIFY(frame(*app));
+        QVERIFY(!talkScene->isVisible());
+    }
+
     // Every control through the accessibility layer, pressed through its action.
     void controlsThroughTheScreenReader()
     {
@@ -218,6 +246,8 @@ private slots:
             return findShown(screen, role, name);
         };
 
+        // The talk under the settings is out of the way.
+        QVERIFY(!find(QAccessible::Button, QStringLiteral("メニュー")));
         for (const QString &entry : {"プロフィール", "データバックアップ", "お問い合わせ", "ヘルプ",
                                      "プライバシーポリシー", "利用規約", "とじる"})
             QVERIFY2(find(QAccessible::Button, entry), qPrintable(entry));

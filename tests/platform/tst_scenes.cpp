@@ -24,6 +24,7 @@ class ScenesTest : public QObject
     {
         t.engine().scenes().registerScene(QStringLiteral("First"), QUrl(QStringLiteral("qrc:/scenes/First.qml")));
         t.engine().scenes().registerScene(QStringLiteral("Second"), QUrl(QStringLiteral("qrc:/scenes/Second.qml")));
+        t.engine().scenes().registerScene(QStringLiteral("Cover"), QUrl(QStringLiteral("qrc:/scenes/Cover.qml")));
     }
 
 private slots:
@@ -47,6 +48,31 @@ private slots:
         QVERIFY(!scenes.isLoaded(QStringLiteral("First")));
         QCOMPARE(scenes.activeSceneName(), QStringLiteral("Second"));
         QVERIFY(!scenes.load(QStringLiteral("Nowhere")));
+    }
+
+    // A covering scene hides only what is under it, and only while it covers.
+    void coveredScenesAreHidden()
+    {
+        TestEngine t;
+        registerTestScenes(t);
+        Scenes &scenes = t.engine().scenes();
+        QVERIFY(scenes.load(QStringLiteral("First")));
+        QVERIFY(scenes.loadAdditive(QStringLiteral("Cover")));
+        QVERIFY(scenes.loadAdditive(QStringLiteral("Second")));
+        const auto shown = [&](const char *name) {
+            return qobject_cast<QQuickItem *>(scenes.sceneRoot(QLatin1String(name)))->isVisible();
+        };
+        QVERIFY(!shown("First"));
+        QVERIFY(shown("Cover") && shown("Second"));
+
+        QObject *cover = scenes.sceneRoot(QStringLiteral("Cover"));
+        cover->setProperty("coversBelow", false);
+        QVERIFY(shown("First"));
+        cover->setProperty("coversBelow", true);
+        QVERIFY(!shown("First"));
+
+        QVERIFY(scenes.unload(QStringLiteral("Cover")));
+        QVERIFY(shown("First") && shown("Second"));
     }
 
     void routinesOfASceneEndWithIt()
