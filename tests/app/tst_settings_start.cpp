@@ -248,9 +248,9 @@ private slots:
 
         // The talk under the settings is out of the way.
         QVERIFY(!find(QAccessible::Button, QStringLiteral("メニュー")));
-        for (const QString &entry : {"プロフィール", "データバックアップ", "お問い合わせ", "ヘルプ",
+        for (const char *entry : {"プロフィール", "データバックアップ", "お問い合わせ", "ヘルプ",
                                      "プライバシーポリシー", "利用規約", "とじる"})
-            QVERIFY2(find(QAccessible::Button, entry), qPrintable(entry));
+            QVERIFY2(find(QAccessible::Button, QString::fromUtf8(entry)), entry);
         QVERIFY(find(QAccessible::Heading, QStringLiteral("設定")));
         QVERIFY(find(QAccessible::StaticText, QStringLiteral("Ver ") + QStringLiteral(LUMORA_VERSION)));
 

@@ -37,7 +37,7 @@ public:
         // app's defaults point at a closed port of this engine's own instead.
         ServerConfig servers{};
         // The local notifications in place of the recording fake, made on the data folder.
-        std::function<std::unique_ptr<LocalNotifications>(const QString &dataFolder)> notifications;
+        std::function<std::unique_ptr<LocalNotifications>(const QString &dataFolder)> notifications{};
     };
     TestEngine();
     explicit TestEngine(Options options);
