@@ -10,4 +10,8 @@ Image {
     width: implicitWidth / scale
     height: implicitHeight / scale
     smooth: true
+    // Drawing a colour glyph decodes the font's large bitmap: done off the main thread, so a
+    // first frame that shows new ones does not wait for them (the talk's opening cover is over
+    // them meanwhile; every use is placed by its centre or its left edge, so nothing moves).
+    asynchronous: true
 }
