@@ -82,6 +82,8 @@ Rectangle {
                     width: 34; height: 34
                     source: "qrc:/Lumora/app/images/splash-mark.svg"
                     sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                    // Drawn off the main thread while the opening cover is over it.
+                    asynchronous: true
                     // Her name beside it says who this is.
                     Accessible.ignored: true
                 }
@@ -363,6 +365,7 @@ Rectangle {
                         width: 28; height: 28
                         source: "qrc:/Lumora/app/images/stamp-icon.svg"
                         sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                        asynchronous: true
                     }
                     MouseArea { anchors.fill: parent; onClicked: talk.StampButtonPush() }
                 }
