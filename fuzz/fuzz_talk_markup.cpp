@@ -31,10 +31,9 @@ void check(const TalkLine &line)
         FUZZ_CHECK(line.picturePosition >= stamps && line.picturePosition < pictures);
         break;
     case TalkToken::Remind: {
-        FUZZ_CHECK(line.tokenText.contains(line.scheduleJson));
+        FUZZ_CHECK(line.schedule.has_value());
         // As the talk reads a reminder card back.
-        TSchedule schedule;
-        JsonMapper::fromJson(line.scheduleJson.toUtf8(), schedule);
+        const TSchedule schedule = line.schedule.value_or(TSchedule());
         FUZZ_CHECK(Fuzz::mapsBack(schedule));
         (void)schedule.getNotifyTime();
         (void)schedule.getEndTime();

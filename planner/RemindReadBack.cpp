@@ -8,9 +8,13 @@ namespace RemindToken {
 
 TSchedule readBack(const QString &json, DatabaseHelper &db)
 {
-    const TSchedule parsed = parse(json).value_or(TSchedule());
-    const ResultTable rows = db.getSchedules(QString::number(parsed.event_id));
-    return rows.isEmpty() ? parsed : readSchedule(rows.first());
+    return readBack(parse(json).value_or(TSchedule()), db);
+}
+
+TSchedule readBack(const TSchedule &carried, DatabaseHelper &db)
+{
+    const ResultTable rows = db.getSchedules(QString::number(carried.event_id));
+    return rows.isEmpty() ? carried : readSchedule(rows.first());
 }
 
 } // namespace RemindToken

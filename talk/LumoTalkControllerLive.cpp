@@ -99,7 +99,7 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
         lstWeatherMassage.append(shown.row);
         break;
     case TalkToken::Remind:
-        shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.scheduleJson) : TSchedule());
+        shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.schedule.value_or(TSchedule())) : TSchedule());
         break;
     case TalkToken::Voice:
         effect(&CorvelSoundEffectPlayer::PlaySend);

@@ -51,7 +51,7 @@ void LumoTalkController::addReplayed(bool isMe, const QString &text, const QStri
         addBubble(callBubble(line, time, id));
         break;
     case TalkToken::Remind:
-        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.scheduleJson) : TSchedule());
+        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.schedule.value_or(TSchedule())) : TSchedule());
         break;
     case TalkToken::Window:
         bubble.kind = BubbleTemplate::LumoraWindow;

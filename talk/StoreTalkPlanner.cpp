@@ -5,10 +5,10 @@
 #include "RemindReadBack.h"
 #include "RowReaders.h"
 
-TSchedule StoreTalkPlanner::getSchedule(const QString &scheduleJson)
+TSchedule StoreTalkPlanner::getSchedule(const TSchedule &carried)
 {
     // The same reading as the chat session's getSchedule, on the talk's store.
-    return RemindToken::readBack(scheduleJson, m_db);
+    return RemindToken::readBack(carried, m_db);
 }
 
 std::optional<TSchedule> StoreTalkPlanner::storedSchedule(int eventId)

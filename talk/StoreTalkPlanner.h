@@ -10,7 +10,7 @@ class StoreTalkPlanner final : public TalkPlanner
 public:
     explicit StoreTalkPlanner(DatabaseHelper &db) : m_db(db) {}
 
-    TSchedule getSchedule(const QString &scheduleJson) override;
+    TSchedule getSchedule(const TSchedule &carried) override;
     std::optional<TSchedule> storedSchedule(int eventId) override;
     void updateRemind(int eventId) override;
     void openDetails(const TSchedule &schedule) override;

@@ -10,9 +10,9 @@ class TalkPlanner
 {
 public:
     virtual ~TalkPlanner() = default;
-    // The schedule JSON of a "[remind:" token (as the markup cut it out), in the stored entry's
+    // The schedule a "[remind:" token carries (as the markup read it), in the stored entry's
     // current state where it still exists.
-    virtual TSchedule getSchedule(const QString &scheduleJson) = 0;
+    virtual TSchedule getSchedule(const TSchedule &carried) = 0;
     // The stored entry with that id, if it still exists.
     virtual std::optional<TSchedule> storedSchedule(int eventId) = 0;
     // The reminder of that entry has been delivered.

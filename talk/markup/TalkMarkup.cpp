@@ -138,9 +138,9 @@ TalkLine TalkMarkup::read(const QString &text, TalkPath path) const
         line.clip = callClip(line.token, line);
         break;
     case TalkToken::Remind:
-        line.scheduleJson = scheduleOf(line.tokenText);
+        line.schedule = RemindToken::parse(scheduleOf(line.tokenText));
         // A schedule that cannot be read is not a card: the line shows as written.
-        if (!RemindToken::parse(line.scheduleJson))
+        if (!line.schedule)
             line.token = TalkToken::Text;
         break;
     case TalkToken::Window:

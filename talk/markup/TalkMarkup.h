@@ -2,6 +2,7 @@
 
 #include "AppMedia.h"
 #include "TDataClass.h"
+#include "TSchedule.h"
 
 #include <QString>
 
@@ -26,7 +27,7 @@ struct TalkLine
     QString itemId;            // stamp, image, call and voice tokens
     int picturePosition = -1;  // stamp and image tokens: position in the picture pool
     QString address;           // remote pictures
-    QString scheduleJson;      // reminders: the schedule as the token carries it
+    std::optional<TSchedule> schedule;  // reminders: the schedule as the token carries it
     QString weatherCode;       // window and weather tokens
     QString weatherText;       // weather tokens
     WindowPicture window = WindowPicture::Cloudy;

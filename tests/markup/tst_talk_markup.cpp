@@ -169,7 +169,10 @@ void TalkMarkupTest::remindCarriesSchedule()
     const QString schedule = QStringLiteral(R"({"event_id":4,"event_name":"[歯医者]","event_seal":"hospital"})");
     const TalkLine read = TalkMarkup(m_items, m_media).read(QStringLiteral("[remind:") + schedule + u']', TalkPath::Replay);
     QCOMPARE(read.token, TalkToken::Remind);
-    QCOMPARE(read.scheduleJson, schedule);
+    QVERIFY(read.schedule);
+    QCOMPARE(read.schedule->event_id, 4);
+    QCOMPARE(read.schedule->event_name, QStringLiteral("[歯医者]"));
+    QCOMPARE(read.schedule->event_seal, QStringLiteral("hospital"));
 
     // A schedule that cannot be read, or whose members have the wrong types, shows as written.
     for (const QString &broken : {QStringLiteral(R"({"event_id":"4"})"), QStringLiteral(R"({"isRemind":"true"})"),
