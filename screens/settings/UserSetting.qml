@@ -49,6 +49,8 @@ Item {
         height: root.height
         y: root.height
         color: Theme.background
+        Accessible.role: Accessible.Pane
+        Accessible.name: "設定"
         Component.onCompleted: rise.start()
         // The talk below takes no touch while the settings are over it.
         MouseArea { anchors.fill: parent }
