@@ -55,10 +55,6 @@ void SplashController::showFirstFrame()
     if (!m_firstFrameShown) {
         m_firstFrameShown = true;
         emit firstFrameShownChanged();
-        // The talk's types are read while the splash plays, so the talk does not wait for them.
-        Scenes &scenes = Engine::instance()->scenes();
-        if (scenes.isRegistered(QStringLiteral("MainTalk")))
-            scenes.prepare(QStringLiteral("MainTalk"));
     }
 }
 

@@ -36,17 +36,6 @@ void Scenes::registerScene(const QString &name, const QUrl &file)
     m_files.insert(name, file);
 }
 
-void Scenes::prepare(const QString &name)
-{
-    if (!m_files.contains(name)) {
-        qCritical("scenes: no scene named %s to prepare", qPrintable(name));
-        return;
-    }
-    // Held for the engine's life, so that what it read stays read for every later load.
-    if (!m_prepared.contains(name))
-        m_prepared.insert(name, new QQmlComponent(&m_engine, m_files.value(name), QQmlComponent::Asynchronous, this));
-}
-
 bool Scenes::load(const QString &name)
 {
     if (!m_files.contains(name)) {

@@ -8,7 +8,6 @@
 #include <QUrl>
 
 class FrameLoop;
-class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 
@@ -27,9 +26,6 @@ public:
 
     void registerScene(const QString &name, const QUrl &file);
     bool isRegistered(const QString &name) const { return m_files.contains(name); }
-    // Reads the scene's file and the types it uses in the background, without making it, so
-    // that a later load finds them read instead of waiting for them.
-    void prepare(const QString &name);
 
     bool load(const QString &name);
     bool loadAdditive(const QString &name);
@@ -79,7 +75,6 @@ private:
     QPointer<QQuickItem> m_container;
     QQuickItem *m_keptLayer = nullptr;
     QHash<QString, QUrl> m_files;
-    QHash<QString, QQmlComponent *> m_prepared;
     QList<Loaded> m_loaded;
     QString m_active;
 };

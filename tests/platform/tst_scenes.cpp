@@ -50,28 +50,6 @@ private slots:
         QVERIFY(!scenes.load(QStringLiteral("Nowhere")));
     }
 
-    // Preparing reads a scene ahead without making it; loading it then, while it is still being
-    // read or once it has been, makes it as usual.
-    void preparedScenesLoadAsUsual()
-    {
-        TestEngine t;
-        registerTestScenes(t);
-        Scenes &scenes = t.engine().scenes();
-        scenes.prepare(QStringLiteral("First"));
-        scenes.prepare(QStringLiteral("Second"));
-        QVERIFY(!scenes.isLoaded(QStringLiteral("First")));
-        QVERIFY(!scenes.sceneRoot(QStringLiteral("First")));
-        QVERIFY(scenes.load(QStringLiteral("First")));
-        QVERIFY(scenes.sceneRoot(QStringLiteral("First")));
-        QTest::qWait(50);
-        QVERIFY(!scenes.isLoaded(QStringLiteral("Second")));
-        QVERIFY(scenes.load(QStringLiteral("Second")));
-        QCOMPARE(scenes.activeSceneName(), QStringLiteral("Second"));
-        QVERIFY(scenes.sceneRoot(QStringLiteral("Second")));
-        QTest::ignoreMessage(QtCriticalMsg, "scenes: no scene named Nowhere to prepare");
-        scenes.prepare(QStringLiteral("Nowhere"));
-    }
-
     // A covering scene hides only what is under it, and only while it covers.
     void coveredScenesAreHidden()
     {
