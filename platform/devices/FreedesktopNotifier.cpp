@@ -46,6 +46,11 @@ void FreedesktopNotifier::show(int id, const NotificationContent &content)
         logOnly(id, content, QStringLiteral("no session bus"));
         return;
     }
+    // A new look for an id still on its way waits for the service's id, so that it replaces it.
+    if (m_awaiting.contains(id)) {
+        m_next.insert(id, content);
+        return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << kAppName << m_shown.value(id, 0u) << QString() << content.title << content.text << actionsFor(content)
          << hintsFor(content) << -1;
@@ -55,25 +60,29 @@ void FreedesktopNotifier::show(int id, const NotificationContent &content)
         w->deleteLater();
         const bool closed = m_awaiting.take(id);
         const QDBusPendingReply<uint> reply = *w;
-        if (reply.isError()) {
+        if (reply.isError())
             logOnly(id, content, reply.error().message());
-            return;
-        }
-        m_shown.insert(id, reply.value());
+        else
+            m_shown.insert(id, reply.value());
         if (closed)
             close(id);
+        if (m_next.contains(id))
+            show(id, m_next.take(id));
     });
 }
 
 void FreedesktopNotifier::close(int id)
 {
-    const auto it = m_shown.constFind(id);
-    if (it == m_shown.constEnd()) {
-        // Still on its way: it goes once the service has it.
-        if (m_awaiting.contains(id))
-            m_awaiting[id] = true;
+    // A look still on its way (it replaces the one shown) goes once the service has it; a newer
+    // one waiting is dropped.
+    m_next.remove(id);
+    if (m_awaiting.contains(id)) {
+        m_awaiting[id] = true;
         return;
     }
+    const auto it = m_shown.constFind(id);
+    if (it == m_shown.constEnd())
+        return;
     m_bus.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"))
                     << it.value());
     m_shown.erase(it);

@@ -26,4 +26,6 @@ private:
     QHash<int, uint> m_shown;
     // Ids whose showing the service has not answered yet, to whether they were closed meanwhile.
     QHash<int, bool> m_awaiting;
+    // The newest look asked for an id while its showing was still unanswered.
+    QHash<int, NotificationContent> m_next;
 };
