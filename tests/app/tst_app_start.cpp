@@ -173,10 +173,18 @@ private slots:
         // The reply is in once its lines are stored; the talk shows them a second apart on its
         // own clock, and then its pictures load.
         QVERIFY(app.pumpUntil([] { return isStored(QStringLiteral("[image:101]")); }));
+        const auto inTheList = [&app](BubbleTemplate kind) {
+            const TalkBubbleModel &bubbles = *app.talk()->bubbles();
+            for (int row = 0; row < bubbles.rowCount(); ++row)
+                if (bubbles.at(row).kind == kind)
+                    return true;
+            return false;
+        };
+        QVERIFY(app.advanceUntil([&] { return inTheList(BubbleTemplate::LumoraStamp) && inTheList(BubbleTemplate::LumoraImage); }));
+        // Their pictures come from the catalogue and the picture store, in real time.
         const auto bothShown = [&app] {
             return picturesOf(app, BubbleTemplate::LumoraStamp).size() == 1 && picturesOf(app, BubbleTemplate::LumoraImage).size() == 1;
         };
-        QVERIFY(app.advanceUntil(bothShown));
         QVERIFY(app.pumpUntil([&] { return bothShown() && app.imagesLoading() == 0; }));
         // The list settles at its newest rows.
         app.advance(0.5);
