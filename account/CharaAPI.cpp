@@ -1,11 +1,11 @@
-#include "CharaAPI.h"
+#include "account/CharaAPI.h"
 
-#include "AppConfig.h"
-#include "BoundedTransfer.h"
-#include "Chara.h"
-#include "DebugLog.h"
-#include "Me.h"
-#include "RequestHelper.h"
+#include "app/AppConfig.h"
+#include "net/http/BoundedTransfer.h"
+#include "talk/markup/Chara.h"
+#include "app/DebugLog.h"
+#include "store/identity/Me.h"
+#include "net/http/RequestHelper.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "DirectFormPost.h"
+#include "account/DirectFormPost.h"
 
-#include "BoundedTransfer.h"
+#include "net/http/BoundedTransfer.h"
 
 #include <QNetworkReply>
 #include <QNetworkRequest>

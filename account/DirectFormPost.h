@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FormFields.h"
+#include "account/FormFields.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "FormFields.h"
+#include "account/FormFields.h"
 
 #include <QUrl>
 

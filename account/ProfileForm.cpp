@@ -1,4 +1,4 @@
-#include "ProfileForm.h"
+#include "account/ProfileForm.h"
 
 FormFields profileForm(const ProfileValues &v, const QString &appVersion)
 {

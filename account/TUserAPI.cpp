@@ -1,15 +1,15 @@
-#include "TUserAPI.h"
+#include "account/TUserAPI.h"
 
-#include "AppConfig.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "JsonMapper.h"
-#include "Me.h"
-#include "RequestHelper.h"
-#include "TUser.h"
-#include "devices/AppInfo.h"
-#include "devices/PushService.h"
+#include "app/AppConfig.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/json/JsonMapper.h"
+#include "store/identity/Me.h"
+#include "net/http/RequestHelper.h"
+#include "store/identity/TUser.h"
+#include "platform/devices/AppInfo.h"
+#include "platform/devices/PushService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

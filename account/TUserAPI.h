@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DirectFormPost.h"
-#include "ProfileForm.h"
+#include "account/DirectFormPost.h"
+#include "account/ProfileForm.h"
 
 #include <QObject>
 

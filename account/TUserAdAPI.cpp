@@ -1,8 +1,8 @@
-#include "TUserAdAPI.h"
+#include "account/TUserAdAPI.h"
 
-#include "AppConfig.h"
-#include "DebugLog.h"
-#include "Me.h"
+#include "app/AppConfig.h"
+#include "app/DebugLog.h"
+#include "store/identity/Me.h"
 
 namespace {
 

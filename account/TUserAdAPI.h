@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DirectFormPost.h"
+#include "account/DirectFormPost.h"
 
 #include <QObject>
 

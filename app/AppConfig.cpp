@@ -1,10 +1,10 @@
-#include "AppConfig.h"
+#include "app/AppConfig.h"
 
-#include "AnswerCheck.h"
-#include "DataSave.h"
-#include "DateText.h"
-#include "Engine.h"
-#include "devices/AppInfo.h"
+#include "net/http/AnswerCheck.h"
+#include "store/DataSave.h"
+#include "platform/DateText.h"
+#include "platform/Engine.h"
+#include "platform/devices/AppInfo.h"
 
 #include <QDateTime>
 #include <QDebug>

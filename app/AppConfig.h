@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServerConfig.h"
+#include "app/ServerConfig.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

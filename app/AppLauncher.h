@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppOptions.h"
-#include "Engine.h"
+#include "app/AppOptions.h"
+#include "platform/Engine.h"
 
 #include <QPointer>
 #include <QQuickWindow>

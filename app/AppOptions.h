@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ServerConfig.h"
+#include "app/ServerConfig.h"
 
 #include <QMarginsF>
 #include <QSize>

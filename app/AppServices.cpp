@@ -1,9 +1,9 @@
-#include "AppServices.h"
+#include "app/AppServices.h"
 
-#include "AppConfig.h"
-#include "Engine.h"
-#include "IOSForegroundManage.h"
-#include "Scenes.h"
+#include "app/AppConfig.h"
+#include "platform/Engine.h"
+#include "planner/alarms/IOSForegroundManage.h"
+#include "platform/Scenes.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
-#include "DebugLog.h"
+#include "app/DebugLog.h"
 
-#include "AppConfig.h"
+#include "app/AppConfig.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "ServerConfig.h"
+#include "app/ServerConfig.h"
 
 #include <QFile>
 #include <QJsonDocument>

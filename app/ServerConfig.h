@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TransferLimits.h"
+#include "net/http/TransferLimits.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "SplashController.h"
+#include "app/SplashController.h"
 
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "Scenes.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Scenes.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,13 +1,13 @@
-#include "TitleController.h"
+#include "app/TitleController.h"
 
-#include "AppConfig.h"
-#include "Engine.h"
-#include "ErrorPopUpManager.h"
-#include "FrameLoop.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "devices/LocationService.h"
-#include "devices/Reachability.h"
+#include "app/AppConfig.h"
+#include "platform/Engine.h"
+#include "ui/ErrorPopUpManager.h"
+#include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "platform/devices/LocationService.h"
+#include "platform/devices/Reachability.h"
 
 TitleController::TitleController(QObject *parent)
     : QObject(parent), m_restore(new AnimationController(this))

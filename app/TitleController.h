@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AnimationController.h"
-#include "Routine.h"
+#include "ui/AnimationController.h"
+#include "platform/Routine.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

@@ -1,9 +1,9 @@
-#include "TutorialController.h"
+#include "app/TutorialController.h"
 
-#include "CorvelSoundEffectPlayer.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "Scenes.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Scenes.h"
 
 #include <QtMath>
 

@@ -1,5 +1,5 @@
-#include "AppLauncher.h"
-#include "SystemClock.h"
+#include "app/AppLauncher.h"
+#include "platform/SystemClock.h"
 
 #include <QGuiApplication>
 #include <QQuickStyle>

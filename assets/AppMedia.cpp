@@ -1,6 +1,6 @@
-#include "AppMedia.h"
+#include "assets/AppMedia.h"
 
-#include "DebugLog.h"
+#include "app/DebugLog.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SoundClip.h"
+#include "assets/SoundClip.h"
 
 #include <QList>
 #include <QString>

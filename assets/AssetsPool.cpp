@@ -1,14 +1,14 @@
-#include "AssetsPool.h"
+#include "assets/AssetsPool.h"
 
-#include "Chara.h"
-#include "Clock.h"
-#include "DataManager.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "RequestHelper.h"
-#include "StampImageProvider.h"
-#include "StampPool.h"
-#include "WeatherLines.h"
+#include "talk/markup/Chara.h"
+#include "platform/Clock.h"
+#include "app/data/DataManager.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "net/http/RequestHelper.h"
+#include "assets/StampImageProvider.h"
+#include "assets/StampPool.h"
+#include "screens/weather/WeatherLines.h"
 
 #include <QQmlEngine>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppMedia.h"
-#include "TWeatherMessage.h"
-#include "WeatherIconSet.h"
+#include "assets/AppMedia.h"
+#include "screens/weather/TWeatherMessage.h"
+#include "screens/weather/WeatherIconSet.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "PictureResponse.h"
+#include "assets/PictureResponse.h"
 
-#include "PictureDecoder.h"
+#include "net/http/PictureDecoder.h"
 
 #include <QThreadPool>
 

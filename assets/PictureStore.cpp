@@ -1,4 +1,4 @@
-#include "PictureStore.h"
+#include "assets/PictureStore.h"
 
 PictureStore::PictureStore(PictureBudget budget, QSize box)
     : m_box(box), m_fileBudget(budget.fileBytes), m_decoded(budget.decodedBytes)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureDecoder.h"
+#include "net/http/PictureDecoder.h"
 
 #include <QCache>
 #include <QHash>

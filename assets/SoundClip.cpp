@@ -1,6 +1,6 @@
-#include "SoundClip.h"
+#include "assets/SoundClip.h"
 
-#include "DebugLog.h"
+#include "app/DebugLog.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,7 +1,7 @@
-#include "StampImageProvider.h"
+#include "assets/StampImageProvider.h"
 
-#include "PictureResponse.h"
-#include "StampPool.h"
+#include "assets/PictureResponse.h"
+#include "assets/StampPool.h"
 
 QQuickImageResponse *StampImageProvider::requestImageResponse(const QString &id, const QSize &requestedSize)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureStore.h"
+#include "assets/PictureStore.h"
 
 #include <QObject>
 

@@ -5,14 +5,15 @@ function(lumora_target_defaults target)
     set_target_properties(${target} PROPERTIES AUTOMOC_MOC_OPTIONS "-D_GLIBCXX_VISIBILITY=")
 endfunction()
 
-# Adds a folder's sources to the core library and makes its headers reachable by file name
-# (the QML type registration includes headers by base name). QML files and resources are
+# Adds a folder's sources to the core library. Code includes headers by their path from the
+# repository root; only the QML type registration, which includes headers by base name, sees
+# each folder. QML files and resources are
 # collected and added to the app's one QML module by lumora_finish_qml_module(), since
 # qmlcachegen needs them added where the module is made.
 function(lumora_sources)
     cmake_parse_arguments(ARG "" "" "SOURCES;QML_FILES;SINGLETONS;RESOURCES" ${ARGN})
     target_sources(lumora_core PRIVATE ${ARG_SOURCES})
-    target_include_directories(lumora_core PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_include_directories(lumora_core PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     foreach(kind QML_FILES SINGLETONS RESOURCES)
         foreach(file IN LISTS ARG_${kind})

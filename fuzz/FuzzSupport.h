@@ -2,7 +2,7 @@
 
 // What the fuzz targets share: a Qt application object, quiet logging, a scratch folder for the
 // readers that take a file, and the checks a target makes beyond "it did not crash".
-#include "JsonMapper.h"
+#include "platform/json/JsonMapper.h"
 
 #include <QByteArray>
 #include <QString>

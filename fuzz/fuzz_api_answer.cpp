@@ -2,11 +2,11 @@
 // answers it reads: the envelope of the status answer, the user record of the registration
 // answer (data.user[0]) and of the profile answer (a bare array), and the catalogue's
 // master_data; every mapped record must map back to itself.
-#include "FuzzSupport.h"
-#include "TDataClass.h"
-#include "TSchedule.h"
-#include "TUser.h"
-#include "TalkingData.h"
+#include "fuzz/FuzzSupport.h"
+#include "talk/markup/TDataClass.h"
+#include "store/TSchedule.h"
+#include "store/identity/TUser.h"
+#include "net/chat/TalkingData.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

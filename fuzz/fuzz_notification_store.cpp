@@ -1,8 +1,8 @@
 // The pending notifications file as the disk may hold it after a damaged write or a hand edit:
 // a file that loads must save and load again to the same notifications; one that does not is
 // kept aside and leaves nothing pending.
-#include "FuzzSupport.h"
-#include "devices/NotificationStore.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/devices/NotificationStore.h"
 
 #include <QFile>
 

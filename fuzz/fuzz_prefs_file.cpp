@@ -1,7 +1,7 @@
 // prefs.json as the disk may hold it after a hand edit or a damaged write: whatever loads must
 // save and load again unchanged, key by key and type by type.
-#include "FuzzSupport.h"
-#include "Preferences.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/Preferences.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

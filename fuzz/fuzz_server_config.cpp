@@ -1,8 +1,8 @@
 // The --config file: read over the defaults and completed as the app does at start. Whatever
 // the file holds, every address the app derives ends up set, and every transfer limit still lets
 // a request through and still stops one.
-#include "FuzzSupport.h"
-#include "ServerConfig.h"
+#include "fuzz/FuzzSupport.h"
+#include "app/ServerConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

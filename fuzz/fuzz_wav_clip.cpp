@@ -1,7 +1,7 @@
 // A WAV clip file: the length read from its chunks, and the "mm:ss" a call bubble shows of it.
-#include "FuzzSupport.h"
-#include "SoundClip.h"
-#include "TalkMarkup.h"
+#include "fuzz/FuzzSupport.h"
+#include "assets/SoundClip.h"
+#include "talk/markup/TalkMarkup.h"
 
 #include <cmath>
 

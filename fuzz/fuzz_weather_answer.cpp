@@ -2,11 +2,11 @@
 // forecast (whether it may be kept, the icons of now and of every band), the weather lines
 // (data.message.now and .future) and the icons (data.icon): every line read maps back to
 // itself, every usable icon has a key and a cache name that is one plain file name.
-#include "FuzzSupport.h"
-#include "WeatherForecast.h"
-#include "WeatherIconCache.h"
-#include "WeatherIconSet.h"
-#include "WeatherLines.h"
+#include "fuzz/FuzzSupport.h"
+#include "screens/weather/WeatherForecast.h"
+#include "screens/weather/WeatherIconCache.h"
+#include "screens/weather/WeatherIconSet.h"
+#include "screens/weather/WeatherLines.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
-#include "NativeReciver.h"
+#include "planner/NativeReciver.h"
 
-#include "DebugLog.h"
-#include "Engine.h"
-#include "devices/LocalNotifications.h"
-#include "devices/PushService.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/devices/LocalNotifications.h"
+#include "platform/devices/PushService.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,8 +1,8 @@
-#include "RemindReadBack.h"
+#include "planner/RemindReadBack.h"
 
-#include "DatabaseHelper.h"
-#include "RemindToken.h"
-#include "RowReaders.h"
+#include "store/DatabaseHelper.h"
+#include "planner/RemindToken.h"
+#include "store/RowReaders.h"
 
 namespace RemindToken {
 

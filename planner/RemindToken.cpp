@@ -1,7 +1,7 @@
-#include "RemindToken.h"
+#include "planner/RemindToken.h"
 
-#include "DebugLog.h"
-#include "JsonMapper.h"
+#include "app/DebugLog.h"
+#include "platform/json/JsonMapper.h"
 
 namespace RemindToken {
 

@@ -1,13 +1,13 @@
-#include "ScheduleDataManager.h"
+#include "planner/ScheduleDataManager.h"
 
-#include "DatabaseHelper.h"
-#include "DateText.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "Preferences.h"
-#include "RemindViewController.h"
-#include "ScheduleReminders.h"
-#include "SocketIOManager.h"
+#include "store/DatabaseHelper.h"
+#include "platform/DateText.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "talk/RemindViewController.h"
+#include "planner/ScheduleReminders.h"
+#include "net/chat/SocketIOManager.h"
 
 namespace {
 const QString kHideRemind = QStringLiteral("HideRemind");

@@ -1,4 +1,4 @@
-#include "ScheduleNotification.h"
+#include "planner/ScheduleNotification.h"
 
 namespace ScheduleNotification {
 

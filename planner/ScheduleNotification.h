@@ -1,6 +1,6 @@
 #pragma once
 
-#include "devices/LocalNotifications.h"
+#include "platform/devices/LocalNotifications.h"
 
 // The device notification of a schedule reminder: its id and what it shows.
 namespace ScheduleNotification {

@@ -1,13 +1,13 @@
-#include "ScheduleReminders.h"
+#include "planner/ScheduleReminders.h"
 
-#include "Clock.h"
-#include "DatabaseHelper.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "devices/LocalNotifications.h"
-#include "Preferences.h"
-#include "RowReaders.h"
-#include "ScheduleNotification.h"
+#include "platform/Clock.h"
+#include "store/DatabaseHelper.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/devices/LocalNotifications.h"
+#include "platform/Preferences.h"
+#include "store/RowReaders.h"
+#include "planner/ScheduleNotification.h"
 
 namespace {
 // The seasonal, birthday, last-access and random notifications.

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "devices/AppInfo.h"
-#include "devices/AudioOutput.h"
-#include "devices/Browser.h"
-#include "devices/LocalNotifications.h"
-#include "devices/LocationService.h"
-#include "devices/MusicControl.h"
-#include "devices/PushService.h"
-#include "devices/Reachability.h"
-#include "devices/ScreenMetrics.h"
+#include "platform/devices/AppInfo.h"
+#include "platform/devices/AudioOutput.h"
+#include "platform/devices/Browser.h"
+#include "platform/devices/LocalNotifications.h"
+#include "platform/devices/LocationService.h"
+#include "platform/devices/MusicControl.h"
+#include "platform/devices/PushService.h"
+#include "platform/devices/Reachability.h"
+#include "platform/devices/ScreenMetrics.h"
 
 #include <memory>
 

@@ -1,16 +1,16 @@
-#include "Engine.h"
+#include "platform/Engine.h"
 
-#include "Clock.h"
-#include "FrameLoop.h"
-#include "Lifecycle.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "devices/AppInfo.h"
-#include "devices/AudioOutput.h"
-#include "devices/Browser.h"
-#include "devices/LocalNotifications.h"
-#include "devices/Reachability.h"
-#include "devices/ScreenMetrics.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/Lifecycle.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "platform/devices/AppInfo.h"
+#include "platform/devices/AudioOutput.h"
+#include "platform/devices/Browser.h"
+#include "platform/devices/LocalNotifications.h"
+#include "platform/devices/Reachability.h"
+#include "platform/devices/ScreenMetrics.h"
 
 #include <QDir>
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <memory>
 
-#include "DeviceServices.h"
+#include "platform/DeviceServices.h"
 
 class Clock;
 class FrameLoop;

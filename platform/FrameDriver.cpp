@@ -1,7 +1,7 @@
-#include "FrameDriver.h"
+#include "platform/FrameDriver.h"
 
-#include "Clock.h"
-#include "FrameLoop.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
 
 #include <QQuickWindow>
 #include <algorithm>

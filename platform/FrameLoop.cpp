@@ -1,7 +1,7 @@
-#include "FrameLoop.h"
+#include "platform/FrameLoop.h"
 
-#include "Clock.h"
-#include "RoutineControl.h"
+#include "platform/Clock.h"
+#include "platform/RoutineControl.h"
 
 #include <algorithm>
 

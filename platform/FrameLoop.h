@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Routine.h"
+#include "platform/Routine.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "KeepAcrossScenes.h"
+#include "platform/KeepAcrossScenes.h"
 
-#include "Engine.h"
-#include "Scenes.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 
 void KeepAcrossScenes::componentComplete()
 {

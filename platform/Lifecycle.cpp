@@ -1,4 +1,4 @@
-#include "Lifecycle.h"
+#include "platform/Lifecycle.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "ManualAnimationDriver.h"
+#include "platform/ManualAnimationDriver.h"
 
 ManualAnimationDriver::ManualAnimationDriver(QObject *parent)
     : QAnimationDriver(parent)

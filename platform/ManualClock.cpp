@@ -1,7 +1,7 @@
-#include "ManualClock.h"
+#include "platform/ManualClock.h"
 
-#include "FrameLoop.h"
-#include "ManualAnimationDriver.h"
+#include "platform/FrameLoop.h"
+#include "platform/ManualAnimationDriver.h"
 
 #include <QCoreApplication>
 #include <algorithm>

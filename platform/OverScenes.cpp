@@ -1,7 +1,7 @@
-#include "OverScenes.h"
+#include "platform/OverScenes.h"
 
-#include "Engine.h"
-#include "Scenes.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 
 void OverScenes::setActive(bool active)
 {

@@ -1,8 +1,8 @@
-#include "Routine.h"
+#include "platform/Routine.h"
 
-#include "Clock.h"
-#include "FrameLoop.h"
-#include "RoutineControl.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
+#include "platform/RoutineControl.h"
 
 #include <QDebug>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "ScaledToRequest.h"
+#include "platform/ScaledToRequest.h"
 
 QSize sizeToRequest(const QSize &picture, const QSize &requested)
 {

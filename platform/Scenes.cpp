@@ -1,6 +1,6 @@
-#include "Scenes.h"
+#include "platform/Scenes.h"
 
-#include "FrameLoop.h"
+#include "platform/FrameLoop.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Engine.h"
-#include "Scenes.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 
 #include <QDebug>
 #include <QMetaObject>

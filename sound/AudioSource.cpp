@@ -1,7 +1,7 @@
-#include "AudioSource.h"
+#include "sound/AudioSource.h"
 
-#include "Engine.h"
-#include "devices/AudioOutput.h"
+#include "platform/Engine.h"
+#include "platform/devices/AudioOutput.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

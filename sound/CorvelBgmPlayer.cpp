@@ -1,8 +1,8 @@
-#include "CorvelBgmPlayer.h"
+#include "sound/CorvelBgmPlayer.h"
 
-#include "AudioSource.h"
-#include "DebugLog.h"
-#include "FrameLoop.h"
+#include "sound/AudioSource.h"
+#include "app/DebugLog.h"
+#include "platform/FrameLoop.h"
 
 namespace {
 // Steps of a fade from full to silence or back; each step goes halfway.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LongLived.h"
-#include "Routine.h"
+#include "ui/LongLived.h"
+#include "platform/Routine.h"
 
 #include <QObject>
 #include <QQmlParserStatus>

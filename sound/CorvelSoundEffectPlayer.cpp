@@ -1,9 +1,9 @@
-#include "CorvelSoundEffectPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 
-#include "AudioSource.h"
-#include "DebugLog.h"
-#include "Preferences.h"
-#include "devices/AudioOutput.h"
+#include "sound/AudioSource.h"
+#include "app/DebugLog.h"
+#include "platform/Preferences.h"
+#include "platform/devices/AudioOutput.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LongLived.h"
+#include "ui/LongLived.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "CorvelVoicePlayer.h"
+#include "sound/CorvelVoicePlayer.h"
 
-#include "AppMedia.h"
-#include "AudioSource.h"
+#include "assets/AppMedia.h"
+#include "sound/AudioSource.h"
 
 CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent)
     : QObject(parent), m_nowVoice(new AudioSource(this))

@@ -1,7 +1,7 @@
-#include "DataSave.h"
+#include "store/DataSave.h"
 
-#include "Engine.h"
-#include "Preferences.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
 
 namespace {
 Preferences &prefs()

@@ -1,11 +1,11 @@
-#include "DatabaseHelper.h"
+#include "store/DatabaseHelper.h"
 
-#include "AppConfig.h"
-#include "Clock.h"
-#include "DateText.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "SqliteStatement.h"
+#include "app/AppConfig.h"
+#include "platform/Clock.h"
+#include "platform/DateText.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "store/sqlite/SqliteStatement.h"
 
 #include <QDir>
 

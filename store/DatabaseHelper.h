@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ResultTable.h"
-#include "SqliteDatabase.h"
-#include "SqliteStatementCache.h"
+#include "store/ResultTable.h"
+#include "store/sqlite/SqliteDatabase.h"
+#include "store/sqlite/SqliteStatementCache.h"
 
 #include <QByteArrayView>
 #include <QDate>

@@ -1,13 +1,13 @@
 // The planner tables: schedules, day seals, alarms and memos.
-#include "DatabaseHelper.h"
+#include "store/DatabaseHelper.h"
 
-#include "Clock.h"
-#include "DateText.h"
-#include "Preferences.h"
-#include "TAlarm.h"
-#include "TDateData.h"
-#include "TMemo.h"
-#include "TSchedule.h"
+#include "platform/Clock.h"
+#include "platform/DateText.h"
+#include "platform/Preferences.h"
+#include "store/TAlarm.h"
+#include "store/TDateData.h"
+#include "store/TMemo.h"
+#include "store/TSchedule.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ResultTable.h"
+#include "store/ResultTable.h"
 
 struct ResultRow::Data
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqlValue.h"
+#include "store/sqlite/SqlValue.h"
 
 #include <QAnyStringView>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "RowReaders.h"
+#include "store/RowReaders.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ResultTable.h"
-#include "TAlarm.h"
-#include "TMemo.h"
-#include "TSchedule.h"
+#include "store/ResultTable.h"
+#include "store/TAlarm.h"
+#include "store/TMemo.h"
+#include "store/TSchedule.h"
 
 // Records from table rows. An integer flag is true only when it is 1.
 

@@ -1,9 +1,9 @@
-#include "ScheduleDayData.h"
+#include "store/ScheduleDayData.h"
 
-#include "DatabaseHelper.h"
-#include "DateText.h"
-#include "DebugLog.h"
-#include "RowReaders.h"
+#include "store/DatabaseHelper.h"
+#include "platform/DateText.h"
+#include "app/DebugLog.h"
+#include "store/RowReaders.h"
 
 namespace ScheduleDayData {
 

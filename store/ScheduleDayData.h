@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TDateData.h"
+#include "store/TDateData.h"
 
 #include <QDate>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "TAlarm.h"
+#include "store/TAlarm.h"
 
-#include "Clock.h"
-#include "DateText.h"
-#include "Engine.h"
+#include "platform/Clock.h"
+#include "platform/DateText.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "TSchedule.h"
+#include "store/TSchedule.h"
 
-#include "DateText.h"
+#include "platform/DateText.h"
 
 QDateTime TSchedule::getNotifyTime() const
 {

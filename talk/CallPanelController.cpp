@@ -1,15 +1,15 @@
-#include "CallPanelController.h"
+#include "talk/CallPanelController.h"
 
-#include "AnimationController.h"
-#include "CorvelBgmPlayer.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "CorvelVoicePlayer.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "LumoTalkController.h"
-#include "Scenes.h"
-#include "TalkMarkup.h"
+#include "ui/AnimationController.h"
+#include "sound/CorvelBgmPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Scenes.h"
+#include "talk/markup/TalkMarkup.h"
 
 #include <QQuickItem>
 

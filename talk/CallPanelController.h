@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AnimationController.h"
-#include "Routine.h"
-#include "SoundClip.h"
+#include "ui/AnimationController.h"
+#include "platform/Routine.h"
+#include "assets/SoundClip.h"
 
 #include <QList>
 #include <QObject>

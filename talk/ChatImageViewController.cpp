@@ -1,7 +1,7 @@
-#include "ChatImageViewController.h"
+#include "talk/ChatImageViewController.h"
 
-#include "CorvelSoundEffectPlayer.h"
-#include "DebugLog.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "app/DebugLog.h"
 
 void ChatImageViewController::open(const QUrl &sprite, QPointF position)
 {

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "AppConfig.h"
-#include "AppMedia.h"
-#include "CallPanelController.h"
-#include "ChatImageViewController.h"
-#include "ClosePopUpSetter.h"
-#include "Routine.h"
-#include "StampFrameController.h"
-#include "TDataClass.h"
-#include "TSchedule.h"
-#include "TalkBubbleModel.h"
-#include "TalkLineSink.h"
-#include "TalkMarkup.h"
+#include "app/AppConfig.h"
+#include "assets/AppMedia.h"
+#include "talk/CallPanelController.h"
+#include "talk/ChatImageViewController.h"
+#include "ui/ClosePopUpSetter.h"
+#include "platform/Routine.h"
+#include "talk/StampFrameController.h"
+#include "talk/markup/TDataClass.h"
+#include "store/TSchedule.h"
+#include "talk/TalkBubbleModel.h"
+#include "net/chat/TalkLineSink.h"
+#include "talk/markup/TalkMarkup.h"
 
 #include <QObject>
 #include <QPointer>

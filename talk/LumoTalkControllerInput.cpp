@@ -1,14 +1,14 @@
 // The talk's input bar and stamp picker, its popups and picture viewer, and the bubble taps.
-#include "LumoTalkController.h"
+#include "talk/LumoTalkController.h"
 
-#include "CorvelSoundEffectPlayer.h"
-#include "DatabaseHelper.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "Preferences.h"
-#include "SocketIOManager.h"
-#include "TalkLink.h"
-#include "TalkPlanner.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/DatabaseHelper.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "net/chat/SocketIOManager.h"
+#include "talk/TalkLink.h"
+#include "talk/TalkPlanner.h"
 
 void LumoTalkController::setMessageInputText(const QString &text)
 {

@@ -1,19 +1,19 @@
 // Live lines: each rendered now with its sounds, the lines the app composes, the reminder
 // cards and their delivery loop, and the greetings.
-#include "LumoTalkController.h"
+#include "talk/LumoTalkController.h"
 
-#include "Clock.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "CorvelVoicePlayer.h"
-#include "DatabaseHelper.h"
-#include "DateText.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "ErrorPopUpManager.h"
-#include "FrameLoop.h"
-#include "RemindToken.h"
-#include "TalkPlaceholders.h"
-#include "TalkPlanner.h"
+#include "platform/Clock.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "store/DatabaseHelper.h"
+#include "platform/DateText.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "ui/ErrorPopUpManager.h"
+#include "platform/FrameLoop.h"
+#include "planner/RemindToken.h"
+#include "talk/markup/TalkPlaceholders.h"
+#include "talk/TalkPlanner.h"
 
 #include <algorithm>
 #include <limits>

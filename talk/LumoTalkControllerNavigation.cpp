@@ -1,16 +1,16 @@
 // The talk's menu and the navigation from it: screens opened on top of the talk, outside pages
 // in the browser, the title, and the badge of unread notices.
-#include "LumoTalkController.h"
+#include "talk/LumoTalkController.h"
 
-#include "ClosePopUpSetter.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "DataManager.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "devices/Browser.h"
+#include "ui/ClosePopUpSetter.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "app/data/DataManager.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "platform/devices/Browser.h"
 
 void LumoTalkController::MenuButtonPush()
 {

@@ -1,17 +1,17 @@
 // The replay of the message log when the talk opens, and the pictures that reach replayed
 // bubbles later.
-#include "LumoTalkController.h"
+#include "talk/LumoTalkController.h"
 
-#include "DatabaseHelper.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "ErrorPopUpManager.h"
-#include "FrameLoop.h"
-#include "RemotePictures.h"
-#include "RequestHelper.h"
-#include "TalkPictures.h"
-#include "TalkPlanner.h"
-#include "TalkUtil.h"
+#include "store/DatabaseHelper.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "ui/ErrorPopUpManager.h"
+#include "platform/FrameLoop.h"
+#include "talk/RemotePictures.h"
+#include "net/http/RequestHelper.h"
+#include "talk/TalkPictures.h"
+#include "talk/TalkPlanner.h"
+#include "talk/markup/TalkUtil.h"
 
 void LumoTalkController::MessageAddStart(bool isMe, const QString &text, const QString &time, bool, int id)
 {

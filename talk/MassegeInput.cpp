@@ -1,7 +1,7 @@
-#include "MassegeInput.h"
+#include "talk/MassegeInput.h"
 
-#include "DateText.h"
-#include "TalkMarkup.h"
+#include "platform/DateText.h"
+#include "talk/markup/TalkMarkup.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RemindMessage.h"
-#include "SoundClip.h"
-#include "TSchedule.h"
+#include "talk/RemindMessage.h"
+#include "assets/SoundClip.h"
+#include "store/TSchedule.h"
 
 #include <QDateTime>
 #include <QString>

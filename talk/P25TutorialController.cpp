@@ -1,10 +1,10 @@
-#include "P25TutorialController.h"
+#include "talk/P25TutorialController.h"
 
-#include "CorvelSoundEffectPlayer.h"
-#include "Engine.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "devices/LocationService.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "platform/Engine.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "platform/devices/LocationService.h"
 
 namespace {
 Preferences &prefs()

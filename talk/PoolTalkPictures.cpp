@@ -1,6 +1,6 @@
-#include "PoolTalkPictures.h"
+#include "talk/PoolTalkPictures.h"
 
-#include "AssetsPool.h"
+#include "assets/AssetsPool.h"
 
 QUrl PoolTalkPictures::stampSource(int position) const
 {

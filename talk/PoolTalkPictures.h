@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TalkPictures.h"
+#include "talk/TalkPictures.h"
 
 #include <QPointer>
 

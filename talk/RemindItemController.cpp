@@ -1,6 +1,6 @@
-#include "RemindItemController.h"
+#include "talk/RemindItemController.h"
 
-#include "MassegeInput.h"
+#include "talk/MassegeInput.h"
 
 void RemindItemController::setView(const TSchedule &from)
 {

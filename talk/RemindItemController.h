@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TSchedule.h"
+#include "store/TSchedule.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "RemindItemModel.h"
+#include "talk/RemindItemModel.h"
 
 int RemindItemModel::rowCount(const QModelIndex &parent) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RemindItemController.h"
+#include "talk/RemindItemController.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>

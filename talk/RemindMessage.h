@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TSchedule.h"
+#include "store/TSchedule.h"
 
 // The reminder card's layout in the talk canvas's units: a title of 11 or more characters takes
 // a taller text part, and an entry with an end shows its start and end on a taller time part.

@@ -1,14 +1,14 @@
-#include "RemindViewController.h"
+#include "talk/RemindViewController.h"
 
-#include "Clock.h"
-#include "DatabaseHelper.h"
-#include "DateText.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "ScheduleReminders.h"
+#include "platform/Clock.h"
+#include "store/DatabaseHelper.h"
+#include "platform/DateText.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "planner/ScheduleReminders.h"
 
 namespace {
 QDateTime now()

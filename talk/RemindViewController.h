@@ -1,9 +1,9 @@
 #pragma once
 
-#include "LumoTalkController.h"
-#include "RemindItemModel.h"
-#include "Routine.h"
-#include "TSchedule.h"
+#include "talk/LumoTalkController.h"
+#include "talk/RemindItemModel.h"
+#include "platform/Routine.h"
+#include "store/TSchedule.h"
 
 #include <QDate>
 #include <QObject>

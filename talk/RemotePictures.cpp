@@ -1,6 +1,6 @@
-#include "RemotePictures.h"
+#include "talk/RemotePictures.h"
 
-#include "PictureResponse.h"
+#include "assets/PictureResponse.h"
 
 #include <QQmlEngine>
 

@@ -1,7 +1,7 @@
-#include "StampFrameController.h"
+#include "talk/StampFrameController.h"
 
-#include "TDataClass.h"
-#include "TalkPictures.h"
+#include "talk/markup/TDataClass.h"
+#include "talk/TalkPictures.h"
 
 int StampFrameController::rowCount(const QModelIndex &parent) const
 {

@@ -1,9 +1,9 @@
-#include "StoreTalkPlanner.h"
+#include "talk/StoreTalkPlanner.h"
 
-#include "DataManager.h"
-#include "DatabaseHelper.h"
-#include "RemindReadBack.h"
-#include "RowReaders.h"
+#include "app/data/DataManager.h"
+#include "store/DatabaseHelper.h"
+#include "planner/RemindReadBack.h"
+#include "store/RowReaders.h"
 
 TSchedule StoreTalkPlanner::getSchedule(const TSchedule &carried)
 {

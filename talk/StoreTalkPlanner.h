@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TalkPlanner.h"
+#include "talk/TalkPlanner.h"
 
 class DatabaseHelper;
 

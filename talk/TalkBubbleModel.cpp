@@ -1,6 +1,6 @@
-#include "TalkBubbleModel.h"
+#include "talk/TalkBubbleModel.h"
 
-#include "TDataClass.h"
+#include "talk/markup/TDataClass.h"
 
 #include <QTextBoundaryFinder>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MassegeInput.h"
+#include "talk/MassegeInput.h"
 
 #include <QAbstractListModel>
 #include <QList>

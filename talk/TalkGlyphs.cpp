@@ -1,4 +1,4 @@
-#include "TalkGlyphs.h"
+#include "talk/TalkGlyphs.h"
 
 #include <QGuiApplication>
 #include <QPainter>

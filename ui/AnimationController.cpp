@@ -1,7 +1,7 @@
-#include "AnimationController.h"
+#include "ui/AnimationController.h"
 
-#include "Engine.h"
-#include "Scenes.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 
 AnimationController::AnimationController(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvelSoundEffectPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

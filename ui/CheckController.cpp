@@ -1,4 +1,4 @@
-#include "CheckController.h"
+#include "ui/CheckController.h"
 
 void CheckController::setOn(bool on)
 {

@@ -1,6 +1,6 @@
-#include "ClosePopUpSetter.h"
+#include "ui/ClosePopUpSetter.h"
 
-#include "CorvelSoundEffectPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 
 void ClosePopUpSetter::PopUpOpen(const QString &title, const QString &comment)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnimationController.h"
+#include "ui/AnimationController.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

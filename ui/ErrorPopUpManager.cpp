@@ -1,11 +1,11 @@
-#include "ErrorPopUpManager.h"
+#include "ui/ErrorPopUpManager.h"
 
-#include "AppConfig.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "DebugLog.h"
-#include "FrameLoop.h"
-#include "devices/Browser.h"
-#include "devices/Reachability.h"
+#include "app/AppConfig.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "app/DebugLog.h"
+#include "platform/FrameLoop.h"
+#include "platform/devices/Browser.h"
+#include "platform/devices/Reachability.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AnimationController.h"
-#include "LongLived.h"
-#include "LoadingController.h"
-#include "Routine.h"
+#include "ui/AnimationController.h"
+#include "ui/LongLived.h"
+#include "ui/LoadingController.h"
+#include "platform/Routine.h"
 
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>

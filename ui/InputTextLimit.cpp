@@ -1,6 +1,6 @@
-#include "InputTextLimit.h"
+#include "ui/InputTextLimit.h"
 
-#include "StringExtensions.h"
+#include "platform/text/StringExtensions.h"
 
 #include <QVariant>
 

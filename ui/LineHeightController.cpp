@@ -1,4 +1,4 @@
-#include "LineHeightController.h"
+#include "ui/LineHeightController.h"
 
 #include <QQuickWindow>
 

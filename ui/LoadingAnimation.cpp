@@ -1,8 +1,8 @@
-#include "LoadingAnimation.h"
+#include "ui/LoadingAnimation.h"
 
-#include "Engine.h"
-#include "ErrorPopUpManager.h"
-#include "Preferences.h"
+#include "platform/Engine.h"
+#include "ui/ErrorPopUpManager.h"
+#include "platform/Preferences.h"
 
 void LoadingAnimation::EndAnimation()
 {

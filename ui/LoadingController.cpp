@@ -1,7 +1,7 @@
-#include "LoadingController.h"
+#include "ui/LoadingController.h"
 
-#include "Engine.h"
-#include "FrameLoop.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 
 LoadingController::LoadingController(QObject *parent)
     : QObject(parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Engine.h"
-#include "Scenes.h"
-#include "SingletonComponent.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
+#include "platform/SingletonComponent.h"
 
 // A component that lives for the whole run once a scene made it: the first one to wake becomes
 // the shared instance and moves out of its scene; a later copy, made by the next scene that

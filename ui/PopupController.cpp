@@ -1,7 +1,7 @@
-#include "PopupController.h"
+#include "ui/PopupController.h"
 
-#include "Engine.h"
-#include "Scenes.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 
 #include <QQuickItem>
 

@@ -1,7 +1,7 @@
-#include "Rotate.h"
+#include "ui/Rotate.h"
 
-#include "Engine.h"
-#include "FrameLoop.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "TextFieldController.h"
+#include "ui/TextFieldController.h"
 
-#include "LumoTalkController.h"
-#include "TextExtension.h"
+#include "talk/LumoTalkController.h"
+#include "platform/text/TextExtension.h"
 
 #include <QMetaProperty>
 

@@ -1,6 +1,6 @@
-#include "Validate.h"
+#include "ui/Validate.h"
 
-#include "DebugLog.h"
+#include "app/DebugLog.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
-#include "BirthdayPickerController.h"
+#include "account/profile/BirthdayPickerController.h"
 
-#include "DebugLog.h"
-#include "SpinnerKinds.h"
+#include "app/DebugLog.h"
+#include "ui/spinner/SpinnerKinds.h"
 
 void BirthdayPickerController::updateView(int m, int D)
 {

@@ -1,9 +1,9 @@
-#include "DayChooserController.h"
+#include "account/profile/DayChooserController.h"
 
-#include "BirthdayPickerController.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "ProfileDataManager.h"
-#include "SpinnerKinds.h"
+#include "account/profile/BirthdayPickerController.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/profile/ProfileDataManager.h"
+#include "ui/spinner/SpinnerKinds.h"
 
 #include <QRegularExpression>
 

@@ -1,11 +1,11 @@
-#include "NewProfileController.h"
+#include "account/profile/NewProfileController.h"
 
-#include "CorvelSoundEffectPlayer.h"
-#include "DayChooserController.h"
-#include "DebugLog.h"
-#include "NewUserSettingController.h"
-#include "ProfileDataManager.h"
-#include "RestChooserController.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "account/profile/DayChooserController.h"
+#include "app/DebugLog.h"
+#include "account/profile/NewUserSettingController.h"
+#include "store/profile/ProfileDataManager.h"
+#include "account/profile/RestChooserController.h"
 
 NewProfileController::NewProfileController(QObject *parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
-#include "NewUserSettingController.h"
+#include "account/profile/NewUserSettingController.h"
 
-#include "NewProfileController.h"
-#include "ProfileDataManager.h"
+#include "account/profile/NewProfileController.h"
+#include "store/profile/ProfileDataManager.h"
 
 NewUserSettingController::NewUserSettingController(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "RestChooserController.h"
+#include "account/profile/RestChooserController.h"
 
-#include "ProfileDataManager.h"
+#include "store/profile/ProfileDataManager.h"
 
 const std::array<QString, 7> RestChooserController::dayNames = {
     QStringLiteral("日曜日"), QStringLiteral("月曜日"), QStringLiteral("火曜日"), QStringLiteral("水曜日"),

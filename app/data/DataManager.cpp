@@ -1,11 +1,11 @@
-#include "DataManager.h"
+#include "app/data/DataManager.h"
 
-#include "Clock.h"
-#include "DataSave.h"
-#include "DateText.h"
-#include "Engine.h"
-#include "Lifecycle.h"
-#include "Scenes.h"
+#include "platform/Clock.h"
+#include "store/DataSave.h"
+#include "platform/DateText.h"
+#include "platform/Engine.h"
+#include "platform/Lifecycle.h"
+#include "platform/Scenes.h"
 
 DataManager::DataManager(QObject *parent)
     : QObject(parent)

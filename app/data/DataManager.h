@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LongLived.h"
-#include "Maintance.h"
-#include "Routine.h"
-#include "StatusAppAPI.h"
-#include "TSchedule.h"
+#include "ui/LongLived.h"
+#include "app/data/Maintance.h"
+#include "platform/Routine.h"
+#include "app/data/StatusAppAPI.h"
+#include "store/TSchedule.h"
 
 #include <QDateTime>
 #include <QObject>

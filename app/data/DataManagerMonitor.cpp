@@ -1,12 +1,12 @@
 // The maintenance and update countdowns of DataManager: one step a second while the app is in
 // front, corrected from the clock whenever the app gets the focus back.
-#include "DataManager.h"
+#include "app/data/DataManager.h"
 
-#include "AppConfig.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "ErrorPopUpManager.h"
-#include "FrameLoop.h"
+#include "app/AppConfig.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "ui/ErrorPopUpManager.h"
+#include "platform/FrameLoop.h"
 
 namespace {
 

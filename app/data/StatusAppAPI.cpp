@@ -1,10 +1,10 @@
-#include "StatusAppAPI.h"
+#include "app/data/StatusAppAPI.h"
 
-#include "AppConfig.h"
-#include "DataManager.h"
-#include "DateText.h"
-#include "DebugLog.h"
-#include "RequestHelper.h"
+#include "app/AppConfig.h"
+#include "app/data/DataManager.h"
+#include "platform/DateText.h"
+#include "app/DebugLog.h"
+#include "net/http/RequestHelper.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

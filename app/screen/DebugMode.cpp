@@ -1,9 +1,9 @@
-#include "DebugMode.h"
+#include "app/screen/DebugMode.h"
 
-#include "AppConfig.h"
-#include "Clock.h"
-#include "DebugLog.h"
-#include "Engine.h"
+#include "app/AppConfig.h"
+#include "platform/Clock.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>

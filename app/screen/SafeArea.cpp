@@ -1,8 +1,8 @@
-#include "SafeArea.h"
+#include "app/screen/SafeArea.h"
 
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "devices/ScreenMetrics.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/devices/ScreenMetrics.h"
 
 SafeArea::SafeArea(QObject *parent)
     : QObject(parent)

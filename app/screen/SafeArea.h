@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Routine.h"
-#include "ScreenAnchors.h"
+#include "platform/Routine.h"
+#include "app/screen/ScreenAnchors.h"
 
 #include <QObject>
 #include <QPointer>

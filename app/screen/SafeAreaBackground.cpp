@@ -1,8 +1,8 @@
-#include "SafeAreaBackground.h"
+#include "app/screen/SafeAreaBackground.h"
 
-#include "DebugLog.h"
-#include "Engine.h"
-#include "devices/ScreenMetrics.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/devices/ScreenMetrics.h"
 
 namespace {
 QString pointText(QPointF p)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenAnchors.h"
+#include "app/screen/ScreenAnchors.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "ScreenAnchors.h"
+#include "app/screen/ScreenAnchors.h"
 
 #include <QQuickItem>
 

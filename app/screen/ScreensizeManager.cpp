@@ -1,7 +1,7 @@
-#include "ScreensizeManager.h"
+#include "app/screen/ScreensizeManager.h"
 
-#include "Engine.h"
-#include "devices/ScreenMetrics.h"
+#include "platform/Engine.h"
+#include "platform/devices/ScreenMetrics.h"
 
 ScreensizeManager::ScreensizeManager(QObject *parent)
     : QObject(parent)

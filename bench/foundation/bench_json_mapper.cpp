@@ -1,7 +1,7 @@
 // The field-name mapper against code written by hand for the chat payload: writing through
 // QJsonObject and QJsonDocument, and reading member by member from a parsed document.
-#include "JsonMapper.h"
-#include "TalkingData.h"
+#include "platform/json/JsonMapper.h"
+#include "net/chat/TalkingData.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // talk screen, against the local server) and a bare Qt Quick window with one text, each a child
 // process left at rest and then watched for 10 s. A wake-up is a context switch of any of the
 // process's threads, read from /proc.
-#include "LocalServer.h"
-#include "Preferences.h"
+#include "tests/support/LocalServer.h"
+#include "platform/Preferences.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // two decoding passes alone done plainly (every entity replaced, then unescaped), which any
 // reading of a line pays. The lines are a replay log of the store's size in a realistic mix,
 // read against a catalogue of the server's size.
-#include "StringUtil.h"
-#include "TalkEntities.h"
-#include "TalkMarkup.h"
+#include "platform/text/StringUtil.h"
+#include "talk/markup/TalkEntities.h"
+#include "talk/markup/TalkMarkup.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

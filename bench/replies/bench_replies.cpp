@@ -1,11 +1,11 @@
 // A character reply of 10,000 lines taken in by the chat session's delivery (split, stored in one
 // transaction, queued for one routine) against the same rows inserted raw on the SQLite C API in
 // one transaction, on files with the same settings (WAL, synchronous=FULL), in the same run.
-#include "DatabaseHelper.h"
-#include "FrameLoop.h"
-#include "ManualClock.h"
-#include "Preferences.h"
-#include "ReplyDelivery.h"
+#include "store/DatabaseHelper.h"
+#include "platform/FrameLoop.h"
+#include "platform/ManualClock.h"
+#include "platform/Preferences.h"
+#include "net/chat/ReplyDelivery.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

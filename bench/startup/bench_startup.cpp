@@ -1,8 +1,8 @@
 // Start-up cost of the app against a bare Qt Quick window with one line of text: time from
 // process start to the first rendered frame, and peak memory. Each measurement is a fresh child
 // process of this program, alternating app and baseline so that both see the same machine.
-#include "AppLauncher.h"
-#include "SystemClock.h"
+#include "app/AppLauncher.h"
+#include "platform/SystemClock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

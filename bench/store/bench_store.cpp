@@ -1,9 +1,9 @@
 // The store's operations against the same statements written directly on the SQLite C API, on a
 // file with the same settings (WAL, synchronous=FULL, one connection kept open), in the same run.
-#include "DatabaseHelper.h"
-#include "ManualClock.h"
-#include "Preferences.h"
-#include "TSchedule.h"
+#include "store/DatabaseHelper.h"
+#include "platform/ManualClock.h"
+#include "platform/Preferences.h"
+#include "store/TSchedule.h"
 
 #include <QCoreApplication>
 #include <QDir>

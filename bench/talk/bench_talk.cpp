@@ -2,16 +2,16 @@
 // with 200 plain text rows in the same window: time until the list has rendered, and the median
 // time of a frame while scrolling from one end to the other. Also how the open grows with the log:
 // a log of 2,000 lines against one of 200.
-#include "AssetsPool.h"
-#include "StampPool.h"
-#include "DataSave.h"
-#include "DatabaseHelper.h"
-#include "JsonMapper.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "TestEngine.h"
+#include "assets/AssetsPool.h"
+#include "assets/StampPool.h"
+#include "store/DataSave.h"
+#include "store/DatabaseHelper.h"
+#include "platform/json/JsonMapper.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "tests/support/TestEngine.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

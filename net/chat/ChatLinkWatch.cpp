@@ -1,8 +1,8 @@
-#include "ChatLinkWatch.h"
+#include "net/chat/ChatLinkWatch.h"
 
-#include "FrameLoop.h"
-#include "Lifecycle.h"
-#include "SocketIOClient.h"
+#include "platform/FrameLoop.h"
+#include "platform/Lifecycle.h"
+#include "net/socketio/SocketIOClient.h"
 
 ChatLinkWatch::ChatLinkWatch(const SocketIOClient &client, const Lifecycle &lifecycle, FrameLoop &frames, QObject *parent)
     : QObject(parent), m_client(client), m_lifecycle(lifecycle), m_frames(frames)

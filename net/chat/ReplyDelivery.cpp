@@ -1,10 +1,10 @@
-#include "ReplyDelivery.h"
+#include "net/chat/ReplyDelivery.h"
 
-#include "Clock.h"
-#include "DatabaseHelper.h"
-#include "DebugLog.h"
-#include "FrameLoop.h"
-#include "TalkLineSink.h"
+#include "platform/Clock.h"
+#include "store/DatabaseHelper.h"
+#include "app/DebugLog.h"
+#include "platform/FrameLoop.h"
+#include "net/chat/TalkLineSink.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DatabaseHelper.h"
-#include "LongLived.h"
-#include "TAlarm.h"
-#include "TSchedule.h"
-#include "TalkingData.h"
+#include "store/DatabaseHelper.h"
+#include "ui/LongLived.h"
+#include "store/TAlarm.h"
+#include "store/TSchedule.h"
+#include "net/chat/TalkingData.h"
 
 #include <QJsonObject>
 #include <QList>

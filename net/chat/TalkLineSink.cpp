@@ -1,4 +1,4 @@
-#include "TalkLineSink.h"
+#include "net/chat/TalkLineSink.h"
 
 TalkLineSink::~TalkLineSink()
 {

@@ -1,8 +1,8 @@
-#include "AnswerCheck.h"
+#include "net/http/AnswerCheck.h"
 
-#include "AppConfig.h"
-#include "DebugLog.h"
-#include "ErrorPopUpManager.h"
+#include "app/AppConfig.h"
+#include "app/DebugLog.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,10 +1,10 @@
-#include "BoundedTransfer.h"
+#include "net/http/BoundedTransfer.h"
 
-#include "AppConfig.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "TlsTrust.h"
+#include "app/AppConfig.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "net/tls/TlsTrust.h"
 
 #include <QNetworkReply>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "PictureDecoder.h"
+#include "net/http/PictureDecoder.h"
 
-#include "ScaledToRequest.h"
+#include "platform/ScaledToRequest.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,14 +1,14 @@
-#include "RequestHelper.h"
+#include "net/http/RequestHelper.h"
 
-#include "AnswerCheck.h"
-#include "AppConfig.h"
-#include "BoundedTransfer.h"
-#include "DataManager.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FormFields.h"
-#include "Scenes.h"
-#include "StatusAppAPI.h"
+#include "net/http/AnswerCheck.h"
+#include "app/AppConfig.h"
+#include "net/http/BoundedTransfer.h"
+#include "app/data/DataManager.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "account/FormFields.h"
+#include "platform/Scenes.h"
+#include "app/data/StatusAppAPI.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "LongLived.h"
-#include "PictureDecoder.h"
-#include "SoundClip.h"
-#include "Sprite.h"
-#include "TransferLimits.h"
+#include "ui/LongLived.h"
+#include "net/http/PictureDecoder.h"
+#include "assets/SoundClip.h"
+#include "net/http/Sprite.h"
+#include "net/http/TransferLimits.h"
 
 #include <QImage>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "TransferLimits.h"
+#include "net/http/TransferLimits.h"
 
 #include <QDebug>
 

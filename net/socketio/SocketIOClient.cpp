@@ -1,11 +1,11 @@
-#include "SocketIOClient.h"
+#include "net/socketio/SocketIOClient.h"
 
-#include "Clock.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "JsonWriter.h"
-#include "TlsTrust.h"
+#include "platform/Clock.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/json/JsonWriter.h"
+#include "net/tls/TlsTrust.h"
 
 #include <QJsonDocument>
 #include <QWebSocket>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Routine.h"
+#include "platform/Routine.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "SocketIoPacket.h"
+#include "net/socketio/SocketIoPacket.h"
 
 class QWebSocket;
 

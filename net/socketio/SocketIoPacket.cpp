@@ -1,6 +1,6 @@
-#include "SocketIoPacket.h"
+#include "net/socketio/SocketIoPacket.h"
 
-#include "JsonWriter.h"
+#include "platform/json/JsonWriter.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
-#include "TlsTrust.h"
+#include "net/tls/TlsTrust.h"
 
-#include "AppConfig.h"
-#include "DebugLog.h"
+#include "app/AppConfig.h"
+#include "app/DebugLog.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,9 +1,9 @@
-#include "AlarmDataManager.h"
+#include "planner/alarms/AlarmDataManager.h"
 
-#include "AlarmNotification.h"
-#include "DebugLog.h"
-#include "IOSForegroundManage.h"
-#include "SocketIOManager.h"
+#include "planner/alarms/AlarmNotification.h"
+#include "app/DebugLog.h"
+#include "planner/alarms/IOSForegroundManage.h"
+#include "net/chat/SocketIOManager.h"
 
 AlarmDataManager::AlarmDataManager(QObject *parent)
     : QObject(parent)

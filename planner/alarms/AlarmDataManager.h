@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlarmPlanner.h"
-#include "TAlarm.h"
+#include "planner/alarms/AlarmPlanner.h"
+#include "store/TAlarm.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "AlarmNotification.h"
+#include "planner/alarms/AlarmNotification.h"
 
 namespace AlarmNotification {
 

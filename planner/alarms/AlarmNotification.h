@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TAlarm.h"
-#include "devices/LocalNotifications.h"
+#include "store/TAlarm.h"
+#include "platform/devices/LocalNotifications.h"
 
 #include <array>
 

@@ -1,14 +1,14 @@
-#include "AlarmPlanner.h"
+#include "planner/alarms/AlarmPlanner.h"
 
-#include "AlarmNotification.h"
-#include "Clock.h"
-#include "DatabaseHelper.h"
-#include "DateText.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "Preferences.h"
-#include "RowReaders.h"
-#include "devices/LocalNotifications.h"
+#include "planner/alarms/AlarmNotification.h"
+#include "platform/Clock.h"
+#include "store/DatabaseHelper.h"
+#include "platform/DateText.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "store/RowReaders.h"
+#include "platform/devices/LocalNotifications.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAlarm.h"
+#include "store/TAlarm.h"
 
 #include <QList>
 #include <optional>

@@ -1,11 +1,11 @@
-#include "IOSForegroundManage.h"
+#include "planner/alarms/IOSForegroundManage.h"
 
-#include "AppMedia.h"
-#include "AudioSource.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "Scenes.h"
+#include "assets/AppMedia.h"
+#include "sound/AudioSource.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Scenes.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Routine.h"
-#include "SoundClip.h"
-#include "TAlarm.h"
+#include "platform/Routine.h"
+#include "assets/SoundClip.h"
+#include "store/TAlarm.h"
 
 #include <QDateTime>
 #include <QList>

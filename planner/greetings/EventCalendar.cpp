@@ -1,4 +1,4 @@
-#include "EventCalendar.h"
+#include "planner/greetings/EventCalendar.h"
 
 #include <QRegularExpression>
 

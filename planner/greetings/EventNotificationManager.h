@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GreetingTables.h"
-#include "LumoTalkController.h"
-#include "Routine.h"
+#include "planner/greetings/GreetingTables.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Routine.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "GreetingTables.h"
+#include "planner/greetings/GreetingTables.h"
 
 QDateTime NotifEvent::thisyear(const QDateTime &now) const
 {

@@ -1,4 +1,4 @@
-#include "DesktopAppInfo.h"
+#include "platform/devices/DesktopAppInfo.h"
 
 #include <QSysInfo>
 

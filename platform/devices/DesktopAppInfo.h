@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppInfo.h"
+#include "platform/devices/AppInfo.h"
 
 class DesktopAppInfo final : public AppInfo
 {

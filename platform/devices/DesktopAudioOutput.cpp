@@ -1,4 +1,4 @@
-#include "DesktopAudioOutput.h"
+#include "platform/devices/DesktopAudioOutput.h"
 
 #include <QMediaDevices>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AudioOutput.h"
+#include "platform/devices/AudioOutput.h"
 
 class DesktopAudioOutput final : public AudioOutput
 {

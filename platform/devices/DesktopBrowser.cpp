@@ -1,4 +1,4 @@
-#include "DesktopBrowser.h"
+#include "platform/devices/DesktopBrowser.h"
 
 #include <QDesktopServices>
 #include <QDebug>

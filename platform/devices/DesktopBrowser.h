@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Browser.h"
+#include "platform/devices/Browser.h"
 
 class DesktopBrowser final : public Browser
 {

@@ -1,7 +1,7 @@
-#include "DesktopLocalNotifications.h"
+#include "platform/devices/DesktopLocalNotifications.h"
 
-#include "Clock.h"
-#include "FrameLoop.h"
+#include "platform/Clock.h"
+#include "platform/FrameLoop.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DesktopMusicControl.h"
-#include "FreedesktopNotifier.h"
-#include "LocalNotifications.h"
-#include "NotificationStore.h"
-#include "Routine.h"
+#include "platform/devices/DesktopMusicControl.h"
+#include "platform/devices/FreedesktopNotifier.h"
+#include "platform/devices/LocalNotifications.h"
+#include "platform/devices/NotificationStore.h"
+#include "platform/Routine.h"
 
 #include <QMap>
 #include <QPointer>

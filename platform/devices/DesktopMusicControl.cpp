@@ -1,6 +1,6 @@
-#include "DesktopMusicControl.h"
+#include "platform/devices/DesktopMusicControl.h"
 
-#include "FrameLoop.h"
+#include "platform/FrameLoop.h"
 
 #include <QAudioOutput>
 #include <QDir>

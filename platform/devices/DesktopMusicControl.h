@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MusicControl.h"
-#include "Routine.h"
+#include "platform/devices/MusicControl.h"
+#include "platform/Routine.h"
 
 #include <QObject>
 #include <QString>

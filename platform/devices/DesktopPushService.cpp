@@ -1,4 +1,4 @@
-#include "DesktopPushService.h"
+#include "platform/devices/DesktopPushService.h"
 
 #include <QDebug>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PushService.h"
+#include "platform/devices/PushService.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "DesktopReachability.h"
+#include "platform/devices/DesktopReachability.h"
 
 #include <QNetworkInformation>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Reachability.h"
+#include "platform/devices/Reachability.h"
 
 // Asks Qt's network information backend; a machine without one counts as on a local network.
 class DesktopReachability final : public Reachability

@@ -1,4 +1,4 @@
-#include "FixedLocationService.h"
+#include "platform/devices/FixedLocationService.h"
 
 #include <QStringList>
 

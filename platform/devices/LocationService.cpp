@@ -1,4 +1,4 @@
-#include "LocationService.h"
+#include "platform/devices/LocationService.h"
 
 QString LocationService::statusName(Status status)
 {

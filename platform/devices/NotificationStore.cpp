@@ -1,4 +1,4 @@
-#include "NotificationStore.h"
+#include "platform/devices/NotificationStore.h"
 
 #include <QDateTime>
 #include <QDir>

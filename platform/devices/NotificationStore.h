@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalNotifications.h"
+#include "platform/devices/LocalNotifications.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "PositioningLocationService.h"
+#include "platform/devices/PositioningLocationService.h"
 
 #include <QGeoCoordinate>
 #include <QDebug>

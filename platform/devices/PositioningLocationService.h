@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocationService.h"
+#include "platform/devices/LocationService.h"
 
 #include <QGeoPositionInfoSource>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "WindowScreenMetrics.h"
+#include "platform/devices/WindowScreenMetrics.h"
 
 #include <QWindow>
 

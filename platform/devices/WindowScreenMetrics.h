@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScreenMetrics.h"
+#include "platform/devices/ScreenMetrics.h"
 
 #include <QMarginsF>
 #include <QPointer>

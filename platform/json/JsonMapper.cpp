@@ -1,6 +1,6 @@
-#include "JsonMapper.h"
+#include "platform/json/JsonMapper.h"
 
-#include "JsonWriter.h"
+#include "platform/json/JsonWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "StringExtensions.h"
+#include "platform/text/StringExtensions.h"
 
 bool StringExtensions::IsChar2Byte(QChar c)
 {

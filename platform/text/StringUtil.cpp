@@ -1,4 +1,4 @@
-#include "StringUtil.h"
+#include "platform/text/StringUtil.h"
 
 #include <array>
 

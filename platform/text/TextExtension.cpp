@@ -1,4 +1,4 @@
-#include "TextExtension.h"
+#include "platform/text/TextExtension.h"
 
 #include <QFont>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "CustomSliderScript.h"
+#include "screens/settings/CustomSliderScript.h"
 
-#include "CorvelSoundEffectPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 
 void CustomSliderScript::StartView(bool on)
 {

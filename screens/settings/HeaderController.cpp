@@ -1,6 +1,6 @@
-#include "HeaderController.h"
+#include "screens/settings/HeaderController.h"
 
-#include "UserSettingFrameController.h"
+#include "screens/settings/UserSettingFrameController.h"
 
 HeaderController::HeaderController(UserSettingFrameController *frame) : QObject(frame), m_frame(frame) {}
 

@@ -1,9 +1,9 @@
-#include "OtherSettingController.h"
+#include "screens/settings/OtherSettingController.h"
 
-#include "DebugLog.h"
-#include "devices/AppInfo.h"
-#include "Engine.h"
-#include "UserSettingFrameController.h"
+#include "app/DebugLog.h"
+#include "platform/devices/AppInfo.h"
+#include "platform/Engine.h"
+#include "screens/settings/UserSettingFrameController.h"
 
 QString OtherSettingController::versionText() const
 {

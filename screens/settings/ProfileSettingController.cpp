@@ -1,12 +1,12 @@
-#include "ProfileSettingController.h"
+#include "screens/settings/ProfileSettingController.h"
 
-#include "AnimationController.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "DataSave.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "ProfileDataManager.h"
-#include "UserSettingFrameController.h"
+#include "ui/AnimationController.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/DataSave.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "store/profile/ProfileDataManager.h"
+#include "screens/settings/UserSettingFrameController.h"
 
 ProfileSettingController::ProfileSettingController(QObject *parent)
     : QObject(parent), m_ngPopup(new AnimationController(this))

@@ -1,10 +1,10 @@
-#include "SoundSettingManager.h"
+#include "screens/settings/SoundSettingManager.h"
 
-#include "CustomSliderScript.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "Preferences.h"
-#include "SocketIOManager.h"
+#include "screens/settings/CustomSliderScript.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "net/chat/SocketIOManager.h"
 
 SoundSettingManager::SoundSettingManager(QObject *parent)
     : QObject(parent), m_notif(new CustomSliderScript(this)), m_voice(new CustomSliderScript(this))

@@ -1,8 +1,8 @@
-#include "UserSettingAniController.h"
+#include "screens/settings/UserSettingAniController.h"
 
-#include "ProfileSettingController.h"
-#include "RestChooserController.h"
-#include "UserSettingFrameController.h"
+#include "screens/settings/ProfileSettingController.h"
+#include "account/profile/RestChooserController.h"
+#include "screens/settings/UserSettingFrameController.h"
 
 void UserSettingAniController::StateReached(int state)
 {

@@ -1,4 +1,4 @@
-#include "LocationFix.h"
+#include "screens/weather/LocationFix.h"
 
 namespace LocationFix {
 

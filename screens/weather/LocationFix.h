@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Routine.h"
-#include "devices/LocationService.h"
+#include "platform/Routine.h"
+#include "platform/devices/LocationService.h"
 
 #include <functional>
 

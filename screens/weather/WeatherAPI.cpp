@@ -1,14 +1,14 @@
-#include "WeatherAPI.h"
+#include "screens/weather/WeatherAPI.h"
 
-#include "AppConfig.h"
-#include "Clock.h"
-#include "DataManager.h"
-#include "Engine.h"
-#include "ErrorPopUpManager.h"
-#include "Me.h"
-#include "RequestHelper.h"
-#include "WeatherCache.h"
-#include "WeatherForecast.h"
+#include "app/AppConfig.h"
+#include "platform/Clock.h"
+#include "app/data/DataManager.h"
+#include "platform/Engine.h"
+#include "ui/ErrorPopUpManager.h"
+#include "store/identity/Me.h"
+#include "net/http/RequestHelper.h"
+#include "screens/weather/WeatherCache.h"
+#include "screens/weather/WeatherForecast.h"
 
 #include <QPointer>
 

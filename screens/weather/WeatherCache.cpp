@@ -1,11 +1,11 @@
-#include "WeatherCache.h"
+#include "screens/weather/WeatherCache.h"
 
-#include "Clock.h"
-#include "DataManager.h"
-#include "DataSave.h"
-#include "DateText.h"
-#include "Engine.h"
-#include "WeatherForecast.h"
+#include "platform/Clock.h"
+#include "app/data/DataManager.h"
+#include "store/DataSave.h"
+#include "platform/DateText.h"
+#include "platform/Engine.h"
+#include "screens/weather/WeatherForecast.h"
 
 namespace WeatherCache {
 

@@ -1,4 +1,4 @@
-#include "WeatherForecast.h"
+#include "screens/weather/WeatherForecast.h"
 
 #include <QJsonDocument>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "WeatherIconCache.h"
+#include "screens/weather/WeatherIconCache.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "WeatherIconSet.h"
+#include "screens/weather/WeatherIconSet.h"
 
-#include "JsonMapper.h"
-#include "WeatherIconCache.h"
+#include "platform/json/JsonMapper.h"
+#include "screens/weather/WeatherIconCache.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TWeatherIcon.h"
+#include "screens/weather/TWeatherIcon.h"
 
 #include <QJsonValue>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "WeatherLines.h"
+#include "screens/weather/WeatherLines.h"
 
-#include "JsonMapper.h"
+#include "platform/json/JsonMapper.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TWeatherMessage.h"
+#include "screens/weather/TWeatherMessage.h"
 
 #include <QDate>
 #include <QJsonValue>

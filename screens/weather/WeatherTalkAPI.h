@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Routine.h"
-#include "TWeatherIcon.h"
+#include "platform/Routine.h"
+#include "screens/weather/TWeatherIcon.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,10 +1,10 @@
-#include "Me.h"
+#include "store/identity/Me.h"
 
-#include "DataSave.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "Preferences.h"
-#include "TUserAPI.h"
+#include "store/DataSave.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "account/TUserAPI.h"
 
 #include <QUuid>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LongLived.h"
-#include "TUser.h"
+#include "ui/LongLived.h"
+#include "store/identity/TUser.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,14 +1,14 @@
-#include "ProfileDataManager.h"
+#include "store/profile/ProfileDataManager.h"
 
-#include "Clock.h"
-#include "DataSave.h"
-#include "DateText.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "EventCalendar.h"
-#include "EventNotificationManager.h"
-#include "Scenes.h"
-#include "devices/LocalNotifications.h"
+#include "platform/Clock.h"
+#include "store/DataSave.h"
+#include "platform/DateText.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "planner/greetings/EventCalendar.h"
+#include "planner/greetings/EventNotificationManager.h"
+#include "platform/Scenes.h"
+#include "platform/devices/LocalNotifications.h"
 
 const std::array<QString, 7> ProfileDataManager::keys = {
     QStringLiteral("date0"), QStringLiteral("date1"), QStringLiteral("date2"), QStringLiteral("date3"),

@@ -1,4 +1,4 @@
-#include "SqliteDatabase.h"
+#include "store/sqlite/SqliteDatabase.h"
 
 #include <sqlite3.h>
 #include <utility>

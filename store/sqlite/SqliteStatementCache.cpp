@@ -1,4 +1,4 @@
-#include "SqliteStatementCache.h"
+#include "store/sqlite/SqliteStatementCache.h"
 
 void SqliteStatementCache::setConnection(sqlite3 *db)
 {

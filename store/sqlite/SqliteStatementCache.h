@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SqliteStatement.h"
+#include "store/sqlite/SqliteStatement.h"
 
 #include <QByteArray>
 #include <QHash>

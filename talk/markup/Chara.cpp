@@ -1,15 +1,15 @@
-#include "Chara.h"
+#include "talk/markup/Chara.h"
 
-#include "AssetsPool.h"
-#include "CharaAPI.h"
-#include "Clock.h"
-#include "DebugLog.h"
-#include "Engine.h"
-#include "FrameLoop.h"
-#include "Lifecycle.h"
-#include "Scenes.h"
-#include "SocketIOClient.h"
-#include "SocketIOManager.h"
+#include "assets/AssetsPool.h"
+#include "account/CharaAPI.h"
+#include "platform/Clock.h"
+#include "app/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Lifecycle.h"
+#include "platform/Scenes.h"
+#include "net/socketio/SocketIOClient.h"
+#include "net/chat/SocketIOManager.h"
 
 #include <cmath>
 

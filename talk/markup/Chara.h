@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LongLived.h"
-#include "Routine.h"
-#include "TDataClass.h"
+#include "ui/LongLived.h"
+#include "platform/Routine.h"
+#include "talk/markup/TDataClass.h"
 
 #include <QObject>
 #include <QPointer>

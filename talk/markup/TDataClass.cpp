@@ -1,7 +1,7 @@
-#include "TDataClass.h"
+#include "talk/markup/TDataClass.h"
 
-#include "DebugLog.h"
-#include "JsonMapper.h"
+#include "app/DebugLog.h"
+#include "platform/json/JsonMapper.h"
 
 #include <QJsonArray>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TContentRecord.h"
+#include "talk/markup/TContentRecord.h"
 
 #include <QJsonObject>
 #include <QList>

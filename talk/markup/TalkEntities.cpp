@@ -1,4 +1,4 @@
-#include "TalkEntities.h"
+#include "talk/markup/TalkEntities.h"
 
 const std::array<QString, 7> TalkEntities::error_string = {
     QStringLiteral("&amp;"), QStringLiteral("&quot;"), QStringLiteral("&#x27;"), QStringLiteral("&#x2F;"),

@@ -1,9 +1,9 @@
-#include "TalkMarkup.h"
+#include "talk/markup/TalkMarkup.h"
 
-#include "RemindToken.h"
-#include "StringUtil.h"
-#include "TalkEntities.h"
-#include "TalkUtil.h"
+#include "planner/RemindToken.h"
+#include "platform/text/StringUtil.h"
+#include "talk/markup/TalkEntities.h"
+#include "talk/markup/TalkUtil.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AppMedia.h"
-#include "TDataClass.h"
-#include "TSchedule.h"
+#include "assets/AppMedia.h"
+#include "talk/markup/TDataClass.h"
+#include "store/TSchedule.h"
 
 #include <QString>
 

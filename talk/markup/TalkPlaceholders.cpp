@@ -1,6 +1,6 @@
-#include "TalkPlaceholders.h"
+#include "talk/markup/TalkPlaceholders.h"
 
-#include "DataSave.h"
+#include "store/DataSave.h"
 
 QString TalkPlaceholders::userName()
 {

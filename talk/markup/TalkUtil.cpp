@@ -1,4 +1,4 @@
-#include "TalkUtil.h"
+#include "talk/markup/TalkUtil.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TDataClass.h"
+#include "talk/markup/TDataClass.h"
 
 #include <QString>
 

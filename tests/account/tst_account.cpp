@@ -1,18 +1,18 @@
 // The account service against the local operator server: the registration at start, the
 // take-over of another device's account, the profile and record posts and the advertising ids.
-#include "../net/NetTestSupport.h"
-#include "AppConfig.h"
-#include "CharaAPI.h"
-#include "Chara.h"
-#include "DataSave.h"
-#include "DirectFormPost.h"
-#include "LocalServer.h"
-#include "LogWatch.h"
-#include "Me.h"
-#include "Preferences.h"
-#include "TUserAPI.h"
-#include "TUserAdAPI.h"
-#include "TlsTrust.h"
+#include "tests/net/NetTestSupport.h"
+#include "app/AppConfig.h"
+#include "account/CharaAPI.h"
+#include "talk/markup/Chara.h"
+#include "store/DataSave.h"
+#include "account/DirectFormPost.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/LogWatch.h"
+#include "store/identity/Me.h"
+#include "platform/Preferences.h"
+#include "account/TUserAPI.h"
+#include "account/TUserAdAPI.h"
+#include "net/tls/TlsTrust.h"
 
 #include <QNetworkReply>
 

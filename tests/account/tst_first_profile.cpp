@@ -1,13 +1,13 @@
 // The first-run profile on its real page: the save button's rule, the forbidden-word rule of
 // exact entries, the birthday chooser and the rest-day page under the header.
-#include "DataSave.h"
-#include "NewProfileController.h"
-#include "NewUserSettingController.h"
-#include "Preferences.h"
-#include "ProfileDataManager.h"
-#include "RestChooserController.h"
-#include "SpinnerKinds.h"
-#include "TestEngine.h"
+#include "store/DataSave.h"
+#include "account/profile/NewProfileController.h"
+#include "account/profile/NewUserSettingController.h"
+#include "platform/Preferences.h"
+#include "store/profile/ProfileDataManager.h"
+#include "account/profile/RestChooserController.h"
+#include "ui/spinner/SpinnerKinds.h"
+#include "tests/support/TestEngine.h"
 
 #include <QQuickItem>
 #include <QTest>

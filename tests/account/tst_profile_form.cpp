@@ -1,4 +1,4 @@
-#include "ProfileForm.h"
+#include "account/ProfileForm.h"
 
 #include <QTest>
 #include <QUrlQuery>

@@ -1,16 +1,16 @@
-#include "StartedApp.h"
+#include "tests/app/StartedApp.h"
 
-#include "../net/NetTestSupport.h"
-#include "Chara.h"
-#include "ErrorPopUpManager.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "SocketIOClient.h"
-#include "SocketIOManager.h"
-#include "TestEngine.h"
-#include "devices/WindowScreenMetrics.h"
+#include "tests/net/NetTestSupport.h"
+#include "talk/markup/Chara.h"
+#include "ui/ErrorPopUpManager.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "net/socketio/SocketIOClient.h"
+#include "net/chat/SocketIOManager.h"
+#include "tests/support/TestEngine.h"
+#include "platform/devices/WindowScreenMetrics.h"
 
 #include <QDir>
 #include <QFile>

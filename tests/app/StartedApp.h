@@ -1,9 +1,9 @@
 #pragma once
 
-#include "AppLauncher.h"
-#include "FakeDevices.h"
-#include "ManualAnimationDriver.h"
-#include "ManualClock.h"
+#include "app/AppLauncher.h"
+#include "tests/support/FakeDevices.h"
+#include "platform/ManualAnimationDriver.h"
+#include "platform/ManualClock.h"
 
 #include <QImage>
 #include <QQuickItem>

@@ -2,15 +2,15 @@
 // server: splash, title, the first-start popup, the profile (nickname, birthday, rest days), the
 // tutorial pages, then the talk with her first greeting and her first call, and the notice of the
 // memo screen; what the data folder holds afterwards.
-#include "CallPanelController.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "P25TutorialController.h"
-#include "Preferences.h"
-#include "StartedApp.h"
-#include "TalkBubbleModel.h"
-#include "TitleController.h"
-#include "TutorialController.h"
+#include "talk/CallPanelController.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "talk/P25TutorialController.h"
+#include "platform/Preferences.h"
+#include "tests/app/StartedApp.h"
+#include "talk/TalkBubbleModel.h"
+#include "app/TitleController.h"
+#include "app/TutorialController.h"
 
 #include <QDir>
 #include <QKeyEvent>

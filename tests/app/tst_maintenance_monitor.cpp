@@ -1,12 +1,12 @@
 // The maintenance and update monitor: what a status answer starts, and the one-second
 // countdowns on the manual clock, through the background and back; and the notification sounds
 // that stop when the app starts and comes back.
-#include "AppConfig.h"
-#include "DataManager.h"
-#include "ErrorPopUpManager.h"
-#include "Lifecycle.h"
-#include "StatusAppAPI.h"
-#include "TestEngine.h"
+#include "app/AppConfig.h"
+#include "app/data/DataManager.h"
+#include "ui/ErrorPopUpManager.h"
+#include "platform/Lifecycle.h"
+#include "app/data/StatusAppAPI.h"
+#include "tests/support/TestEngine.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,12 +1,12 @@
 // The talk's one-time notice of the memo screen in the app started as a user starts it, against
 // the local server: a returning user in a new version meets it on the talk, a screen reader can
 // read and work it, a tap on "あとで" puts it away for good, and the next start shows none.
-#include "AccessibleTree.h"
-#include "LocalServer.h"
-#include "P25TutorialController.h"
-#include "Preferences.h"
-#include "StartedApp.h"
-#include "TestEngine.h"
+#include "tests/support/AccessibleTree.h"
+#include "tests/support/LocalServer.h"
+#include "talk/P25TutorialController.h"
+#include "platform/Preferences.h"
+#include "tests/app/StartedApp.h"
+#include "tests/support/TestEngine.h"
 
 #include <QDir>
 #include <QTemporaryDir>

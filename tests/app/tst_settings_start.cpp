@@ -2,16 +2,16 @@
 // against the local server: the profile changed and saved, what the data folder holds then, the
 // drawn screen at phone sizes, every control through the accessibility layer, and the way back to
 // the talk.
-#include "AccessibleTree.h"
-#include "CallPanelController.h"
-#include "FrameLoop.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "StartedApp.h"
-#include "TestEngine.h"
-#include "UserSettingFrameController.h"
+#include "tests/support/AccessibleTree.h"
+#include "talk/CallPanelController.h"
+#include "platform/FrameLoop.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "tests/app/StartedApp.h"
+#include "tests/support/TestEngine.h"
+#include "screens/settings/UserSettingFrameController.h"
 
 #include <QAccessible>
 #include <QDir>

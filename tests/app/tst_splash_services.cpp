@@ -1,18 +1,18 @@
 // The splash brings the long-lived services: the status request runs while it plays, the popups
 // watch the network from its first frame, and the title acts on what the first answer said.
-#include "../net/NetTestSupport.h"
-#include "AppConfig.h"
-#include "CorvelBgmPlayer.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "CorvelVoicePlayer.h"
-#include "DataManager.h"
-#include "ErrorPopUpManager.h"
-#include "FakeDevices.h"
-#include "LocalServer.h"
-#include "Me.h"
-#include "RequestHelper.h"
-#include "Scenes.h"
-#include "TitleController.h"
+#include "tests/net/NetTestSupport.h"
+#include "app/AppConfig.h"
+#include "sound/CorvelBgmPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "app/data/DataManager.h"
+#include "ui/ErrorPopUpManager.h"
+#include "tests/support/FakeDevices.h"
+#include "tests/support/LocalServer.h"
+#include "store/identity/Me.h"
+#include "net/http/RequestHelper.h"
+#include "platform/Scenes.h"
+#include "app/TitleController.h"
 
 #include <QPointer>
 

@@ -1,18 +1,18 @@
 // The talk through the accessibility layer, as a screen reader meets it: every control found by
 // its role and name, pressed through its action, with the effect a tap would have.
-#include "AccessibleTree.h"
-#include "AppMedia.h"
-#include "CallPanelController.h"
-#include "ClosePopUpSetter.h"
-#include "ChatImageViewController.h"
-#include "DatabaseHelper.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "SocketIOManager.h"
-#include "StartedApp.h"
-#include "TalkBubbleModel.h"
-#include "TalkMarkup.h"
-#include "TestEngine.h"
+#include "tests/support/AccessibleTree.h"
+#include "assets/AppMedia.h"
+#include "talk/CallPanelController.h"
+#include "ui/ClosePopUpSetter.h"
+#include "talk/ChatImageViewController.h"
+#include "store/DatabaseHelper.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "net/chat/SocketIOManager.h"
+#include "tests/app/StartedApp.h"
+#include "talk/TalkBubbleModel.h"
+#include "talk/markup/TalkMarkup.h"
+#include "tests/support/TestEngine.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

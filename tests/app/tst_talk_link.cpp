@@ -2,13 +2,13 @@
 // executable starts it: the local server stops and starts inside the test. A line typed
 // meanwhile waits for the link and shows when the server's echo brings it, and the talk tells
 // the user that the link is down for as long as that lasts.
-#include "ChatLinkWatch.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "SocketIOClient.h"
-#include "SocketIOManager.h"
-#include "StartedApp.h"
-#include "TalkBubbleModel.h"
+#include "net/chat/ChatLinkWatch.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "net/socketio/SocketIOClient.h"
+#include "net/chat/SocketIOManager.h"
+#include "tests/app/StartedApp.h"
+#include "talk/TalkBubbleModel.h"
 
 #include <QAccessible>
 #include <QTest>

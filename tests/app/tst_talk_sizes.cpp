@@ -1,8 +1,8 @@
 // The talk on the screens people hold, started as the app starts: every menu entry can be
 // brought under a finger, and the stamp picker shows at least one whole stamp.
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "StartedApp.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "tests/app/StartedApp.h"
 
 #include <QPointer>
 #include <QTest>

@@ -1,12 +1,12 @@
 // The way from the launch to the talk: the splash's skip rule, and the title's decision for
 // maintenance, update, no network, a returning user and a first start.
-#include "AppConfig.h"
-#include "ErrorPopUpManager.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "SplashController.h"
-#include "TestEngine.h"
-#include "TitleController.h"
+#include "app/AppConfig.h"
+#include "ui/ErrorPopUpManager.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "app/SplashController.h"
+#include "tests/support/TestEngine.h"
+#include "app/TitleController.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>

@@ -2,15 +2,15 @@
 // knocks on the drawn window (0, 1.1 and 1.5 s) bring her to the window, and the weather card
 // with its icon picture appears in the talk after the window picture, followed by the future
 // lines, each stored.
-#include "AssetsPool.h"
-#include "DatabaseHelper.h"
-#include "KnockWindowController.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "SocketIOManager.h"
-#include "StartedApp.h"
-#include "TalkBubbleModel.h"
-#include "WeatherCache.h"
+#include "assets/AssetsPool.h"
+#include "store/DatabaseHelper.h"
+#include "talk/KnockWindowController.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "net/chat/SocketIOManager.h"
+#include "tests/app/StartedApp.h"
+#include "talk/TalkBubbleModel.h"
+#include "screens/weather/WeatherCache.h"
 
 #include <QTest>
 

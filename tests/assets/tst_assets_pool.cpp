@@ -1,22 +1,22 @@
 // The catalogue fetch and the picture pool against the local operator server, and against a
 // small peer of the test's own for catalogues the operator does not have: big pictures, too many
 // records, a server that comes back.
-#include "../net/NetTestSupport.h"
-#include "AppConfig.h"
-#include "AssetsPool.h"
-#include "Chara.h"
-#include "DataManager.h"
-#include "DatabaseHelper.h"
-#include "Lifecycle.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "SocketIOClient.h"
-#include "SocketIOManager.h"
-#include "StampFrameController.h"
-#include "StampPool.h"
-#include "TalkBubbleModel.h"
+#include "tests/net/NetTestSupport.h"
+#include "app/AppConfig.h"
+#include "assets/AssetsPool.h"
+#include "talk/markup/Chara.h"
+#include "app/data/DataManager.h"
+#include "store/DatabaseHelper.h"
+#include "platform/Lifecycle.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "net/socketio/SocketIOClient.h"
+#include "net/chat/SocketIOManager.h"
+#include "talk/StampFrameController.h"
+#include "assets/StampPool.h"
+#include "talk/TalkBubbleModel.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

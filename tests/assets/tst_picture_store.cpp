@@ -1,10 +1,10 @@
 // Pictures kept within their byte budgets: the talk's picture pool and its downloaded remote
 // pictures decode at the size asked, drop decoded pictures past the budget and decode them again
 // from the kept file when asked.
-#include "PictureStore.h"
-#include "RemotePictures.h"
-#include "StampPool.h"
-#include "TestEngine.h"
+#include "assets/PictureStore.h"
+#include "talk/RemotePictures.h"
+#include "assets/StampPool.h"
+#include "tests/support/TestEngine.h"
 
 #include <QBuffer>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "JsonMapper.h"
+#include "platform/json/JsonMapper.h"
 
 #include <QDateTime>
 #include <QJsonDocument>

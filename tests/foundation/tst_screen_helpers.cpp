@@ -1,9 +1,9 @@
-#include "AppConfig.h"
-#include "DebugMode.h"
-#include "SafeArea.h"
-#include "SafeAreaBackground.h"
-#include "ScreensizeManager.h"
-#include "TestEngine.h"
+#include "app/AppConfig.h"
+#include "app/screen/DebugMode.h"
+#include "app/screen/SafeArea.h"
+#include "app/screen/SafeAreaBackground.h"
+#include "app/screen/ScreensizeManager.h"
+#include "tests/support/TestEngine.h"
 
 #include <QPointingDevice>
 #include <QQmlComponent>

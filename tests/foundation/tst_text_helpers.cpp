@@ -1,6 +1,6 @@
-#include "StringExtensions.h"
-#include "StringUtil.h"
-#include "TextExtension.h"
+#include "platform/text/StringExtensions.h"
+#include "platform/text/StringUtil.h"
+#include "platform/text/TextExtension.h"
 
 #include <QFontMetricsF>
 #include <QQmlComponent>

@@ -1,5 +1,5 @@
-#include "AppMedia.h"
-#include "TDataClass.h"
+#include "assets/AppMedia.h"
+#include "talk/markup/TDataClass.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>

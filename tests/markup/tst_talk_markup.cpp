@@ -1,6 +1,6 @@
-#include "MarkupFixture.h"
-#include "TalkMarkup.h"
-#include "TalkUtil.h"
+#include "tests/markup/MarkupFixture.h"
+#include "talk/markup/TalkMarkup.h"
+#include "talk/markup/TalkUtil.h"
 
 #include <QTest>
 

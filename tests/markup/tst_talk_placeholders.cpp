@@ -1,6 +1,6 @@
-#include "DataSave.h"
-#include "TalkPlaceholders.h"
-#include "TestEngine.h"
+#include "store/DataSave.h"
+#include "talk/markup/TalkPlaceholders.h"
+#include "tests/support/TestEngine.h"
 
 #include <QTest>
 

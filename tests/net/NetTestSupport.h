@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TestEngine.h"
-#include "TlsTrust.h"
+#include "tests/support/TestEngine.h"
+#include "net/tls/TlsTrust.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 
 // A TLS WebSocket server that plays Engine.IO frames by hand, for tests of what the chat client
 // and the chat session do with frames a real server sends rarely or never.
-#include "NetTestSupport.h"
+#include "tests/net/NetTestSupport.h"
 
 #include <QWebSocket>
 #include <QWebSocketServer>

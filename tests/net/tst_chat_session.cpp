@@ -1,16 +1,16 @@
 // The chat session against the operator server (the official Socket.IO server): what it sends,
 // what it stores, when the talk screen gets each line, and how it comes back after a restart,
 // a pause or a lost link. A scripted peer adds the payloads no real server sends.
-#include "ChatLinkWatch.h"
-#include "DataSave.h"
-#include "DateText.h"
-#include "Lifecycle.h"
-#include "LocalServer.h"
-#include "Me.h"
-#include "RawPeer.h"
-#include "SocketIOClient.h"
-#include "SocketIOManager.h"
-#include "TalkLineSink.h"
+#include "net/chat/ChatLinkWatch.h"
+#include "store/DataSave.h"
+#include "platform/DateText.h"
+#include "platform/Lifecycle.h"
+#include "tests/support/LocalServer.h"
+#include "store/identity/Me.h"
+#include "tests/net/RawPeer.h"
+#include "net/socketio/SocketIOClient.h"
+#include "net/chat/SocketIOManager.h"
+#include "net/chat/TalkLineSink.h"
 
 #include <QJsonArray>
 #include <QQmlComponent>

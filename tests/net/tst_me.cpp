@@ -1,10 +1,10 @@
 // The user identity: the device id made once, setters that write through and save, the server
 // record copied in by field name, and the group from the user id.
-#include "DataSave.h"
-#include "JsonMapper.h"
-#include "Me.h"
-#include "Preferences.h"
-#include "TestEngine.h"
+#include "store/DataSave.h"
+#include "platform/json/JsonMapper.h"
+#include "store/identity/Me.h"
+#include "platform/Preferences.h"
+#include "tests/support/TestEngine.h"
 
 #include <QQmlComponent>
 #include <QTest>

@@ -1,14 +1,14 @@
 // The HTTP layer against a local HTTPS peer: answers, the maintenance and update check with its
 // splash exception, downloads, the trust in the configured CA only, and the bounds every request
 // keeps (size, deadline, downloads in flight, pictures decoded within the size asked).
-#include "AppConfig.h"
-#include "DataManager.h"
-#include "ErrorPopUpManager.h"
-#include "LocalServer.h"
-#include "NetTestSupport.h"
-#include "RequestHelper.h"
-#include "Scenes.h"
-#include "TlsTrust.h"
+#include "app/AppConfig.h"
+#include "app/data/DataManager.h"
+#include "ui/ErrorPopUpManager.h"
+#include "tests/support/LocalServer.h"
+#include "tests/net/NetTestSupport.h"
+#include "net/http/RequestHelper.h"
+#include "platform/Scenes.h"
+#include "net/tls/TlsTrust.h"
 
 #include <QImage>
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 // The open packet's settings as a broken or hostile server may write them.
-#include "SocketIoPacket.h"
+#include "net/socketio/SocketIoPacket.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The client against a scripted WebSocket peer that plays the frames a server may send, the good
 // ones and the broken ones, and checks what the client answers.
-#include "RawPeer.h"
-#include "SocketIOClient.h"
+#include "tests/net/RawPeer.h"
+#include "net/socketio/SocketIOClient.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAlarm.h"
+#include "store/TAlarm.h"
 
 // An alarm switched on at the time of day; its date is worked out when it is saved.
 inline TAlarm alarmAt(int id, const QString &time, const QString &repeat = QString(), bool snooze = false,

@@ -3,11 +3,11 @@
 // The talk screen with its store, the user's identity and the greeting manager of the talk
 // scene, and what the manager asked of the notification fake, replayed into what the device
 // would have shown.
-#include "EventNotificationManager.h"
-#include "FrameLoop.h"
-#include "Lifecycle.h"
-#include "PlannerTalk.h"
-#include "ProfileDataManager.h"
+#include "planner/greetings/EventNotificationManager.h"
+#include "platform/FrameLoop.h"
+#include "platform/Lifecycle.h"
+#include "tests/planner/PlannerTalk.h"
+#include "store/profile/ProfileDataManager.h"
 
 #include <QRandomGenerator>
 

@@ -2,16 +2,16 @@
 
 // The talk screen with its reminder strip and a schedule editor on one store, as the talk scene
 // and the schedule screen share the chat session's store.
-#include "../talk/TalkFakes.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "CorvelVoicePlayer.h"
-#include "DataManager.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "RemindViewController.h"
-#include "ScheduleDataManager.h"
-#include "StoreTalkPlanner.h"
-#include "TestEngine.h"
+#include "tests/talk/TalkFakes.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "app/data/DataManager.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "talk/RemindViewController.h"
+#include "planner/ScheduleDataManager.h"
+#include "talk/StoreTalkPlanner.h"
+#include "tests/support/TestEngine.h"
 
 #include <QQmlComponent>
 

@@ -2,16 +2,16 @@
 // snoozes, the duplicate filter and alarms that passed while the app was closed, on the manual
 // clock and the recording notification fake. The labels and the next-ring arithmetic of the
 // record itself are in the planner record tests.
-#include "AlarmDataManager.h"
-#include "AlarmPlanner.h"
-#include "AlarmRecords.h"
-#include "DatabaseHelper.h"
-#include "IOSForegroundManage.h"
-#include "Preferences.h"
-#include "Lifecycle.h"
-#include "RowReaders.h"
-#include "SocketIOManager.h"
-#include "TestEngine.h"
+#include "planner/alarms/AlarmDataManager.h"
+#include "planner/alarms/AlarmPlanner.h"
+#include "tests/planner/AlarmRecords.h"
+#include "store/DatabaseHelper.h"
+#include "planner/alarms/IOSForegroundManage.h"
+#include "platform/Preferences.h"
+#include "platform/Lifecycle.h"
+#include "store/RowReaders.h"
+#include "net/chat/SocketIOManager.h"
+#include "tests/support/TestEngine.h"
 
 #include <QTest>
 

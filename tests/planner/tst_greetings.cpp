@@ -1,7 +1,7 @@
 // Seasonal, birthday, random and come-back greetings: their moments with the per-user delay,
 // the lines posted into the talk with their own time, the device notifications, and the waits
 // stopped in the background and started again on return, all on the manual clock.
-#include "GreetingsFixture.h"
+#include "tests/planner/GreetingsFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,11 +1,11 @@
 // The two long-lived objects of the device bridge: the push and notification callbacks with
 // their log lines, and the alarm voice played in the front with its stop button.
-#include "AppConfig.h"
-#include "AppMedia.h"
-#include "AudioSource.h"
-#include "IOSForegroundManage.h"
-#include "NativeReciver.h"
-#include "TestEngine.h"
+#include "app/AppConfig.h"
+#include "assets/AppMedia.h"
+#include "sound/AudioSource.h"
+#include "planner/alarms/IOSForegroundManage.h"
+#include "planner/NativeReciver.h"
+#include "tests/support/TestEngine.h"
 
 #include <QQuickItem>
 #include <QTest>

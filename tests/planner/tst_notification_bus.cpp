@@ -1,10 +1,10 @@
 // A due reminder reaches the desktop: a private session bus, a small notification server of the
 // test's own owning org.freedesktop.Notifications, and the app's desktop notification service
 // scheduling through the schedule editor on the manual clock.
-#include "AppMedia.h"
-#include "PlannerTalk.h"
-#include "ScheduleNotification.h"
-#include "devices/DesktopLocalNotifications.h"
+#include "assets/AppMedia.h"
+#include "tests/planner/PlannerTalk.h"
+#include "planner/ScheduleNotification.h"
+#include "platform/devices/DesktopLocalNotifications.h"
 
 #include <QDBusConnectionInterface>
 #include <QDir>

@@ -3,11 +3,11 @@
 // have shown is checked against the calendar: every annual event once on its day, the
 // birthday once, each alarm on its weekdays with its snoozes, nothing twice, nothing outside
 // its id block; and the talk got each greeting once.
-#include "AlarmDataManager.h"
-#include "AlarmPlanner.h"
-#include "AlarmRecords.h"
-#include "GreetingsFixture.h"
-#include "IOSForegroundManage.h"
+#include "planner/alarms/AlarmDataManager.h"
+#include "planner/alarms/AlarmPlanner.h"
+#include "tests/planner/AlarmRecords.h"
+#include "tests/planner/GreetingsFixture.h"
+#include "planner/alarms/IOSForegroundManage.h"
 
 #include <QElapsedTimer>
 #include <QTest>

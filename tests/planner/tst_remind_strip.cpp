@@ -1,12 +1,12 @@
 // The reminder strip at the top of the talk: which of today's reminders it lists, the end of
 // each at its moment, expanding and clearing for the day, the entries' titles and taps, and the
 // strip as the talk scene draws it.
-#include "AccessibleTree.h"
-#include "ClosePopUpSetter.h"
-#include "FrameLoop.h"
-#include "Lifecycle.h"
-#include "PlannerTalk.h"
-#include "Scenes.h"
+#include "tests/support/AccessibleTree.h"
+#include "ui/ClosePopUpSetter.h"
+#include "platform/FrameLoop.h"
+#include "platform/Lifecycle.h"
+#include "tests/planner/PlannerTalk.h"
+#include "platform/Scenes.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>

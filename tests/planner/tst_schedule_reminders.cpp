@@ -1,11 +1,11 @@
 // Schedule reminders: the device notification of each saved entry, the notification setting,
 // the "[remind:" line and the delivery into the open talk, all on the manual clock.
-#include "FrameLoop.h"
-#include "PlannerTalk.h"
-#include "RemindToken.h"
-#include "RowReaders.h"
-#include "ScheduleNotification.h"
-#include "ScheduleReminders.h"
+#include "platform/FrameLoop.h"
+#include "tests/planner/PlannerTalk.h"
+#include "planner/RemindToken.h"
+#include "store/RowReaders.h"
+#include "planner/ScheduleNotification.h"
+#include "planner/ScheduleReminders.h"
 
 #include <QTest>
 

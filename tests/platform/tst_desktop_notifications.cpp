@@ -1,7 +1,7 @@
-#include "AppMedia.h"
-#include "FrameLoop.h"
-#include "ManualClock.h"
-#include "devices/DesktopLocalNotifications.h"
+#include "assets/AppMedia.h"
+#include "platform/FrameLoop.h"
+#include "platform/ManualClock.h"
+#include "platform/devices/DesktopLocalNotifications.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "DataSave.h"
-#include "Preferences.h"
-#include "TestEngine.h"
+#include "store/DataSave.h"
+#include "platform/Preferences.h"
+#include "tests/support/TestEngine.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "FrameDriver.h"
-#include "FrameLoop.h"
-#include "ManualClock.h"
-#include "Routine.h"
-#include "SystemClock.h"
+#include "platform/FrameDriver.h"
+#include "platform/FrameLoop.h"
+#include "platform/ManualClock.h"
+#include "platform/Routine.h"
+#include "platform/SystemClock.h"
 
 #include <QElapsedTimer>
 #include <QObject>

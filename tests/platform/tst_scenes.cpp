@@ -1,8 +1,8 @@
-#include "FrameLoop.h"
-#include "Scenes.h"
-#include "SingletonComponent.h"
-#include "SplashController.h"
-#include "TestEngine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Scenes.h"
+#include "platform/SingletonComponent.h"
+#include "app/SplashController.h"
+#include "tests/support/TestEngine.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,21 +1,21 @@
 // The settings scene on its own over a fresh store: the profile page's save rules and its
 // forbidden-word refusal, the switches as stored and what turning them plans, and the title bar
 // along the way between the pages.
-#include "AnimationController.h"
-#include "CustomSliderScript.h"
-#include "DatabaseHelper.h"
-#include "DataSave.h"
-#include "HeaderController.h"
-#include "Preferences.h"
-#include "ProfileDataManager.h"
-#include "ProfileSettingController.h"
-#include "RestChooserController.h"
-#include "Scenes.h"
-#include "SocketIOManager.h"
-#include "SoundSettingManager.h"
-#include "TestEngine.h"
-#include "TSchedule.h"
-#include "UserSettingFrameController.h"
+#include "ui/AnimationController.h"
+#include "screens/settings/CustomSliderScript.h"
+#include "store/DatabaseHelper.h"
+#include "store/DataSave.h"
+#include "screens/settings/HeaderController.h"
+#include "platform/Preferences.h"
+#include "store/profile/ProfileDataManager.h"
+#include "screens/settings/ProfileSettingController.h"
+#include "account/profile/RestChooserController.h"
+#include "platform/Scenes.h"
+#include "net/chat/SocketIOManager.h"
+#include "screens/settings/SoundSettingManager.h"
+#include "tests/support/TestEngine.h"
+#include "store/TSchedule.h"
+#include "screens/settings/UserSettingFrameController.h"
 
 #include <QQuickItem>
 #include <QTest>

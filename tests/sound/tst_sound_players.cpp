@@ -1,10 +1,10 @@
 // The three players' timing and volume rules, moved frame by frame by the manual clock.
-#include "AudioSource.h"
-#include "CorvelBgmPlayer.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "CorvelVoicePlayer.h"
-#include "Preferences.h"
-#include "TestEngine.h"
+#include "sound/AudioSource.h"
+#include "sound/CorvelBgmPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "platform/Preferences.h"
+#include "tests/support/TestEngine.h"
 
 #include <QSignalSpy>
 #include <QTest>

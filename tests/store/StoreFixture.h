@@ -1,10 +1,10 @@
 #pragma once
 
-#include "DatabaseHelper.h"
-#include "ManualClock.h"
-#include "Preferences.h"
-#include "SqliteDatabase.h"
-#include "SqliteStatement.h"
+#include "store/DatabaseHelper.h"
+#include "platform/ManualClock.h"
+#include "platform/Preferences.h"
+#include "store/sqlite/SqliteDatabase.h"
+#include "store/sqlite/SqliteStatement.h"
 
 #include <QDir>
 #include <QTemporaryDir>

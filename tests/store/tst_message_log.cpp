@@ -1,7 +1,7 @@
-#include "StoreFixture.h"
+#include "tests/store/StoreFixture.h"
 
-#include "TMemo.h"
-#include "TSchedule.h"
+#include "store/TMemo.h"
+#include "store/TSchedule.h"
 
 #include <QFile>
 #include <QRegularExpression>

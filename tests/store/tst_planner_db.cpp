@@ -1,11 +1,11 @@
-#include "DateText.h"
-#include "RowReaders.h"
-#include "ScheduleDayData.h"
-#include "StoreFixture.h"
-#include "TAlarm.h"
-#include "TDateData.h"
-#include "TMemo.h"
-#include "TSchedule.h"
+#include "platform/DateText.h"
+#include "store/RowReaders.h"
+#include "store/ScheduleDayData.h"
+#include "tests/store/StoreFixture.h"
+#include "store/TAlarm.h"
+#include "store/TDateData.h"
+#include "store/TMemo.h"
+#include "store/TSchedule.h"
 
 #include <QTest>
 

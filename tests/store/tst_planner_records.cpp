@@ -1,7 +1,7 @@
-#include "JsonMapper.h"
-#include "TAlarm.h"
-#include "TMemo.h"
-#include "TSchedule.h"
+#include "platform/json/JsonMapper.h"
+#include "store/TAlarm.h"
+#include "store/TMemo.h"
+#include "store/TSchedule.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,11 +1,11 @@
 // The profile working copies: the rest-day label, the forbidden-word check and the birthday
 // greeting planned when the profile is saved, with the manual clock on the dates in question.
-#include "DataSave.h"
-#include "EventNotificationManager.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "ProfileDataManager.h"
-#include "TestEngine.h"
+#include "store/DataSave.h"
+#include "planner/greetings/EventNotificationManager.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "store/profile/ProfileDataManager.h"
+#include "tests/support/TestEngine.h"
 
 #include <QFile>
 #include <QTest>

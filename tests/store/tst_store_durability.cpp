@@ -1,9 +1,9 @@
-#include "DatabaseHelper.h"
-#include "Preferences.h"
-#include "SqliteDatabase.h"
-#include "SqliteStatement.h"
-#include "SystemClock.h"
-#include "TSchedule.h"
+#include "store/DatabaseHelper.h"
+#include "platform/Preferences.h"
+#include "store/sqlite/SqliteDatabase.h"
+#include "store/sqlite/SqliteStatement.h"
+#include "platform/SystemClock.h"
+#include "store/TSchedule.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,8 +1,8 @@
-#include "FakeDevices.h"
+#include "tests/support/FakeDevices.h"
 
-#include "Clock.h"
-#include "Engine.h"
-#include "FrameLoop.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
 
 void FakeLocalNotifications::scheduleOnce(int id, qint64 delayMs, const NotificationContent &content)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DeviceServices.h"
-#include "Routine.h"
+#include "platform/DeviceServices.h"
+#include "platform/Routine.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "LocalServer.h"
+#include "tests/support/LocalServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

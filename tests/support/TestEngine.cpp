@@ -1,9 +1,9 @@
-#include "TestEngine.h"
+#include "tests/support/TestEngine.h"
 
-#include "AppServices.h"
-#include "FrameLoop.h"
-#include "Scenes.h"
-#include "ServerConfig.h"
+#include "app/AppServices.h"
+#include "platform/FrameLoop.h"
+#include "platform/Scenes.h"
+#include "app/ServerConfig.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Engine.h"
-#include "FakeDevices.h"
-#include "LocalServer.h"
-#include "ManualAnimationDriver.h"
-#include "ManualClock.h"
-#include "ServerConfig.h"
+#include "platform/Engine.h"
+#include "tests/support/FakeDevices.h"
+#include "tests/support/LocalServer.h"
+#include "platform/ManualAnimationDriver.h"
+#include "platform/ManualClock.h"
+#include "app/ServerConfig.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

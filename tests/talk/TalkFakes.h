@@ -3,9 +3,9 @@
 // Stand-ins for the talk's neighbours that are not in this build's tests: a link that records
 // what was sent, and a picture pool of addresses. The message log and schedules are the real
 // store on the test's own database file.
-#include "DatabaseHelper.h"
-#include "TalkLink.h"
-#include "TalkPictures.h"
+#include "store/DatabaseHelper.h"
+#include "talk/TalkLink.h"
+#include "talk/TalkPictures.h"
 
 #include <QMap>
 #include <QPair>

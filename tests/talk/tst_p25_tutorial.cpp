@@ -1,13 +1,13 @@
 // The talk's one-time notice of the memo screen: shown once per installation, the location
 // service started with every open of the talk and stopped by either button, and held back while
 // her first greeting plays; moved by the manual clock.
-#include "CallPanelController.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "LumoTalkController.h"
-#include "P25TutorialController.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "TestEngine.h"
+#include "talk/CallPanelController.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "talk/LumoTalkController.h"
+#include "talk/P25TutorialController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "tests/support/TestEngine.h"
 
 #include <QTest>
 

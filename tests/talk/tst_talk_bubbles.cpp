@@ -1,7 +1,7 @@
 // What a bubble draws from its inputs, and what the talk list reads of it.
-#include "MassegeInput.h"
-#include "TDataClass.h"
-#include "TalkBubbleModel.h"
+#include "talk/MassegeInput.h"
+#include "talk/markup/TDataClass.h"
+#include "talk/TalkBubbleModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QElapsedTimer>

@@ -1,18 +1,18 @@
 // The character's calls: ringing, missed, taken and returned, with the bubble and log row of a
 // returned call, moved by the manual clock; the end of a recording comes from the voice player.
-#include "AnimationController.h"
-#include "AudioSource.h"
-#include "CallPanelController.h"
-#include "CorvelBgmPlayer.h"
-#include "CorvelSoundEffectPlayer.h"
-#include "CorvelVoicePlayer.h"
-#include "FrameLoop.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "StoreTalkPlanner.h"
-#include "TalkFakes.h"
-#include "TestEngine.h"
+#include "ui/AnimationController.h"
+#include "sound/AudioSource.h"
+#include "talk/CallPanelController.h"
+#include "sound/CorvelBgmPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "platform/FrameLoop.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "talk/StoreTalkPlanner.h"
+#include "tests/talk/TalkFakes.h"
+#include "tests/support/TestEngine.h"
 
 #include <QDataStream>
 #include <QDir>

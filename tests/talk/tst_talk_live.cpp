@@ -1,15 +1,15 @@
 // The whole talk against the local operator server: the catalogue's stamps in the picker, a
 // typed line sent over the chat link and shown when its echo returns, and the character's reply.
-#include "../net/NetTestSupport.h"
-#include "Chara.h"
-#include "DataSave.h"
-#include "ErrorPopUpManager.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "SocketIOClient.h"
-#include "SocketIOManager.h"
+#include "tests/net/NetTestSupport.h"
+#include "talk/markup/Chara.h"
+#include "store/DataSave.h"
+#include "ui/ErrorPopUpManager.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "net/socketio/SocketIOClient.h"
+#include "net/chat/SocketIOManager.h"
 
 #include <QDir>
 #include <QQuickItem>

@@ -1,11 +1,11 @@
 // The talk screen as a user sees it: the real scene rendered offscreen with a conversation,
 // tapped, and kept as pictures in test-artifacts.
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "Scenes.h"
-#include "StoreTalkPlanner.h"
-#include "TalkFakes.h"
-#include "TestEngine.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "talk/StoreTalkPlanner.h"
+#include "tests/talk/TalkFakes.h"
+#include "tests/support/TestEngine.h"
 
 #include <QAccessible>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Emoji in a line of text draw from the colour font, as one picture per emoji, whatever the
 // text font holds; a line without emoji stays plain text.
-#include "TalkGlyphs.h"
-#include "TestEngine.h"
+#include "talk/TalkGlyphs.h"
+#include "tests/support/TestEngine.h"
 
 #include <QQuickItem>
 #include <QRegularExpression>

@@ -1,8 +1,8 @@
 // The popup manager and the loading overlay on the real drawings, moved by the manual clock.
-#include "CorvelSoundEffectPlayer.h"
-#include "ErrorPopUpManager.h"
-#include "Scenes.h"
-#include "TestEngine.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "ui/ErrorPopUpManager.h"
+#include "platform/Scenes.h"
+#include "tests/support/TestEngine.h"
 
 #include <QDir>
 #include <QQuickItem>

@@ -1,9 +1,9 @@
 // Input limits, the text test of the restore code, and the small decorations.
-#include "InputTextLimit.h"
-#include "FrameLoop.h"
-#include "Rotate.h"
-#include "TestEngine.h"
-#include "Validate.h"
+#include "ui/InputTextLimit.h"
+#include "platform/FrameLoop.h"
+#include "ui/Rotate.h"
+#include "tests/support/TestEngine.h"
+#include "ui/Validate.h"
 
 #include <QTest>
 

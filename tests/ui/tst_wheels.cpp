@@ -1,7 +1,7 @@
 // The wheels: what their rows read around the value, the modular steps, the birthday's month and
 // day with February's 29th, and the drawn wheel that snaps a flick to the row under its marker.
-#include "SpinnerKinds.h"
-#include "TestEngine.h"
+#include "ui/spinner/SpinnerKinds.h"
+#include "tests/support/TestEngine.h"
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>

@@ -3,14 +3,14 @@
 // The talk's weather pieces on a test engine against the local server: the long-lived services,
 // the asset pool with the weather lines and icons, the talk screen and its window, built by QML
 // as the talk scene builds them.
-#include "AssetsPool.h"
-#include "DatabaseHelper.h"
-#include "KnockWindowController.h"
-#include "LocalServer.h"
-#include "LumoTalkController.h"
-#include "Preferences.h"
-#include "TestEngine.h"
-#include "WeatherTalkAPI.h"
+#include "assets/AssetsPool.h"
+#include "store/DatabaseHelper.h"
+#include "talk/KnockWindowController.h"
+#include "tests/support/LocalServer.h"
+#include "talk/LumoTalkController.h"
+#include "platform/Preferences.h"
+#include "tests/support/TestEngine.h"
+#include "screens/weather/WeatherTalkAPI.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>

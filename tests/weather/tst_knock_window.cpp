@@ -1,11 +1,11 @@
 // The window knock on the talk's pieces against the local server, in virtual time: the knock
 // series, the visit and its button, the posting one second apart, the cached forecast and its
 // hour, the location failures and the bad forecasts.
-#include "DataManager.h"
-#include "DataSave.h"
-#include "ErrorPopUpManager.h"
-#include "WeatherCache.h"
-#include "WeatherFixture.h"
+#include "app/data/DataManager.h"
+#include "store/DataSave.h"
+#include "ui/ErrorPopUpManager.h"
+#include "screens/weather/WeatherCache.h"
+#include "tests/weather/WeatherFixture.h"
 
 #include <QJsonDocument>
 

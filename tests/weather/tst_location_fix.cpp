@@ -1,9 +1,9 @@
 // The location fix routines on the fake location service, in virtual time: the three one-second
 // steps, the talk's second chance for a service that came up stopped, and what each accepts.
-#include "FrameLoop.h"
-#include "LocationFix.h"
-#include "TestEngine.h"
-#include "devices/FixedLocationService.h"
+#include "platform/FrameLoop.h"
+#include "screens/weather/LocationFix.h"
+#include "tests/support/TestEngine.h"
+#include "platform/devices/FixedLocationService.h"
 
 #include <QTest>
 

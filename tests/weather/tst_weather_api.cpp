@@ -1,13 +1,13 @@
 // The weather screen's forecast request against the local server: the position kept in Me, the
 // cache on success, the weather popup and a cleared cache on failure, and nothing touched while a
 // maintenance is announced.
-#include "AppConfig.h"
-#include "DataSave.h"
-#include "ErrorPopUpManager.h"
-#include "Me.h"
-#include "WeatherAPI.h"
-#include "WeatherCache.h"
-#include "WeatherFixture.h"
+#include "app/AppConfig.h"
+#include "store/DataSave.h"
+#include "ui/ErrorPopUpManager.h"
+#include "store/identity/Me.h"
+#include "screens/weather/WeatherAPI.h"
+#include "screens/weather/WeatherCache.h"
+#include "tests/weather/WeatherFixture.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
 // The weather icons against the local server: kept in the data folder under safe names, taken
 // from there when they are pictures, fetched again when missing or broken, and handed to the
 // weather cards on screen once the set is complete.
-#include "WeatherFixture.h"
-#include "LogWatch.h"
-#include "WeatherIconCache.h"
+#include "tests/weather/WeatherFixture.h"
+#include "tests/support/LogWatch.h"
+#include "screens/weather/WeatherIconCache.h"
 
 #include <QDir>
 #include <QDirIterator>

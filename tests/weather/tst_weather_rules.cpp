@@ -1,11 +1,11 @@
 // The weather's rules without a server: time bands, the month of future lines, the table
 // look-ups, the icon search, the cache names, the freshness rule, the request's query and what
 // counts as a forecast.
-#include "TalkMarkup.h"
-#include "WeatherForecast.h"
-#include "WeatherIconCache.h"
-#include "WeatherIconSet.h"
-#include "WeatherLines.h"
+#include "talk/markup/TalkMarkup.h"
+#include "screens/weather/WeatherForecast.h"
+#include "screens/weather/WeatherIconCache.h"
+#include "screens/weather/WeatherIconSet.h"
+#include "screens/weather/WeatherLines.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "CommonSpinner.h"
+#include "ui/spinner/CommonSpinner.h"
 
 #include <QtMath>
 #include <algorithm>

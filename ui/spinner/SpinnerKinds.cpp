@@ -1,7 +1,7 @@
-#include "SpinnerKinds.h"
+#include "ui/spinner/SpinnerKinds.h"
 
-#include "Clock.h"
-#include "Engine.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
 
 #include <algorithm>
 

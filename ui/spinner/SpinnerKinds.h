@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonSpinner.h"
+#include "ui/spinner/CommonSpinner.h"
 
 #include <QDate>
 #include <QPointer>
