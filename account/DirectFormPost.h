@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/FormFields.h"
+#include "net/http/FormFields.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "account/TUserAdAPI.h"
 
-#include "app/AppConfig.h"
-#include "app/DebugLog.h"
+#include "platform/config/AppConfig.h"
+#include "platform/DebugLog.h"
 #include "store/identity/Me.h"
 
 namespace {

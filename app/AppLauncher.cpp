@@ -1,6 +1,6 @@
 #include "app/AppLauncher.h"
 
-#include "assets/AppMedia.h"
+#include "sound/AppMedia.h"
 #include "app/AppServices.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ServerConfig.h"
+#include "platform/config/ServerConfig.h"
 
 #include <QMarginsF>
 #include <QSize>

@@ -1,6 +1,7 @@
 #include "app/AppServices.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
+#include "net/http/AnswerCheck.h"
 #include "platform/Engine.h"
 #include "planner/alarms/IOSForegroundManage.h"
 #include "platform/Scenes.h"
@@ -11,6 +12,8 @@ AppServices::AppServices(Engine &engine, const ServerConfig &servers, bool debug
     : QObject(parent), m_config(std::make_unique<AppConfig>(servers, debug)),
       m_alarms(std::make_unique<IOSForegroundManage>())
 {
+    connect(m_config.get(), &AppConfig::answerToCheck, this,
+            [](const QString &text) { AnswerCheck::openPopup(AnswerCheck::apply(text)); });
     registerScenes(engine);
 }
 

@@ -1,6 +1,6 @@
 #include "app/TitleController.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "platform/Engine.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"

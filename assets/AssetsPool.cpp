@@ -1,14 +1,14 @@
 #include "assets/AssetsPool.h"
 
-#include "talk/markup/Chara.h"
+#include "assets/catalogue/Chara.h"
 #include "platform/Clock.h"
-#include "app/data/DataManager.h"
-#include "app/DebugLog.h"
+#include "net/status/DataManager.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "net/http/RequestHelper.h"
 #include "assets/StampImageProvider.h"
 #include "assets/StampPool.h"
-#include "screens/weather/WeatherLines.h"
+#include "assets/weather/WeatherLines.h"
 
 #include <QQmlEngine>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "assets/AppMedia.h"
-#include "screens/weather/TWeatherMessage.h"
-#include "screens/weather/WeatherIconSet.h"
+#include "sound/AppMedia.h"
+#include "assets/weather/TWeatherMessage.h"
+#include "assets/weather/WeatherIconSet.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "assets/StampPool.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 StampPool::StampPool(qsizetype size, PictureBudget budget, QObject *parent)
     : QObject(parent), m_size(qMax<qsizetype>(0, size)), m_store(budget)

@@ -3,7 +3,7 @@
 // answer (data.user[0]) and of the profile answer (a bare array), and the catalogue's
 // master_data; every mapped record must map back to itself.
 #include "fuzz/FuzzSupport.h"
-#include "talk/markup/TDataClass.h"
+#include "assets/catalogue/TDataClass.h"
 #include "store/TSchedule.h"
 #include "store/identity/TUser.h"
 #include "net/chat/TalkingData.h"

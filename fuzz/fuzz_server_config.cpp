@@ -2,7 +2,7 @@
 // the file holds, every address the app derives ends up set, and every transfer limit still lets
 // a request through and still stops one.
 #include "fuzz/FuzzSupport.h"
-#include "app/ServerConfig.h"
+#include "platform/config/ServerConfig.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -1,6 +1,6 @@
 // A WAV clip file: the length read from its chunks, and the "mm:ss" a call bubble shows of it.
 #include "fuzz/FuzzSupport.h"
-#include "assets/SoundClip.h"
+#include "sound/SoundClip.h"
 #include "talk/markup/TalkMarkup.h"
 
 #include <cmath>

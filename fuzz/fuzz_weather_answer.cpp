@@ -4,9 +4,9 @@
 // itself, every usable icon has a key and a cache name that is one plain file name.
 #include "fuzz/FuzzSupport.h"
 #include "screens/weather/WeatherForecast.h"
-#include "screens/weather/WeatherIconCache.h"
-#include "screens/weather/WeatherIconSet.h"
-#include "screens/weather/WeatherLines.h"
+#include "assets/weather/WeatherIconCache.h"
+#include "assets/weather/WeatherIconSet.h"
+#include "assets/weather/WeatherLines.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
 #include "planner/NativeReciver.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/devices/LocalNotifications.h"
 #include "platform/devices/PushService.h"

@@ -1,6 +1,6 @@
 #include "planner/RemindToken.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/json/JsonMapper.h"
 
 namespace RemindToken {

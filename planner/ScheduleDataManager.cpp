@@ -2,7 +2,7 @@
 
 #include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "talk/RemindViewController.h"

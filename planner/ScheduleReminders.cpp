@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "store/DatabaseHelper.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/devices/LocalNotifications.h"
 #include "platform/Preferences.h"

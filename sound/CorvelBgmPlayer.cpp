@@ -1,7 +1,7 @@
 #include "sound/CorvelBgmPlayer.h"
 
 #include "sound/AudioSource.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "sound/CorvelSoundEffectPlayer.h"
 
 #include "sound/AudioSource.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Preferences.h"
 #include "platform/devices/AudioOutput.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/LongLived.h"
+#include "platform/LongLived.h"
 
 #include <QHash>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "sound/CorvelVoicePlayer.h"
 
-#include "assets/AppMedia.h"
+#include "sound/AppMedia.h"
 #include "sound/AudioSource.h"
 
 CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent)

@@ -1,9 +1,9 @@
 #include "store/DatabaseHelper.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "platform/Clock.h"
 #include "platform/DateText.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "store/sqlite/SqliteStatement.h"
 

@@ -1,8 +1,8 @@
 // The message log: one row per talk line in t_chat_log.
 #include "store/DatabaseHelper.h"
 
-#include "app/AppConfig.h"
-#include "app/DebugLog.h"
+#include "platform/config/AppConfig.h"
+#include "platform/DebugLog.h"
 
 namespace {
 constexpr const char *kInsertLine = "insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)";

@@ -2,7 +2,7 @@
 
 #include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "store/RowReaders.h"
 
 namespace ScheduleDayData {

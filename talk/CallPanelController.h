@@ -2,7 +2,7 @@
 
 #include "ui/AnimationController.h"
 #include "platform/Routine.h"
-#include "assets/SoundClip.h"
+#include "sound/SoundClip.h"
 
 #include <QList>
 #include <QObject>

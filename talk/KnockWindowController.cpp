@@ -1,12 +1,12 @@
 #include "talk/KnockWindowController.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "assets/AssetsPool.h"
 #include "platform/Clock.h"
 #include "sound/CorvelSoundEffectPlayer.h"
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "platform/DateText.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"
@@ -17,7 +17,7 @@
 #include "talk/markup/TalkPlaceholders.h"
 #include "screens/weather/WeatherCache.h"
 #include "screens/weather/WeatherForecast.h"
-#include "screens/weather/WeatherLines.h"
+#include "assets/weather/WeatherLines.h"
 
 #include <QJsonDocument>
 #include <QPointer>

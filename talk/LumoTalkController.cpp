@@ -2,7 +2,7 @@
 #include "talk/LumoTalkController.h"
 
 #include "assets/AssetsPool.h"
-#include "talk/markup/Chara.h"
+#include "assets/catalogue/Chara.h"
 #include "net/chat/ChatLinkWatch.h"
 #include "platform/Clock.h"
 #include "sound/CorvelSoundEffectPlayer.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/AppConfig.h"
-#include "assets/AppMedia.h"
+#include "platform/config/AppConfig.h"
+#include "sound/AppMedia.h"
 #include "talk/CallPanelController.h"
 #include "talk/ChatImageViewController.h"
 #include "ui/ClosePopUpSetter.h"
 #include "platform/Routine.h"
 #include "talk/StampFrameController.h"
-#include "talk/markup/TDataClass.h"
+#include "assets/catalogue/TDataClass.h"
 #include "store/TSchedule.h"
 #include "talk/TalkBubbleModel.h"
 #include "net/chat/TalkLineSink.h"

@@ -3,7 +3,7 @@
 
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "store/DatabaseHelper.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "net/chat/SocketIOManager.h"

@@ -7,7 +7,7 @@
 #include "sound/CorvelVoicePlayer.h"
 #include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"

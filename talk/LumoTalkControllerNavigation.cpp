@@ -4,8 +4,8 @@
 
 #include "ui/ClosePopUpSetter.h"
 #include "sound/CorvelSoundEffectPlayer.h"
-#include "app/data/DataManager.h"
-#include "app/DebugLog.h"
+#include "net/status/DataManager.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"

@@ -3,7 +3,7 @@
 #include "talk/LumoTalkController.h"
 
 #include "store/DatabaseHelper.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "talk/RemindMessage.h"
-#include "assets/SoundClip.h"
+#include "sound/SoundClip.h"
 #include "store/TSchedule.h"
 
 #include <QDateTime>

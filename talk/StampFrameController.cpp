@@ -1,6 +1,6 @@
 #include "talk/StampFrameController.h"
 
-#include "talk/markup/TDataClass.h"
+#include "assets/catalogue/TDataClass.h"
 #include "talk/TalkPictures.h"
 
 int StampFrameController::rowCount(const QModelIndex &parent) const

@@ -1,6 +1,6 @@
 #include "talk/StoreTalkPlanner.h"
 
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "store/DatabaseHelper.h"
 #include "planner/RemindReadBack.h"
 #include "store/RowReaders.h"

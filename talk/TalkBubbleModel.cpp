@@ -1,6 +1,6 @@
 #include "talk/TalkBubbleModel.h"
 
-#include "talk/markup/TDataClass.h"
+#include "assets/catalogue/TDataClass.h"
 
 #include <QTextBoundaryFinder>
 

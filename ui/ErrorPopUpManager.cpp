@@ -1,8 +1,8 @@
 #include "ui/ErrorPopUpManager.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "sound/CorvelSoundEffectPlayer.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
 #include "platform/devices/Browser.h"
 #include "platform/devices/Reachability.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/AnimationController.h"
-#include "ui/LongLived.h"
+#include "platform/LongLived.h"
 #include "ui/LoadingController.h"
 #include "platform/Routine.h"
 

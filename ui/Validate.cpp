@@ -1,6 +1,6 @@
 #include "ui/Validate.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
 #include "account/profile/BirthdayPickerController.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "ui/spinner/SpinnerKinds.h"
 
 void BirthdayPickerController::updateView(int m, int D)

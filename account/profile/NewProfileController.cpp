@@ -2,7 +2,7 @@
 
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "account/profile/DayChooserController.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "account/profile/NewUserSettingController.h"
 #include "store/profile/ProfileDataManager.h"
 #include "account/profile/RestChooserController.h"

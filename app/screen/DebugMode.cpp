@@ -1,8 +1,8 @@
 #include "app/screen/DebugMode.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "platform/Clock.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "app/screen/SafeAreaBackground.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/devices/ScreenMetrics.h"
 

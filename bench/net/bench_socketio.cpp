@@ -1,6 +1,6 @@
 // Our Socket.IO client against the official Node client, both on one local official server in
 // the same run: echo round trips, and the client's CPU time per event sent and received.
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "tests/support/LocalServer.h"
 #include "net/socketio/SocketIOClient.h"
 #include "tests/support/TestEngine.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Clock.h"
 #include "store/DatabaseHelper.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
 #include "net/chat/TalkLineSink.h"
 

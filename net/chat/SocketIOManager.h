@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/DatabaseHelper.h"
-#include "ui/LongLived.h"
+#include "platform/LongLived.h"
 #include "store/TAlarm.h"
 #include "store/TSchedule.h"
 #include "net/chat/TalkingData.h"

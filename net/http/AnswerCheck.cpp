@@ -1,7 +1,7 @@
 #include "net/http/AnswerCheck.h"
 
-#include "app/AppConfig.h"
-#include "app/DebugLog.h"
+#include "platform/config/AppConfig.h"
+#include "platform/DebugLog.h"
 #include "ui/ErrorPopUpManager.h"
 
 #include <QJsonDocument>

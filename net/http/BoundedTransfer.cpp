@@ -1,7 +1,7 @@
 #include "net/http/BoundedTransfer.h"
 
-#include "app/AppConfig.h"
-#include "app/DebugLog.h"
+#include "platform/config/AppConfig.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "net/tls/TlsTrust.h"

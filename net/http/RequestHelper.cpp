@@ -1,14 +1,14 @@
 #include "net/http/RequestHelper.h"
 
 #include "net/http/AnswerCheck.h"
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "net/http/BoundedTransfer.h"
-#include "app/data/DataManager.h"
-#include "app/DebugLog.h"
+#include "net/status/DataManager.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "account/FormFields.h"
+#include "net/http/FormFields.h"
 #include "platform/Scenes.h"
-#include "app/data/StatusAppAPI.h"
+#include "net/status/StatusAppAPI.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/LongLived.h"
+#include "platform/LongLived.h"
 #include "net/http/PictureDecoder.h"
-#include "assets/SoundClip.h"
+#include "sound/SoundClip.h"
 #include "net/http/Sprite.h"
-#include "net/http/TransferLimits.h"
+#include "platform/config/TransferLimits.h"
 
 #include <QImage>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "net/socketio/SocketIOClient.h"
 
 #include "platform/Clock.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/json/JsonWriter.h"

@@ -1,7 +1,7 @@
 #include "net/tls/TlsTrust.h"
 
-#include "app/AppConfig.h"
-#include "app/DebugLog.h"
+#include "platform/config/AppConfig.h"
+#include "platform/DebugLog.h"
 
 #include <QHash>
 #include <QMutex>

@@ -1,7 +1,7 @@
 #include "planner/alarms/AlarmDataManager.h"
 
 #include "planner/alarms/AlarmNotification.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "planner/alarms/IOSForegroundManage.h"
 #include "net/chat/SocketIOManager.h"
 

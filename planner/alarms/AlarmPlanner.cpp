@@ -4,7 +4,7 @@
 #include "platform/Clock.h"
 #include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "store/RowReaders.h"

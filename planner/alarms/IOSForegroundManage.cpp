@@ -1,8 +1,8 @@
 #include "planner/alarms/IOSForegroundManage.h"
 
-#include "assets/AppMedia.h"
+#include "sound/AppMedia.h"
 #include "sound/AudioSource.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"

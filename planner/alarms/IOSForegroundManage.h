@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Routine.h"
-#include "assets/SoundClip.h"
+#include "sound/SoundClip.h"
 #include "store/TAlarm.h"
 
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "screens/settings/OtherSettingController.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/devices/AppInfo.h"
 #include "platform/Engine.h"
 #include "screens/settings/UserSettingFrameController.h"

@@ -1,7 +1,7 @@
 #include "screens/settings/SoundSettingManager.h"
 
 #include "screens/settings/CustomSliderScript.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "net/chat/SocketIOManager.h"

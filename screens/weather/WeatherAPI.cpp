@@ -1,8 +1,8 @@
 #include "screens/weather/WeatherAPI.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "platform/Clock.h"
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "platform/Engine.h"
 #include "ui/ErrorPopUpManager.h"
 #include "store/identity/Me.h"

@@ -1,7 +1,7 @@
 #include "screens/weather/WeatherCache.h"
 
 #include "platform/Clock.h"
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "store/DataSave.h"
 #include "platform/DateText.h"
 #include "platform/Engine.h"

@@ -1,17 +1,17 @@
 #include "screens/weather/WeatherTalkAPI.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "assets/AssetsPool.h"
 #include "net/http/BoundedTransfer.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "talk/LumoTalkController.h"
 #include "store/identity/Me.h"
 #include "net/http/PictureDecoder.h"
 #include "net/http/RequestHelper.h"
-#include "screens/weather/WeatherIconCache.h"
-#include "screens/weather/WeatherLines.h"
+#include "assets/weather/WeatherIconCache.h"
+#include "assets/weather/WeatherLines.h"
 
 #include <QDir>
 #include <QFile>

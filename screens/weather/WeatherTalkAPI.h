@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Routine.h"
-#include "screens/weather/TWeatherIcon.h"
+#include "assets/weather/TWeatherIcon.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "store/identity/Me.h"
 
 #include "store/DataSave.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "account/TUserAPI.h"

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "store/DataSave.h"
 #include "platform/DateText.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "planner/greetings/EventCalendar.h"
 #include "planner/greetings/EventNotificationManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "assets/AppMedia.h"
-#include "talk/markup/TDataClass.h"
+#include "sound/AppMedia.h"
+#include "assets/catalogue/TDataClass.h"
 #include "store/TSchedule.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "talk/markup/TDataClass.h"
+#include "assets/catalogue/TDataClass.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // The account service against the local operator server: the registration at start, the
 // take-over of another device's account, the profile and record posts and the advertising ids.
 #include "tests/net/NetTestSupport.h"
-#include "app/AppConfig.h"
-#include "account/CharaAPI.h"
-#include "talk/markup/Chara.h"
+#include "platform/config/AppConfig.h"
+#include "assets/catalogue/CharaAPI.h"
+#include "assets/catalogue/Chara.h"
 #include "store/DataSave.h"
 #include "account/DirectFormPost.h"
 #include "tests/support/LocalServer.h"

@@ -1,7 +1,7 @@
 #include "tests/app/StartedApp.h"
 
 #include "tests/net/NetTestSupport.h"
-#include "talk/markup/Chara.h"
+#include "assets/catalogue/Chara.h"
 #include "ui/ErrorPopUpManager.h"
 #include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"

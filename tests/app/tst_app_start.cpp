@@ -1,7 +1,7 @@
 // The app as a user sees it: the real window and scenes rendered offscreen, moved on by the
 // manual clock; a returning user goes from the splash to the talk against the local server.
 #include "app/AppLauncher.h"
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "store/DatabaseHelper.h"
 #include "ui/ErrorPopUpManager.h"
 #include "tests/support/FakeDevices.h"

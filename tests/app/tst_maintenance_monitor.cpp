@@ -1,11 +1,11 @@
 // The maintenance and update monitor: what a status answer starts, and the one-second
 // countdowns on the manual clock, through the background and back; and the notification sounds
 // that stop when the app starts and comes back.
-#include "app/AppConfig.h"
-#include "app/data/DataManager.h"
+#include "platform/config/AppConfig.h"
+#include "net/status/DataManager.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/Lifecycle.h"
-#include "app/data/StatusAppAPI.h"
+#include "net/status/StatusAppAPI.h"
 #include "tests/support/TestEngine.h"
 
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
 // The splash brings the long-lived services: the status request runs while it plays, the popups
 // watch the network from its first frame, and the title acts on what the first answer said.
 #include "tests/net/NetTestSupport.h"
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "sound/CorvelBgmPlayer.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "ui/ErrorPopUpManager.h"
 #include "tests/support/FakeDevices.h"
 #include "tests/support/LocalServer.h"

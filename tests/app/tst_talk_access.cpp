@@ -1,7 +1,7 @@
 // The talk through the accessibility layer, as a screen reader meets it: every control found by
 // its role and name, pressed through its action, with the effect a tap would have.
 #include "tests/support/AccessibleTree.h"
-#include "assets/AppMedia.h"
+#include "sound/AppMedia.h"
 #include "talk/CallPanelController.h"
 #include "ui/ClosePopUpSetter.h"
 #include "talk/ChatImageViewController.h"

@@ -1,6 +1,6 @@
 // The way from the launch to the talk: the splash's skip rule, and the title's decision for
 // maintenance, update, no network, a returning user and a first start.
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"

@@ -1,6 +1,6 @@
 // The media the app ships (made by scripts/make-app-media) fit the catalogue the server hands out.
 #include "planner/alarms/AlarmNotification.h"
-#include "assets/AppMedia.h"
+#include "sound/AppMedia.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,10 +2,10 @@
 // small peer of the test's own for catalogues the operator does not have: big pictures, too many
 // records, a server that comes back.
 #include "tests/net/NetTestSupport.h"
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "assets/AssetsPool.h"
-#include "talk/markup/Chara.h"
-#include "app/data/DataManager.h"
+#include "assets/catalogue/Chara.h"
+#include "net/status/DataManager.h"
 #include "store/DatabaseHelper.h"
 #include "platform/Lifecycle.h"
 #include "tests/support/LocalServer.h"

@@ -1,5 +1,5 @@
 // Clip lengths read from WAV files, well-formed and broken ones.
-#include "assets/SoundClip.h"
+#include "sound/SoundClip.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "app/screen/DebugMode.h"
 #include "app/screen/SafeArea.h"
 #include "app/screen/SafeAreaBackground.h"

@@ -3,8 +3,8 @@
 // A small catalogue and its clips for reading talk lines: three stamps, two pictures, two voice
 // lines (one without a clip), and calls including one whose id starts with a blank. Shared by the
 // markup tests and the markup's fuzz target.
-#include "assets/AppMedia.h"
-#include "talk/markup/TDataClass.h"
+#include "sound/AppMedia.h"
+#include "assets/catalogue/TDataClass.h"
 
 namespace MarkupFixture {
 

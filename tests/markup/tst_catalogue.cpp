@@ -1,5 +1,5 @@
-#include "assets/AppMedia.h"
-#include "talk/markup/TDataClass.h"
+#include "sound/AppMedia.h"
+#include "assets/catalogue/TDataClass.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>

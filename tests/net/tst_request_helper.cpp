@@ -1,8 +1,8 @@
 // The HTTP layer against a local HTTPS peer: answers, the maintenance and update check with its
 // splash exception, downloads, the trust in the configured CA only, and the bounds every request
 // keeps (size, deadline, downloads in flight, pictures decoded within the size asked).
-#include "app/AppConfig.h"
-#include "app/data/DataManager.h"
+#include "platform/config/AppConfig.h"
+#include "net/status/DataManager.h"
 #include "ui/ErrorPopUpManager.h"
 #include "tests/support/LocalServer.h"
 #include "tests/net/NetTestSupport.h"

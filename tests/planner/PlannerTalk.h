@@ -5,7 +5,7 @@
 #include "tests/talk/TalkFakes.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
 #include "talk/RemindViewController.h"

@@ -1,7 +1,7 @@
 // The two long-lived objects of the device bridge: the push and notification callbacks with
 // their log lines, and the alarm voice played in the front with its stop button.
-#include "app/AppConfig.h"
-#include "assets/AppMedia.h"
+#include "platform/config/AppConfig.h"
+#include "sound/AppMedia.h"
 #include "sound/AudioSource.h"
 #include "planner/alarms/IOSForegroundManage.h"
 #include "planner/NativeReciver.h"

@@ -1,7 +1,7 @@
 // A due reminder reaches the desktop: a private session bus, a small notification server of the
 // test's own owning org.freedesktop.Notifications, and the app's desktop notification service
 // scheduling through the schedule editor on the manual clock.
-#include "assets/AppMedia.h"
+#include "sound/AppMedia.h"
 #include "tests/planner/PlannerTalk.h"
 #include "planner/ScheduleNotification.h"
 #include "platform/devices/DesktopLocalNotifications.h"

@@ -1,4 +1,4 @@
-#include "assets/AppMedia.h"
+#include "sound/AppMedia.h"
 #include "platform/FrameLoop.h"
 #include "platform/ManualClock.h"
 #include "platform/devices/DesktopLocalNotifications.h"

@@ -3,7 +3,7 @@
 #include "app/AppServices.h"
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"
-#include "app/ServerConfig.h"
+#include "platform/config/ServerConfig.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>

@@ -5,7 +5,7 @@
 #include "tests/support/LocalServer.h"
 #include "platform/ManualAnimationDriver.h"
 #include "platform/ManualClock.h"
-#include "app/ServerConfig.h"
+#include "platform/config/ServerConfig.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

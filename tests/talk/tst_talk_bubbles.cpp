@@ -1,6 +1,6 @@
 // What a bubble draws from its inputs, and what the talk list reads of it.
 #include "talk/MassegeInput.h"
-#include "talk/markup/TDataClass.h"
+#include "assets/catalogue/TDataClass.h"
 #include "talk/TalkBubbleModel.h"
 
 #include <QAbstractItemModelTester>

@@ -1,9 +1,9 @@
 // The talk screen's lines, replay, reminders, greetings and navigation, moved by the manual clock.
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "sound/AudioSource.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "talk/LumoTalkController.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"

@@ -1,7 +1,7 @@
 // The whole talk against the local operator server: the catalogue's stamps in the picker, a
 // typed line sent over the chat link and shown when its echo returns, and the character's reply.
 #include "tests/net/NetTestSupport.h"
-#include "talk/markup/Chara.h"
+#include "assets/catalogue/Chara.h"
 #include "store/DataSave.h"
 #include "ui/ErrorPopUpManager.h"
 #include "tests/support/LocalServer.h"

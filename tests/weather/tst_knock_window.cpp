@@ -1,7 +1,7 @@
 // The window knock on the talk's pieces against the local server, in virtual time: the knock
 // series, the visit and its button, the posting one second apart, the cached forecast and its
 // hour, the location failures and the bad forecasts.
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 #include "store/DataSave.h"
 #include "ui/ErrorPopUpManager.h"
 #include "screens/weather/WeatherCache.h"

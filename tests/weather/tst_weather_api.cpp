@@ -1,7 +1,7 @@
 // The weather screen's forecast request against the local server: the position kept in Me, the
 // cache on success, the weather popup and a cleared cache on failure, and nothing touched while a
 // maintenance is announced.
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "store/DataSave.h"
 #include "ui/ErrorPopUpManager.h"
 #include "store/identity/Me.h"

@@ -3,7 +3,7 @@
 // weather cards on screen once the set is complete.
 #include "tests/weather/WeatherFixture.h"
 #include "tests/support/LogWatch.h"
-#include "screens/weather/WeatherIconCache.h"
+#include "assets/weather/WeatherIconCache.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,9 +3,9 @@
 // counts as a forecast.
 #include "talk/markup/TalkMarkup.h"
 #include "screens/weather/WeatherForecast.h"
-#include "screens/weather/WeatherIconCache.h"
-#include "screens/weather/WeatherIconSet.h"
-#include "screens/weather/WeatherLines.h"
+#include "assets/weather/WeatherIconCache.h"
+#include "assets/weather/WeatherIconSet.h"
+#include "assets/weather/WeatherLines.h"
 
 #include <QDir>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "net/http/TransferLimits.h"
+#include "platform/config/TransferLimits.h"
 
 #include <QDebug>
 

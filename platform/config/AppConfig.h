@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ServerConfig.h"
+#include "platform/config/ServerConfig.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -36,14 +36,12 @@ public:
     static QString GetVersion();
     static QString GetApiVersion() { return QStringLiteral("2"); }
     static QDateTime GetDateTimeFormat(const QString &text);
-    // The answer check for answers that arrive outside the request layer: sets the flags from
-    // the answer's message and opens the maintenance or update popup.
+    // The answer check for answers that arrive outside the request layer: the request layer,
+    // connected by the composition root, sets the flags from the answer's message and opens the
+    // maintenance or update popup.
     static void CheckMaintanceOrUpdate(const QString &text);
 
     static const ServerConfig &servers();
-
-    static void SaveDataWithTypeString(const QString &key, const QString &value);
-    static QString GetDataWithTypeString(const QString &key);
 
     static inline const QString MAINTANCE = QStringLiteral("maintenance");
     static inline const QString UPDATE = QStringLiteral("update-version");
@@ -70,6 +68,8 @@ public:
 
 signals:
     void flagsChanged();
+    // An answer that arrived outside the request layer waits for its check.
+    void answerToCheck(const QString &text);
 
 private:
     ServerConfig m_servers;

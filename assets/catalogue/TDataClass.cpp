@@ -1,6 +1,6 @@
-#include "talk/markup/TDataClass.h"
+#include "assets/catalogue/TDataClass.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/json/JsonMapper.h"
 
 #include <QJsonArray>

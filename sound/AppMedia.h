@@ -1,6 +1,6 @@
 #pragma once
 
-#include "assets/SoundClip.h"
+#include "sound/SoundClip.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "screens/weather/WeatherIconSet.h"
+#include "assets/weather/WeatherIconSet.h"
 
 #include "platform/json/JsonMapper.h"
-#include "screens/weather/WeatherIconCache.h"
+#include "assets/weather/WeatherIconCache.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,6 +1,6 @@
-#include "assets/SoundClip.h"
+#include "sound/SoundClip.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -1,9 +1,9 @@
 // The maintenance and update countdowns of DataManager: one step a second while the app is in
 // front, corrected from the clock whenever the app gets the focus back.
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 
-#include "app/AppConfig.h"
-#include "app/DebugLog.h"
+#include "platform/config/AppConfig.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"

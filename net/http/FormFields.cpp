@@ -1,4 +1,4 @@
-#include "account/FormFields.h"
+#include "net/http/FormFields.h"
 
 #include <QUrl>
 

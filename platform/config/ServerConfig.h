@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/http/TransferLimits.h"
+#include "platform/config/TransferLimits.h"
 
 #include <QString>
 

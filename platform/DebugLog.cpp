@@ -1,6 +1,6 @@
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 
 #include <QRegularExpression>
 

@@ -1,9 +1,9 @@
-#include "account/CharaAPI.h"
+#include "assets/catalogue/CharaAPI.h"
 
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 #include "net/http/BoundedTransfer.h"
-#include "talk/markup/Chara.h"
-#include "app/DebugLog.h"
+#include "assets/catalogue/Chara.h"
+#include "platform/DebugLog.h"
 #include "store/identity/Me.h"
 #include "net/http/RequestHelper.h"
 

@@ -1,4 +1,4 @@
-#include "app/ServerConfig.h"
+#include "platform/config/ServerConfig.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/LongLived.h"
+#include "platform/LongLived.h"
 #include "platform/Routine.h"
-#include "talk/markup/TDataClass.h"
+#include "assets/catalogue/TDataClass.h"
 
 #include <QObject>
 #include <QPointer>

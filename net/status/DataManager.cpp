@@ -1,4 +1,4 @@
-#include "app/data/DataManager.h"
+#include "net/status/DataManager.h"
 
 #include "platform/Clock.h"
 #include "store/DataSave.h"

@@ -1,4 +1,4 @@
-#include "screens/weather/WeatherIconCache.h"
+#include "assets/weather/WeatherIconCache.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/weather/TWeatherIcon.h"
+#include "assets/weather/TWeatherIcon.h"
 
 #include <QJsonValue>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "screens/weather/WeatherLines.h"
+#include "assets/weather/WeatherLines.h"
 
 #include "platform/json/JsonMapper.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/weather/TWeatherMessage.h"
+#include "assets/weather/TWeatherMessage.h"
 
 #include <QDate>
 #include <QJsonValue>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "talk/markup/TContentRecord.h"
+#include "assets/catalogue/TContentRecord.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "assets/AppMedia.h"
+#include "sound/AppMedia.h"
 
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 
 #include <QDateTime>
 #include <QDir>

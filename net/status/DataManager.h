@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/LongLived.h"
-#include "app/data/Maintance.h"
+#include "platform/LongLived.h"
+#include "net/status/Maintance.h"
 #include "platform/Routine.h"
-#include "app/data/StatusAppAPI.h"
+#include "net/status/StatusAppAPI.h"
 #include "store/TSchedule.h"
 
 #include <QDateTime>

@@ -1,7 +1,5 @@
-#include "app/AppConfig.h"
+#include "platform/config/AppConfig.h"
 
-#include "net/http/AnswerCheck.h"
-#include "store/DataSave.h"
 #include "platform/DateText.h"
 #include "platform/Engine.h"
 #include "platform/devices/AppInfo.h"
@@ -75,7 +73,8 @@ QDateTime AppConfig::GetDateTimeFormat(const QString &text)
 
 void AppConfig::CheckMaintanceOrUpdate(const QString &text)
 {
-    AnswerCheck::openPopup(AnswerCheck::apply(text));
+    if (s_instance)
+        emit s_instance->answerToCheck(text);
 }
 
 const ServerConfig &AppConfig::servers()
@@ -86,16 +85,6 @@ const ServerConfig &AppConfig::servers()
         return c;
     }();
     return s_instance ? s_instance->m_servers : defaults;
-}
-
-void AppConfig::SaveDataWithTypeString(const QString &key, const QString &value)
-{
-    DataSave::SaveDataWithTypeString(key, value);
-}
-
-QString AppConfig::GetDataWithTypeString(const QString &key)
-{
-    return DataSave::GetDataWithTypeString(key);
 }
 
 QString AppConfig::url(const QString &path)

@@ -1,9 +1,9 @@
-#include "app/data/StatusAppAPI.h"
+#include "net/status/StatusAppAPI.h"
 
-#include "app/AppConfig.h"
-#include "app/data/DataManager.h"
+#include "platform/config/AppConfig.h"
+#include "net/status/DataManager.h"
 #include "platform/DateText.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "net/http/RequestHelper.h"
 
 #include <QJsonDocument>

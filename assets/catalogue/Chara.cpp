@@ -1,9 +1,9 @@
-#include "talk/markup/Chara.h"
+#include "assets/catalogue/Chara.h"
 
 #include "assets/AssetsPool.h"
-#include "account/CharaAPI.h"
+#include "assets/catalogue/CharaAPI.h"
 #include "platform/Clock.h"
-#include "app/DebugLog.h"
+#include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
