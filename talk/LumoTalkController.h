@@ -31,6 +31,8 @@ class TalkLink;
 class TalkPictures;
 class TalkPlanner;
 
+Q_MOC_INCLUDE("assets/AssetsPool.h")
+
 // The talk screen: the bubble list and everything that puts a line into it (the log replay,
 // live lines, greetings, reminders, alarms), and the input bar, stamp picker, menu, navigation
 // and picture viewer around it.

@@ -7,7 +7,7 @@
 class DaySpinner;
 class MonthSpinner;
 
-Q_MOC_INCLUDE("SpinnerKinds.h")
+Q_MOC_INCLUDE("ui/spinner/SpinnerKinds.h")
 
 // The birthday's two wheels, month and day.
 class BirthdayPickerController : public QObject

@@ -7,8 +7,8 @@
 class BirthdayPickerController;
 class ProfileDataManager;
 
-Q_MOC_INCLUDE("BirthdayPickerController.h")
-Q_MOC_INCLUDE("ProfileDataManager.h")
+Q_MOC_INCLUDE("account/profile/BirthdayPickerController.h")
+Q_MOC_INCLUDE("store/profile/ProfileDataManager.h")
 
 // The profile's birthday chooser: shows the pending birthday on the wheels (1月1日 when there
 // is none) and makes the chosen day the pending birthday. The profile screen that shows it

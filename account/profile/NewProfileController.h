@@ -7,9 +7,9 @@
 class DayChooserController;
 class NewUserSettingController;
 
-Q_MOC_INCLUDE("DayChooserController.h")
-Q_MOC_INCLUDE("NewUserSettingController.h")
-Q_MOC_INCLUDE("RestChooserController.h")
+Q_MOC_INCLUDE("account/profile/DayChooserController.h")
+Q_MOC_INCLUDE("account/profile/NewUserSettingController.h")
+Q_MOC_INCLUDE("account/profile/RestChooserController.h")
 
 // The first-run profile's page stack under its header: the profile page, the rest-day page and
 // the birthday chooser over the profile page, then the tutorial offer.

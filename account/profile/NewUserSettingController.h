@@ -1,14 +1,14 @@
 #pragma once
 
+#include "store/profile/ProfileDataManager.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 class NewProfileController;
-class ProfileDataManager;
 
-Q_MOC_INCLUDE("NewProfileController.h")
-Q_MOC_INCLUDE("ProfileDataManager.h")
+Q_MOC_INCLUDE("account/profile/NewProfileController.h")
 
 // The first-run profile page: the nickname, the birthday and the rest days, saved together once
 // all three are given. A nickname that is one of the forbidden words is refused.

@@ -8,7 +8,7 @@
 
 class ProfileDataManager;
 
-Q_MOC_INCLUDE("ProfileDataManager.h")
+Q_MOC_INCLUDE("store/profile/ProfileDataManager.h")
 
 // The profile's rest days: seven toggles, Sunday to Saturday, copied to the pending rest days
 // on every change.

@@ -7,7 +7,7 @@
 
 class UserSettingFrameController;
 
-Q_MOC_INCLUDE("UserSettingFrameController.h")
+Q_MOC_INCLUDE("screens/settings/UserSettingFrameController.h")
 
 // The settings' title bar: a title, a back button on the left and a close button on the right.
 // Each page sets it whole, so a button never keeps the action of the page before.

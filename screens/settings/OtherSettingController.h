@@ -7,7 +7,7 @@
 
 class UserSettingFrameController;
 
-Q_MOC_INCLUDE("UserSettingFrameController.h")
+Q_MOC_INCLUDE("screens/settings/UserSettingFrameController.h")
 
 // The list's app version and its entries for the operator's pages (contact, help, privacy
 // policy, terms of use).

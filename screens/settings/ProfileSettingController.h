@@ -11,9 +11,9 @@ class AnimationController;
 class ProfileDataManager;
 class UserSettingFrameController;
 
-Q_MOC_INCLUDE("AnimationController.h")
-Q_MOC_INCLUDE("ProfileDataManager.h")
-Q_MOC_INCLUDE("UserSettingFrameController.h")
+Q_MOC_INCLUDE("ui/AnimationController.h")
+Q_MOC_INCLUDE("store/profile/ProfileDataManager.h")
+Q_MOC_INCLUDE("screens/settings/UserSettingFrameController.h")
 
 // The settings' profile page: the nickname, the birthday and the rest days, saved with the save
 // button once a nickname is given. A nickname holding a forbidden word is refused and the stored

@@ -6,7 +6,7 @@
 
 class CustomSliderScript;
 
-Q_MOC_INCLUDE("CustomSliderScript.h")
+Q_MOC_INCLUDE("screens/settings/CustomSliderScript.h")
 
 // The list's two switches: the notifications and her voice. They show what is stored and write
 // at once; the notifications switch also plans or cancels the device reminders.

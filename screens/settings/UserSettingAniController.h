@@ -8,9 +8,9 @@ class ProfileSettingController;
 class RestChooserController;
 class UserSettingFrameController;
 
-Q_MOC_INCLUDE("ProfileSettingController.h")
-Q_MOC_INCLUDE("RestChooserController.h")
-Q_MOC_INCLUDE("UserSettingFrameController.h")
+Q_MOC_INCLUDE("screens/settings/ProfileSettingController.h")
+Q_MOC_INCLUDE("account/profile/RestChooserController.h")
+Q_MOC_INCLUDE("screens/settings/UserSettingFrameController.h")
 
 // The end of each slide of the settings' content: the page that has slid in is set up then, so
 // it reads the stored values once it is in view.

@@ -10,11 +10,11 @@ class DayChooserController;
 class HeaderController;
 class ProfileSettingController;
 
-Q_MOC_INCLUDE("AnimationController.h")
-Q_MOC_INCLUDE("ClosePopUpSetter.h")
-Q_MOC_INCLUDE("DayChooserController.h")
-Q_MOC_INCLUDE("HeaderController.h")
-Q_MOC_INCLUDE("ProfileSettingController.h")
+Q_MOC_INCLUDE("ui/AnimationController.h")
+Q_MOC_INCLUDE("ui/ClosePopUpSetter.h")
+Q_MOC_INCLUDE("account/profile/DayChooserController.h")
+Q_MOC_INCLUDE("screens/settings/HeaderController.h")
+Q_MOC_INCLUDE("screens/settings/ProfileSettingController.h")
 
 // The settings screen over the talk: its title bar and the way between the list and its pages.
 // The content slides by "state"; the page that has slid in is set up by UserSettingAniController.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Routine.h"
+#include "assets/AssetsPool.h"
 #include "assets/weather/TWeatherIcon.h"
 
 #include <QObject>
@@ -8,8 +9,6 @@
 #include <QQmlParserStatus>
 #include <QSize>
 #include <QtQml/qqmlregistration.h>
-
-class AssetsPool;
 
 // The talk scene's weather lines and icons: both asked for once when the scene starts, into the
 // scene's asset pool. Each icon is taken from the cache folder when it is there and is a
