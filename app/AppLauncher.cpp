@@ -2,6 +2,7 @@
 
 #include "sound/AppMedia.h"
 #include "app/AppServices.h"
+#include "app/QmlModules.h"
 #include "platform/Clock.h"
 #include "platform/FrameDriver.h"
 #include "platform/Lifecycle.h"
@@ -43,15 +44,10 @@ std::unique_ptr<LocationService> desktopLocation(const QString &setting)
 
 } // namespace
 
-// The app's QML module lives in the static core library; naming its registration keeps the
-// linker from dropping it.
-void qml_register_types_Lumora();
-
 AppLauncher::AppLauncher(const AppOptions &options, std::unique_ptr<Clock> clock, DeviceServices devices)
     : m_options(options), m_qml(std::make_unique<QQmlApplicationEngine>())
 {
-    volatile auto keepRegistration = &qml_register_types_Lumora;
-    (void)keepRegistration;
+    keepQmlModules();
     m_qml->addImportPath(QStringLiteral("qrc:/"));
     m_engine = std::make_unique<Engine>(std::move(clock), std::move(devices), *m_qml);
     m_services = std::make_unique<AppServices>(*m_engine, m_options.servers, m_options.debug);
@@ -70,7 +66,7 @@ AppLauncher::~AppLauncher()
 
 bool AppLauncher::start(const QString &firstScene)
 {
-    m_qml->load(QUrl(QStringLiteral("qrc:/Lumora/app/Main.qml")));
+    m_qml->load(QUrl(QStringLiteral("qrc:/Lumora/Main.qml")));
     const QList<QObject *> roots = m_qml->rootObjects();
     m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(roots.first());
     if (!m_window) {

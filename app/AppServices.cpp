@@ -24,9 +24,9 @@ void AppServices::registerScenes(Engine &engine)
     const auto scene = [&engine](const char *name, const char *file) {
         engine.scenes().registerScene(QLatin1String(name), QUrl(QLatin1String(file)));
     };
-    scene("Splash", "qrc:/Lumora/app/Splash.qml");
-    scene("Title", "qrc:/Lumora/app/Title.qml");
-    scene("Tutorial", "qrc:/Lumora/app/Tutorial.qml");
+    scene("Splash", "qrc:/Lumora/Splash.qml");
+    scene("Title", "qrc:/Lumora/Title.qml");
+    scene("Tutorial", "qrc:/Lumora/Tutorial.qml");
     scene("MainTalk", "qrc:/Lumora/talk/MainTalk.qml");
     scene("UserSetting", "qrc:/Lumora/screens/settings/UserSetting.qml");
 }

@@ -1,4 +1,10 @@
 import QtQuick
+import Lumora.store
+import Lumora.sound
+import Lumora.ui
+import Lumora.net
+import Lumora.assets
+import Lumora.planner
 import Lumora
 
 // The splash: the app's mark grows in, the greeting fades in, and a tap hurries it along.
@@ -51,7 +57,7 @@ Rectangle {
                 id: mark
                 anchors.centerIn: glow
                 width: 150; height: 150
-                source: "qrc:/Lumora/app/images/splash-mark.svg"
+                source: "qrc:/Lumora/images/splash-mark.svg"
                 Accessible.ignored: true
                 sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
                 scale: 0.7 + 0.3 * Math.min(1, root.t * 2.5)

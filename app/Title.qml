@@ -1,4 +1,6 @@
 import QtQuick
+import Lumora.sound
+import Lumora.ui
 import Lumora
 
 // The title screen: the start decision, and for a first start the choice between a new profile
@@ -27,7 +29,7 @@ Rectangle {
         Image {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 150; height: 150
-            source: "qrc:/Lumora/app/images/splash-mark.svg"
+            source: "qrc:/Lumora/images/splash-mark.svg"
             sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
             Accessible.ignored: true
         }

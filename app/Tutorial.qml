@@ -1,4 +1,6 @@
 import QtQuick
+import Lumora.sound
+import Lumora.ui
 import Lumora
 
 // The picture tutorial of a first start: swipe or tap through the pages, then the talk.
@@ -54,8 +56,8 @@ Rectangle {
                         width: Math.min(parent.width * 0.7, 300)
                         height: width
                         source: page.modelData.picture.length > 0
-                                ? "qrc:/Lumora/app/images/tutorial/" + page.modelData.picture + ".svg"
-                                : "qrc:/Lumora/app/images/splash-mark.svg"
+                                ? "qrc:/Lumora/images/tutorial/" + page.modelData.picture + ".svg"
+                                : "qrc:/Lumora/images/splash-mark.svg"
                         sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
                         Accessible.ignored: true
                     }

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.planner
 
 // The stop button of an alarm voice playing in the front, above every scene.
 Item {

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // The character's call over the talk: a card drops in while the phone rings, with ripples
 // round her picture and a wiggling green button; taking the call pushes the button into the red
@@ -147,7 +148,7 @@ Item {
                             Image {
                                 anchors.centerIn: parent
                                 width: 96; height: 96
-                                source: "qrc:/Lumora/app/images/splash-mark.svg"
+                                source: "qrc:/Lumora/images/splash-mark.svg"
                                 sourceSize: Qt.size(192, 192)
                                 Accessible.ignored: true
                             }

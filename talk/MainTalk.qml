@@ -1,6 +1,15 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Lumora
+import Lumora.platform
+import Lumora.store
+import Lumora.sound
+import Lumora.ui
+import Lumora.net
+import Lumora.assets
+import Lumora.planner
+import Lumora.screens
+import Lumora.talk
+import Lumora // SafeArea still lives in app/
 
 // The talk screen: the character's room as background, the bubble list, the input bar with the
 // stamp picker, the slide-in menu, the picture viewer and the talk's own popups.
@@ -80,7 +89,7 @@ Rectangle {
                     x: 14
                     anchors.verticalCenter: parent.verticalCenter
                     width: 34; height: 34
-                    source: "qrc:/Lumora/app/images/splash-mark.svg"
+                    source: "qrc:/Lumora/images/splash-mark.svg"
                     sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
                     // Drawn off the main thread while the opening cover is over it.
                     asynchronous: true
@@ -363,7 +372,7 @@ Rectangle {
                     Image {
                         anchors.centerIn: parent
                         width: 28; height: 28
-                        source: "qrc:/Lumora/app/images/stamp-icon.svg"
+                        source: "qrc:/Lumora/images/stamp-icon.svg"
                         sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
                         asynchronous: true
                     }
@@ -494,7 +503,7 @@ Rectangle {
         Image {
             anchors.centerIn: parent
             width: 120; height: 120
-            source: "qrc:/Lumora/app/images/splash-mark.svg"
+            source: "qrc:/Lumora/images/splash-mark.svg"
             sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         }
         NumberAnimation on opacity {

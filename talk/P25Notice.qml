@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // The talk's one-time notice of the memo screen: the talk dimmed behind a card with her words,
 // a drawing of the memo pad and two buttons. It follows its controller; the card is made only

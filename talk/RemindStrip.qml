@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // The reminder strip under the header: today's current reminders, the first one while closed,
 // every shown one while open, and then a button that clears them for the rest of the day.

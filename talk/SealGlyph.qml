@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora
+import Lumora.talk
 
 // A schedule's seal by its index (10: no seal of its own), as the cards and the strip draw it.
 TalkGlyph {

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // One row of the talk: the character's bubbles on the left, her picture beside the first of each
 // run of them, the user's on the right, the time beside each. Every kind of bubble is a delegate
@@ -40,7 +41,7 @@ Item {
         x: 10
         y: 7
         width: 40; height: 40
-        source: showsAvatar ? "qrc:/Lumora/app/images/splash-mark.svg" : ""
+        source: showsAvatar ? "qrc:/Lumora/images/splash-mark.svg" : ""
         sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
         asynchronous: true
         Rectangle {

@@ -1,6 +1,6 @@
 import QtQuick
 import Qt.labs.qmlmodels
-import Lumora
+import Lumora.talk
 
 // The talk list's delegates, one per kind of bubble: the list reuses a row only for a row of
 // the same kind, so scrolling moves bodies instead of building them again. A hidden row is an

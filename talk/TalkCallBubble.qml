@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // A call: missed (tap to call back) or answered with its length (tap to hear it again).
 TalkBubble {

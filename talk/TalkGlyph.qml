@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora
+import Lumora.talk
 
 // A colour emoji drawn from the shared picture of it, at the size the text would take.
 Image {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora
+import Lumora.talk
 
 // The picture viewer: the picture grows from where it was tapped to fill the screen, and
 // shrinks back there when closed.

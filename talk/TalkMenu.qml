@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // The slide-in menu: the planner screens, the notices with their badge, settings and the
 // outside pages.

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // A picture from the character; a tap opens it large from where it is drawn.
 TalkBubble {

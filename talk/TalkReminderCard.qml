@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // A reminder card with its seal, name and times; a tap opens the schedule.
 TalkBubble {

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // A stamp, drawn without a bubble around it.
 TalkBubble {

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // A line of text in a bubble; the first of a run has a small corner that points at its speaker.
 TalkBubble {

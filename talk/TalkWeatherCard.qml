@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // The weather now with its icon; a tap opens the weather screen.
 TalkBubble {

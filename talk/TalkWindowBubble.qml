@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.talk
 
 // The character at the window, in the weather of now; it shows no time.
 TalkBubble {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora
+import Lumora.ui
 
 // The drawings of the app-wide popups and the loading overlay; each follows its state in the
 // manager, and its buttons call the manager's close operations.

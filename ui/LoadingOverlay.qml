@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora
+import Lumora.ui
 
 // The loading overlay: a soft veil with three bouncing dots while loading tasks are open.
 Item {

@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora
+import Lumora.ui
 
 // A rounded pill button in the app's colours; "filled" for the main choice.
 Rectangle {

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Lumora
+import Lumora.ui
 
 // One popup: a dimmed screen and a card with a title, a text and up to two buttons. It follows
 // its controller: shown while active, and its close animation ends by hiding the object.

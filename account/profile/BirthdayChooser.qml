@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.account
 
 // The birthday chooser over the profile page: a month wheel and a day wheel.
 Rectangle {

@@ -1,5 +1,7 @@
 import QtQuick
-import Lumora
+import Lumora.store
+import Lumora.ui
+import Lumora.account
 
 // The first-run profile under its header: the profile page, the rest-day page beside it, the
 // birthday chooser over it, and after saving the offer of the tutorial.

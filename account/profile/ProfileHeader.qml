@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora
+import Lumora.ui
 
 // The title bar of the profile screens: a back button on the left, the title, and a close
 // button on the right, each button shown when its screen has an action for it.

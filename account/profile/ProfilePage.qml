@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import Lumora
+import Lumora.ui
 
 // The profile page of the first run and of the settings: nickname, birthday, rest days and the
 // save button. It draws what its screen's controller says and forwards the taps.

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.account
 
 // The rest-day page: a toggle for each day of the week, Sunday first.
 Item {

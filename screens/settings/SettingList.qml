@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.screens
 
 // The settings list: the profile and the backup, the two switches, the operator's pages and the
 // app version. A short screen scrolls it.

@@ -1,5 +1,6 @@
 import QtQuick
-import Lumora
+import Lumora.ui
+import Lumora.screens
 
 // A row of the settings list with an on/off switch; the thumb slides to the side of the state.
 Item {

@@ -1,6 +1,7 @@
 #include "tests/support/TestEngine.h"
 
 #include "app/AppServices.h"
+#include "app/QmlModules.h"
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"
 #include "platform/config/ServerConfig.h"
@@ -9,8 +10,6 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
-
-void qml_register_types_Lumora();
 
 void failOnQmlWarnings()
 {
@@ -29,8 +28,7 @@ TestEngine::TestEngine(Options options)
     : m_devices(m_dir.path())
 {
     failOnQmlWarnings();
-    volatile auto keepRegistration = &qml_register_types_Lumora;
-    (void)keepRegistration;
+    keepQmlModules();
     m_qml = std::make_unique<QQmlEngine>();
     m_qml->addImportPath(QStringLiteral("qrc:/"));
     auto clock = std::make_unique<ManualClock>(options.start);

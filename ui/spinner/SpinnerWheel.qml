@@ -1,5 +1,5 @@
 import QtQuick
-import Lumora
+import Lumora.ui
 
 // One wheel: rows that scroll and snap under the centre marker, with buttons a row up and down.
 // The spinner says what the rows read and keeps the value; this only draws and forwards.
