@@ -102,11 +102,9 @@ TUserAPI::TUserAPI(QObject *parent) : QObject(parent)
 
 void TUserAPI::Registeruser()
 {
-    // Me may wake before the request layer of the same scene; the registration waits for it.
-    Engine::instance()->frames().start([](TUserAPI *self) -> Routine {
-        co_await until([] { return RequestHelper::HasInstance(); });
-        self->sendRegistration();
-    }(this), this);
+    // The request layer is made with the other services and has started before the identity,
+    // so the status request is the first of the run.
+    sendRegistration();
 }
 
 void TUserAPI::sendRegistration()

@@ -2,6 +2,7 @@
 
 #include "account/DirectFormPost.h"
 #include "account/ProfileForm.h"
+#include "store/identity/DeviceRegistration.h"
 
 #include <QObject>
 
@@ -9,7 +10,7 @@
 
 // The user's record on the account server: the registration at every start, the profile
 // updates and the record requests. Lives on the object of Me.
-class TUserAPI final : public QObject
+class TUserAPI final : public QObject, public DeviceRegistration
 {
     Q_OBJECT
 public:
@@ -18,7 +19,7 @@ public:
     explicit TUserAPI(QObject *parent = nullptr);
 
     // Registers the device and takes the server's record as this device's identity.
-    void Registeruser();
+    void Registeruser() override;
 
     void UserGet(const QString &uuid, CallBackUserUpdate callback);
     void UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken, const QString &isPush,

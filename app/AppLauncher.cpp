@@ -56,11 +56,12 @@ AppLauncher::AppLauncher(const AppOptions &options, std::unique_ptr<Clock> clock
 
 AppLauncher::~AppLauncher()
 {
-    // The window's scenes go before the services they use.
+    // The window's scenes go before the services they use, the services before the QML engine
+    // that made their drawings.
     m_driver.reset();
     m_engine->scenes().unloadAll();
-    m_qml.reset();
     m_services.reset();
+    m_qml.reset();
     m_engine.reset();
 }
 

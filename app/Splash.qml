@@ -14,26 +14,6 @@ Rectangle {
 
     SplashController { id: splash }
 
-    // The long-lived services start right after the splash's first frame, so that frame costs
-    // what the splash draws and no more; the status request, the registration and the
-    // character's catalogue then run while the splash plays.
-    Loader {
-        active: splash.firstFrameShown
-        sourceComponent: Component {
-            Item {
-                ErrorPopUpManager {}
-                CorvelBgmPlayer {}
-                CorvelSoundEffectPlayer {}
-                CorvelVoicePlayer {}
-                DataManager {}
-                RequestHelper {}
-                Me {}
-                Chara {}
-                NativeReciver {}
-            }
-        }
-    }
-
     readonly property real t: splash.progress
 
     // Everything the animation shows starts see-through, so the first frame is the background

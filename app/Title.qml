@@ -10,9 +10,6 @@ Rectangle {
     color: title.backgroundState === 0 ? Theme.background : Theme.cream
     Behavior on color { ColorAnimation { duration: 300 } }
 
-    ErrorPopUpManager {}
-    CorvelSoundEffectPlayer {}
-
     TitleController {
         id: title
         objectName: "title"

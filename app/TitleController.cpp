@@ -5,6 +5,7 @@
 #include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "platform/devices/LocationService.h"
 #include "platform/devices/Reachability.h"
@@ -57,7 +58,7 @@ void TitleController::CheckStart()
         return;
     }
     set(m_isRestore, true);
-    if (Engine::instance()->preferences().getInt(QStringLiteral("isFirstTime"), 0) != 0) {
+    if (Engine::instance()->preferences().getInt(PrefKeys::IsFirstTime, 0) != 0) {
         MoveToTalk();
         return;
     }

@@ -8,9 +8,6 @@ Rectangle {
     id: root
     color: Theme.background
 
-    ErrorPopUpManager {}
-    CorvelSoundEffectPlayer {}
-
     TutorialController {
         id: tutorial
         objectName: "tutorial"

@@ -1,4 +1,5 @@
 #include "planner/NativeReciver.h"
+#include "platform/Scenes.h"
 
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
@@ -22,17 +23,16 @@ QString tokenForLog(const QString &token)
 NativeReciver::NativeReciver(QObject *parent)
     : QObject(parent)
 {
+    Register(this);
 }
 
 NativeReciver::~NativeReciver()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void NativeReciver::componentComplete()
+void NativeReciver::start()
 {
-    if (!wake(this))
-        return;
     PushService &push = Engine::instance()->pushService();
     // The registration's outcome is not used.
     connect(&push, &PushService::tokenReceived, this, &NativeReciver::OnDeviceTokenReceived);

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 
 #include <QMetaObject>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 // Receives the platform's push and notification callbacks for the whole run: it registers the
 // device for push messages, asks for the launch notification and the advertising id, and writes
 // what comes back to the debug log. Nothing of it is stored or sent anywhere.
-class NativeReciver : public QObject, public QQmlParserStatus, public LongLived<NativeReciver>
+class NativeReciver : public QObject, public SingletonComponent<NativeReciver>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
 public:
     explicit NativeReciver(QObject *parent = nullptr);
     ~NativeReciver() override;
@@ -27,8 +26,9 @@ public:
     void OnDeviceTokenReceived(const QString &token);
     void HandleOnLocalNotificationReceived(const QString &notification);
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
 private:
     void onMessage(const QVariantMap &message);

@@ -5,13 +5,10 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
-#include "talk/RemindViewController.h"
+#include "store/PrefKeys.h"
+#include "planner/RemindStripHook.h"
 #include "planner/ScheduleReminders.h"
 #include "net/chat/SocketIOManager.h"
-
-namespace {
-const QString kHideRemind = QStringLiteral("HideRemind");
-} // namespace
 
 ScheduleDataManager::ScheduleDataManager(QObject *parent)
     : QObject(parent)
@@ -33,8 +30,9 @@ bool ScheduleDataManager::insertEvent()
     }
     // A new reminder for the day of the hidden header cards brings them back.
     Preferences &prefs = Engine::instance()->preferences();
-    if (template_event.isRemind && template_event.start_time.left(10) == prefs.getString(kHideRemind))
-        prefs.setString(kHideRemind, QString());
+    const QString hiddenOn = prefs.getString(PrefKeys::HideRemind);
+    if (template_event.isRemind && template_event.start_time.left(10) == hiddenOn)
+        prefs.setString(PrefKeys::HideRemind, QString());
     const bool saved = template_event.event_id == -1 ? db->InsertSchedule(template_event)
                                                      : db->UpdateSchedule(template_event, template_event.event_id);
     if (!saved)
@@ -66,7 +64,7 @@ void ScheduleDataManager::sendNotification()
 
 void ScheduleDataManager::updateRemindView()
 {
-    RemindViewController::refreshOpen();
+    RemindStripHook::refreshOpen();
 }
 
 int ScheduleDataManager::getLastId()

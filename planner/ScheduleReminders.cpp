@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/devices/LocalNotifications.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "store/RowReaders.h"
 #include "planner/ScheduleNotification.h"
 
@@ -29,7 +30,7 @@ ScheduleReminders::ScheduleReminders(DatabaseHelper &db)
 
 bool ScheduleReminders::enabled(const TSchedule &schedule) const
 {
-    return m_preferences.getInt(kSettingKey, 1) == 1 && schedule.isRemind;
+    return m_preferences.getInt(PrefKeys::NotifSetting, 1) == 1 && schedule.isRemind;
 }
 
 void ScheduleReminders::schedule(int id, qint64 seconds)
@@ -92,7 +93,7 @@ void ScheduleReminders::clearSchedule()
 
 void ScheduleReminders::setNotificationsOn(bool on)
 {
-    m_preferences.setInt(kSettingKey, on ? 1 : 0);
+    m_preferences.setInt(PrefKeys::NotifSetting, on ? 1 : 0);
     if (on)
         sendSchedule();
     else

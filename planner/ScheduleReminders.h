@@ -40,8 +40,6 @@ public:
     // Keeps, in order, each entry whose reminder moment differs from every one before it.
     static QList<TSchedule> RemoveDuplicatesSchedule(const QList<TSchedule> &list);
 
-    static inline const QString kSettingKey = QStringLiteral("notif_setting");
-
 private:
     bool enabled(const TSchedule &schedule) const;
     void schedule(int id, qint64 seconds);

@@ -113,6 +113,7 @@ void Scenes::keepAcrossScenes(QObject *object)
 
 bool Scenes::instantiate(const QString &name)
 {
+    emit sceneLoading(name);
     QQmlComponent component(&m_engine, m_files.value(name), QQmlComponent::PreferSynchronous);
     if (component.isError() || !component.isReady()) {
         qCritical("scenes: %s failed to load: %s", qPrintable(name), qPrintable(component.errorString()));

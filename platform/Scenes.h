@@ -56,6 +56,8 @@ public:
     }
 
 signals:
+    // A scene is about to be made: what it needs can be made ready first.
+    void sceneLoading(const QString &name);
     void sceneLoaded(const QString &name);
     void sceneUnloaded(const QString &name);
 

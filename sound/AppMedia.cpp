@@ -1,6 +1,7 @@
 #include "sound/AppMedia.h"
 
 #include "platform/DebugLog.h"
+#include "platform/InstallLayout.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -116,5 +117,5 @@ AppMedia AppMedia::load(const QString &folderPath)
 
 QString AppMedia::defaultFolder()
 {
-    return QStringLiteral(LUMORA_SOURCE_DIR "/assets/media");
+    return InstallLayout::find(QStringLiteral("media"));
 }

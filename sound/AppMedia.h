@@ -32,6 +32,6 @@ struct AppMedia
 
     // Reads the folder's media.json; what is missing or unreadable is left out with a log line.
     static AppMedia load(const QString &folder);
-    // Where the app's media were made.
+    // The media folder that ships with the app.
     static QString defaultFolder();
 };

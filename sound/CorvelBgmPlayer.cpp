@@ -1,4 +1,6 @@
 #include "sound/CorvelBgmPlayer.h"
+#include "platform/Scenes.h"
+#include "platform/Engine.h"
 
 #include "sound/AudioSource.h"
 #include "platform/DebugLog.h"
@@ -21,18 +23,18 @@ CorvelBgmPlayer::CorvelBgmPlayer(QObject *parent)
       CallingBGM(QStringLiteral("qrc:/Lumora/sound/clips/calling_bgm.wav")),
       m_source(new AudioSource(this))
 {
+    Register(this);
     m_source->setLooping(true);
     m_source->setVolume(m_volume);
 }
 
 CorvelBgmPlayer::~CorvelBgmPlayer()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void CorvelBgmPlayer::componentComplete()
+void CorvelBgmPlayer::start()
 {
-    wake(this);
 }
 
 void CorvelBgmPlayer::PlayBgm(const QUrl &clip)

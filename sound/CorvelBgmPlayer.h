@@ -1,21 +1,20 @@
 #pragma once
 
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 #include "platform/Routine.h"
 
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class AudioSource;
 
 // Background music with frame-by-frame fades; the app rings the character's calls with it.
-class CorvelBgmPlayer : public QObject, public QQmlParserStatus, public LongLived<CorvelBgmPlayer>
+class CorvelBgmPlayer : public QObject, public SingletonComponent<CorvelBgmPlayer>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
     Q_PROPERTY(QUrl TitleBGM MEMBER TitleBGM)
     Q_PROPERTY(QUrl TalkBGM MEMBER TalkBGM)
     Q_PROPERTY(QUrl CallingBGM MEMBER CallingBGM)
@@ -37,8 +36,9 @@ public:
     QUrl currentBgm() const { return m_currentBgm; }
     const AudioSource &source() const { return *m_source; }
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
     QUrl TitleBGM;
     QUrl TalkBGM;

@@ -1,16 +1,17 @@
 #include "sound/CorvelSoundEffectPlayer.h"
+#include "platform/Scenes.h"
+#include "platform/Engine.h"
 
 #include "sound/AudioSource.h"
 #include "platform/DebugLog.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/devices/AudioOutput.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
 
 namespace {
-// The settings switch for the app's sounds.
-constexpr char kSoundSettingKey[] = "voice_setting";
 
 QUrl clipNamed(const char *file)
 {
@@ -29,21 +30,21 @@ CorvelSoundEffectPlayer::CorvelSoundEffectPlayer(QObject *parent)
       Release(clipNamed("release")),
       m_as(new AudioSource(this))
 {
+    Register(this);
     applySetting();
     connect(&Engine::instance()->preferences(), &Preferences::changed, this, [this](const QString &key) {
-        if (key == QLatin1String(kSoundSettingKey))
+        if (key == PrefKeys::VoiceSetting)
             applySetting();
     });
 }
 
 CorvelSoundEffectPlayer::~CorvelSoundEffectPlayer()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void CorvelSoundEffectPlayer::componentComplete()
+void CorvelSoundEffectPlayer::start()
 {
-    wake(this);
 }
 
 void CorvelSoundEffectPlayer::PlayEffect(const QUrl &clip)
@@ -97,7 +98,7 @@ void CorvelSoundEffectPlayer::setVolume(float volume)
 
 void CorvelSoundEffectPlayer::applySetting()
 {
-    const bool soundOn = Engine::instance()->preferences().getInt(QLatin1String(kSoundSettingKey), 1) != 0;
+    const bool soundOn = Engine::instance()->preferences().getInt(PrefKeys::VoiceSetting, 1) != 0;
     setVolume(soundOn ? 1.0f : 0.0f);
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 
 #include <QHash>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -13,11 +12,11 @@ class QSoundEffect;
 
 // Short effects for buttons, popups, sending, knocking and the memo lock, muted as a whole by
 // the user's sound setting.
-class CorvelSoundEffectPlayer : public QObject, public QQmlParserStatus, public LongLived<CorvelSoundEffectPlayer>
+class CorvelSoundEffectPlayer : public QObject, public SingletonComponent<CorvelSoundEffectPlayer>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
     Q_PROPERTY(QUrl Ok MEMBER Ok)
     Q_PROPERTY(QUrl Cancel MEMBER Cancel)
     Q_PROPERTY(QUrl Decision MEMBER Decision)
@@ -82,8 +81,9 @@ public:
     QUrl lastEffect() const { return m_lastEffect; }
     float lastEffectVolume() const { return m_lastVolume; }
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
     QUrl Ok, Cancel, Decision, PopupOpen, PopupClose, Send, Alert, Backup, Click, PopClose, PopOpen,
         ReturnBtn, ScheduleSlide, StartSE, Switch, Knock, PassCancel, PassMiss, Release;

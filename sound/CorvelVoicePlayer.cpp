@@ -1,4 +1,6 @@
 #include "sound/CorvelVoicePlayer.h"
+#include "platform/Scenes.h"
+#include "platform/Engine.h"
 
 #include "sound/AppMedia.h"
 #include "sound/AudioSource.h"
@@ -6,8 +8,7 @@
 CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent)
     : QObject(parent), m_nowVoice(new AudioSource(this))
 {
-    for (const SoundClip &clip : AppMedia::load(AppMedia::defaultFolder()).TalkLumoVoice)
-        TalkLumoVoice.append(clip.source);
+    Register(this);
     // Her voice always plays at full volume.
     m_nowVoice->setVolume(1.0f);
     connect(m_nowVoice, &AudioSource::playingChanged, this, &CorvelVoicePlayer::playingChanged);
@@ -15,12 +16,13 @@ CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent)
 
 CorvelVoicePlayer::~CorvelVoicePlayer()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void CorvelVoicePlayer::componentComplete()
+void CorvelVoicePlayer::start()
 {
-    wake(this);
+    for (const SoundClip &clip : AppMedia::load(AppMedia::defaultFolder()).TalkLumoVoice)
+        TalkLumoVoice.append(clip.source);
 }
 
 void CorvelVoicePlayer::PlayVoice(const QUrl &clip)

@@ -1,21 +1,20 @@
 #pragma once
 
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 class AudioSource;
 
 // The character's voice: one voice at a time, always at full volume.
-class CorvelVoicePlayer : public QObject, public QQmlParserStatus, public LongLived<CorvelVoicePlayer>
+class CorvelVoicePlayer : public QObject, public SingletonComponent<CorvelVoicePlayer>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
     // Voices that LumoVoicePlay picks by index; entry 0 stands in for a voice line without a clip.
     Q_PROPERTY(QList<QUrl> TalkLumoVoice MEMBER TalkLumoVoice)
 public:
@@ -30,8 +29,9 @@ public:
 
     const AudioSource &source() const { return *m_nowVoice; }
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
     QList<QUrl> TalkLumoVoice;
 

@@ -4,6 +4,7 @@
 #include "platform/Clock.h"
 #include "platform/DateText.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "store/TAlarm.h"
 #include "store/TDateData.h"
 #include "store/TMemo.h"
@@ -88,7 +89,7 @@ ResultTable DatabaseHelper::getFutureSchedules()
 
 ResultTable DatabaseHelper::getDisplayReminds()
 {
-    if (m_preferences.getString(QStringLiteral("HideRemind")) == DateText::format(m_clock.localNow().date()))
+    if (m_preferences.getString(PrefKeys::HideRemind) == DateText::format(m_clock.localNow().date()))
         return {};
     return run("select * from t_schedules where is_header = 1 and start_time < ? "
                "and (end_time = '' or end_time is null or end_time >= ?) order by is_all_day asc, start_time desc",

@@ -14,7 +14,7 @@
 #include "talk/LumoTalkController.h"
 #include "store/identity/Me.h"
 #include "net/http/RequestHelper.h"
-#include "talk/markup/TalkPlaceholders.h"
+#include "net/chat/TalkPlaceholders.h"
 #include "screens/weather/WeatherCache.h"
 #include "screens/weather/WeatherForecast.h"
 #include "assets/weather/WeatherLines.h"

@@ -13,6 +13,7 @@
 #include "platform/FrameLoop.h"
 #include "talk/PoolTalkPictures.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "net/chat/SocketIOManager.h"
 #include "talk/StoreTalkPlanner.h"
@@ -50,6 +51,11 @@ LumoTalkController *LumoTalkController::Instance()
     return s_instance;
 }
 
+QMetaObject::Connection LumoTalkController::whenGreetingsMayRunChanges(QObject *receiver, std::function<void()> slot)
+{
+    return connect(this, &LumoTalkController::stateChanged, receiver, std::move(slot));
+}
+
 void LumoTalkController::setServices(const Services &services)
 {
     m_services = services;
@@ -76,14 +82,13 @@ void LumoTalkController::componentComplete()
     lstWeatherMassage.clear();
     if (ErrorPopUpManager::HasInstance())
         ErrorPopUpManager::Instance()->ShowLoading();
-    setChatBackground(prefs().getInt(QStringLiteral("background_id"), 0));
+    setChatBackground(prefs().getInt(PrefKeys::BackgroundId, 0));
 
     FrameLoop &frames = Engine::instance()->frames();
-    const QString firstTime = QStringLiteral("isFirstTime");
-    if (!prefs().hasKey(firstTime)) {
+    if (!prefs().hasKey(PrefKeys::IsFirstTime)) {
         frames.start(greetFirstStart(), this);
-    } else if (prefs().getInt(firstTime) == 2) {
-        prefs().setInt(firstTime, 3);
+    } else if (prefs().getInt(PrefKeys::IsFirstTime) == 2) {
+        prefs().setInt(PrefKeys::IsFirstTime, 3);
         frames.start(greetWelcomeBack(), this);
     }
     emit noticeCountRequested();

@@ -11,6 +11,7 @@
 #include "store/TSchedule.h"
 #include "talk/TalkBubbleModel.h"
 #include "net/chat/TalkLineSink.h"
+#include "planner/greetings/GreetingsTalk.h"
 #include "talk/markup/TalkMarkup.h"
 
 #include <QObject>
@@ -36,11 +37,11 @@ Q_MOC_INCLUDE("assets/AssetsPool.h")
 // The talk screen: the bubble list and everything that puts a line into it (the log replay,
 // live lines, greetings, reminders, alarms), and the input bar, stamp picker, menu, navigation
 // and picture viewer around it.
-class LumoTalkController : public QObject, public QQmlParserStatus, public TalkLineSink
+class LumoTalkController : public QObject, public QQmlParserStatus, public TalkLineSink, public GreetingsTalk
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    Q_INTERFACES(QQmlParserStatus GreetingsTalk)
     Q_PROPERTY(TalkBubbleModel *bubbles READ bubbles CONSTANT)
     Q_PROPERTY(StampFrameController *stampFrame READ stampFrame CONSTANT)
     Q_PROPERTY(ChatImageViewController *imageView READ imageView CONSTANT)
@@ -112,6 +113,11 @@ public:
     // Draws the reminder greeting, card and seal lines; returns the card's row.
     int MessageAddRemind(const TSchedule &schedule);
     Q_INVOKABLE void SendMultipleMessage(bool isMe, const QString &value, const QString &time, bool isLog = false);
+    // The greetings' view of the talk: they run once the replayed log is in (EventManager) and
+    // post her lines as live ones.
+    bool greetingsMayRun() const override { return m_eventManager; }
+    QMetaObject::Connection whenGreetingsMayRunChanges(QObject *receiver, std::function<void()> slot) override;
+    void postGreeting(const QString &line, const QString &time) override { SendMultipleMessage(false, line, time); }
     // A line of hers that the app composes: stored in the log, then shown.
     Q_INVOKABLE void PostLumoraLine(const QString &line);
     Q_INVOKABLE void SendImageMessage(bool isMe, const QUrl &picture, const QString &time, bool isLog = false);
@@ -144,6 +150,8 @@ public:
     Q_INVOKABLE void MenuButtonPush();
     Q_INVOKABLE void CloseMenu();
     Q_INVOKABLE void CloseStamp();
+    // The input field took the focus: the menu and the stamp picker give way to the keyboard.
+    Q_INVOKABLE void InputFieldFocused();
     Q_INVOKABLE void MenuPanelAnimeFunction();
     Q_INVOKABLE void PushSchedule();
     Q_INVOKABLE void PushAlarm();

@@ -6,6 +6,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "net/chat/SocketIOManager.h"
 #include "talk/TalkLink.h"
 #include "talk/TalkPlanner.h"
@@ -119,7 +120,7 @@ bool LumoTalkController::OpenScheduleDetails(const TSchedule &schedule)
         return false;
     }
     m_services.planner->openDetails(schedule);
-    Engine::instance()->preferences().setString(QStringLiteral("OPEN_SCHEDULE"), QStringLiteral("YES"));
+    Engine::instance()->preferences().setString(PrefKeys::OpenSchedule, QStringLiteral("YES"));
     openOnTop(QStringLiteral("Schedule"));
     return true;
 }

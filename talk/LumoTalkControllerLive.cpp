@@ -12,7 +12,7 @@
 #include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"
 #include "planner/RemindToken.h"
-#include "talk/markup/TalkPlaceholders.h"
+#include "net/chat/TalkPlaceholders.h"
 #include "talk/TalkPlanner.h"
 
 #include <algorithm>

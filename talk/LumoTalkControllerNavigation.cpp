@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "platform/devices/Browser.h"
 
@@ -35,6 +36,12 @@ void LumoTalkController::CloseMenu()
 void LumoTalkController::CloseStamp()
 {
     setFlag(m_stampOpen, false);
+}
+
+void LumoTalkController::InputFieldFocused()
+{
+    CloseMenu();
+    CloseStamp();
 }
 
 void LumoTalkController::MenuPanelAnimeFunction()
@@ -121,7 +128,7 @@ void LumoTalkController::PushSetting()
 void LumoTalkController::MoveToOsirase()
 {
     setFlag(m_newNotice, false);
-    Engine::instance()->preferences().setInt(QStringLiteral("NUM_NEW_NOTICE"), m_numNoticeMax);
+    Engine::instance()->preferences().setInt(PrefKeys::NumNewNotice, m_numNoticeMax);
     DebugLog::Show(QStringLiteral("NUM NOTICE: ") + QString::number(m_numNoticeMax));
     OpenScene(QStringLiteral("Osirase"));
 }

@@ -18,18 +18,6 @@ Rectangle {
     objectName: "Canvas"
     color: Theme.background
 
-    // The long-lived services this scene brings along when it is the first to hold them.
-    ErrorPopUpManager {}
-    CorvelBgmPlayer {}
-    CorvelSoundEffectPlayer {}
-    CorvelVoicePlayer {}
-    DataManager {}
-    RequestHelper {}
-    Me {}
-    SocketIOManager {}
-    Chara {}
-    NativeReciver {}
-
     LumoTalkController {
         id: talk
         objectName: "talkController"
@@ -52,7 +40,10 @@ Rectangle {
     }
 
     // The weather lines and icons of the window's visits.
-    WeatherTalkAPI { pool: assets }
+    WeatherTalkAPI {
+        pool: assets
+        onIconsComplete: talk.UpdateWeatherMessageData()
+    }
     KnockWindowController { id: knock; objectName: "knockWindow" }
 
     Image {
@@ -399,7 +390,7 @@ Rectangle {
                     onTextEdited: talk.MessageInputText = text
                     onAccepted: if (talk.canSend) talk.SendMessage()
                     background: Rectangle { radius: 21; color: "#FFF7F9"; border.color: messageField.activeFocus ? Theme.accent : Theme.accentSoft; border.width: 1.5 }
-                    TextFieldController { field: messageField }
+                    TextFieldController { field: messageField; onFocusTaken: talk.InputFieldFocused() }
                 }
                 Rectangle {
                     id: sendButton

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/devices/LocationService.h"
 
 namespace {
@@ -40,7 +41,7 @@ void P25TutorialController::componentComplete()
 void P25TutorialController::open()
 {
     Engine::instance()->location().start();
-    m_due = !prefs().hasKey(QLatin1String(kShownKey));
+    m_due = !prefs().hasKey(PrefKeys::UpdateP3);
     update();
 }
 
@@ -76,6 +77,6 @@ void P25TutorialController::update()
         return;
     m_shown = shown;
     if (m_shown)
-        prefs().setInt(QLatin1String(kShownKey), 1);
+        prefs().setInt(PrefKeys::UpdateP3, 1);
     emit shownChanged();
 }

@@ -21,9 +21,6 @@ class P25TutorialController : public QObject, public QQmlParserStatus
     // The notice is on screen.
     Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
 public:
-    // Stored once the notice has been shown.
-    static constexpr const char *kShownKey = "UpdateP3";
-
     using QObject::QObject;
 
     LumoTalkController *talk() const;

@@ -8,6 +8,7 @@
 #include "platform/FrameLoop.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "planner/ScheduleReminders.h"
 
 namespace {
@@ -29,13 +30,7 @@ RemindViewController::~RemindViewController()
 
 void RemindViewController::componentComplete()
 {
-    s_open = this;
-}
-
-void RemindViewController::refreshOpen()
-{
-    if (s_open)
-        s_open->updateData();
+    RemindStripHook::open(this);
 }
 
 void RemindViewController::setTalk(LumoTalkController *talk)
@@ -129,7 +124,7 @@ void RemindViewController::ClearButtonPush()
 {
     set(m_active, false);
     m_endWatch.stop();
-    Engine::instance()->preferences().setString(QStringLiteral("HideRemind"), DateText::format(now().date()));
+    Engine::instance()->preferences().setString(PrefKeys::HideRemind, DateText::format(now().date()));
 }
 
 void RemindViewController::GoToDetails(int row)

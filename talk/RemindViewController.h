@@ -2,6 +2,7 @@
 
 #include "talk/LumoTalkController.h"
 #include "talk/RemindItemModel.h"
+#include "planner/RemindStripHook.h"
 #include "platform/Routine.h"
 #include "store/TSchedule.h"
 
@@ -16,7 +17,7 @@ class DatabaseHelper;
 // The reminder strip at the top of the talk: today's current reminders, which can be expanded
 // and cleared for the rest of the day. Rebuilding it also queues the reminders that are due
 // for the talk's delivery loop. Entries hide when their schedule ends, at that moment.
-class RemindViewController : public QObject, public QQmlParserStatus
+class RemindViewController : public QObject, public QQmlParserStatus, public RemindStripHook
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,10 +39,9 @@ public:
     explicit RemindViewController(QObject *parent = nullptr);
     ~RemindViewController() override;
 
-    // Rebuilds the strip of the open talk, if there is one (it goes with its scene).
-    static void refreshOpen();
-
     Q_INVOKABLE void updateData();
+    // The planner's refresh, while this strip is the open one (it goes with its scene).
+    void rebuildStrip() override { updateData(); }
     // Queues the reminders due for delivery and returns today's to list.
     QList<TSchedule> GetRemind();
     Q_INVOKABLE void showClear();
@@ -83,6 +83,4 @@ private:
     bool m_clearShown = false;
     int m_state = 0;
     RoutineHandle m_endWatch;
-
-    static inline QPointer<RemindViewController> s_open;
 };

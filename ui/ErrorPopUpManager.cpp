@@ -1,4 +1,6 @@
 #include "ui/ErrorPopUpManager.h"
+#include "platform/Scenes.h"
+#include "platform/Engine.h"
 
 #include "platform/config/AppConfig.h"
 #include "sound/CorvelSoundEffectPlayer.h"
@@ -32,18 +34,21 @@ ErrorPopUpManager::ErrorPopUpManager(QQuickItem *parent)
       m_debug(new AnimationController(this)),
       m_loading(new LoadingController(this))
 {
+    Register(this);
 }
 
 ErrorPopUpManager::~ErrorPopUpManager()
 {
-    leave(this);
+    // The drawings bind to the popups' controllers, so they go first.
+    delete m_drawings;
+    Unregister(this);
 }
 
-void ErrorPopUpManager::componentComplete()
+void ErrorPopUpManager::start()
 {
-    QQuickItem::componentComplete();
-    if (!wake(this))
+    if (parentItem())
         return;
+    setParentItem(Engine::instance()->scenes().overLayer());
     if (QQuickItem *layer = parentItem()) {
         connect(layer, &QQuickItem::widthChanged, this, &ErrorPopUpManager::fitToParent);
         connect(layer, &QQuickItem::heightChanged, this, &ErrorPopUpManager::fitToParent);
@@ -72,6 +77,7 @@ void ErrorPopUpManager::makeDrawings()
         qCWarning(lumoraLog, "popups: the drawings failed to load: %s", qPrintable(component.errorString()));
         return;
     }
+    m_drawings = drawings;
     drawings->setParent(this);
     if (auto *item = qobject_cast<QQuickItem *>(drawings))
         item->setParentItem(this);
@@ -117,14 +123,8 @@ void ErrorPopUpManager::PopUpNetworkClose()
 Routine ErrorPopUpManager::startOverWithoutIdentity()
 {
     co_await wait(0.1);
-    // The user identity and the chat link are made again by the start-up flow.
-    if (QQuickItem *layer = parentItem()) {
-        for (QObject *kept : layer->children()) {
-            if (kept != this && (kept->objectName() == QLatin1String("SocketIO")
-                                 || QLatin1String(kept->metaObject()->className()) == QLatin1String("Me")))
-                kept->deleteLater();
-        }
-    }
+    // The user identity and the chat link are made again, and start with the start-up flow.
+    emit startOverWanted(StartOver::IdentityAndChat);
     Engine::instance()->scenes().load(kSplash);
 }
 
@@ -163,18 +163,9 @@ void ErrorPopUpManager::PopUpTimeOutDestroy()
 
 void ErrorPopUpManager::RestartApp()
 {
-    destroyLongLivedObjects();
+    // Every long-lived service goes, this one included, so the next start has them all anew.
+    emit startOverWanted(StartOver::Everything);
     Engine::instance()->scenes().load(kSplash);
-}
-
-void ErrorPopUpManager::destroyLongLivedObjects()
-{
-    // Every long-lived object goes, this one included, so the next start builds them all anew.
-    if (QQuickItem *layer = parentItem()) {
-        for (QObject *kept : layer->children())
-            kept->deleteLater();
-    }
-    deleteLater();
 }
 
 void ErrorPopUpManager::PopupMaintanceOpen()

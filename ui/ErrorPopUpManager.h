@@ -1,20 +1,22 @@
 #pragma once
 
 #include "ui/AnimationController.h"
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 #include "ui/LoadingController.h"
 #include "platform/Routine.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 // The app-wide popups (network, time-out, maintenance, update, weather, location, location
 // request, debug) and the loading overlay. Every part of the app opens and closes them only
 // through the operations here; the drawings live in ErrorPopUps.qml and follow the states.
-class ErrorPopUpManager : public QQuickItem, public LongLived<ErrorPopUpManager>
+class ErrorPopUpManager : public QQuickItem, public SingletonComponent<ErrorPopUpManager>
 {
     Q_OBJECT
     QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(AnimationController *PopUpNetworkError READ networkError CONSTANT)
     Q_PROPERTY(AnimationController *PopUpTimeOutError READ timeOutError CONSTANT)
     Q_PROPERTY(AnimationController *PopupMaintance READ maintance CONSTANT)
@@ -29,6 +31,10 @@ class ErrorPopUpManager : public QQuickItem, public LongLived<ErrorPopUpManager>
 public:
     explicit ErrorPopUpManager(QQuickItem *parent = nullptr);
     ~ErrorPopUpManager() override;
+
+    // Joins the layer over every scene and makes the drawings; the composition root calls it
+    // once the first scene has drawn.
+    void start();
 
     AnimationController *networkError() const { return m_network; }
     AnimationController *timeOutError() const { return m_timeOut; }
@@ -68,11 +74,13 @@ public:
     Q_INVOKABLE void CloseLoading();
     Q_INVOKABLE void ForceCloseLoading();
 
-protected:
-    void componentComplete() override;
+    // What a start over makes anew.
+    enum class StartOver { Everything, IdentityAndChat };
 
 signals:
     void debugTextChanged();
+    // The composition root rebuilds the services; the old ones go once the caller has returned.
+    void startOverWanted(ErrorPopUpManager::StartOver what);
 
 private:
     Routine alertNextFrame();
@@ -82,7 +90,6 @@ private:
     void watchNetwork();
     // Shows the popup with the alert; false when it was shown already.
     bool openWithAlert(AnimationController *popup);
-    void destroyLongLivedObjects();
     void openAppSettings();
     void fitToParent();
     void makeDrawings();
@@ -96,5 +103,6 @@ private:
     AnimationController *m_request;
     AnimationController *m_debug;
     LoadingController *m_loading;
+    QPointer<QObject> m_drawings;
     QString m_debugText;
 };

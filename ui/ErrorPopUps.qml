@@ -5,7 +5,8 @@ import Lumora.ui
 // manager, and its buttons call the manager's close operations.
 Item {
     id: popups
-    required property ErrorPopUpManager manager
+    // The manager whose popups these are (a singleton, so handed in as an object).
+    required property var manager
     anchors.fill: parent
 
     LoadingOverlay { controller: popups.manager.Loading }

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 
 void LoadingAnimation::EndAnimation()
 {
@@ -14,8 +15,8 @@ void LoadingAnimation::EndAnimation()
     }
     Preferences &prefs = Engine::instance()->preferences();
     // The very first launch greets first; the banners wait for the next start.
-    if (prefs.getInt(QStringLiteral("isFirstTime"), 0) != 1)
-        prefs.setInt(QStringLiteral("isFirstTime"), 1);
+    if (prefs.getInt(PrefKeys::IsFirstTime, 0) != 1)
+        prefs.setInt(PrefKeys::IsFirstTime, 1);
     else
         emit bannerReady();
 }

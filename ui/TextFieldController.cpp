@@ -1,6 +1,5 @@
 #include "ui/TextFieldController.h"
 
-#include "talk/LumoTalkController.h"
 #include "platform/text/TextExtension.h"
 
 #include <QMetaProperty>
@@ -60,8 +59,5 @@ void TextFieldController::onFocusChanged()
     if (m_closedOnce)
         return;
     m_closedOnce = true;
-    if (LumoTalkController *talk = LumoTalkController::Instance()) {
-        talk->CloseMenu();
-        talk->CloseStamp();
-    }
+    emit focusTaken();
 }

@@ -6,7 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // Watches the talk's input field: its text mirrored with an ellipsis into "value" as it changes,
-// and the talk's menu and stamp picker closed once when the field gains focus.
+// and focusTaken once each time the field gains focus, for the screen to make way for the keyboard.
 class TextFieldController : public QObject
 {
     Q_OBJECT
@@ -29,6 +29,8 @@ signals:
     void fieldChanged();
     void valueChanged();
     void enabledChanged();
+    // The field gained the focus (once per gain, while enabled).
+    void focusTaken();
 
 private slots:
     void mirrorText();

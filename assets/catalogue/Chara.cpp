@@ -28,17 +28,16 @@ void cap(QList<T> &records, const char *what)
 
 Chara::Chara(QObject *parent) : QObject(parent), m_api(new CharaAPI(this))
 {
+    Register(this);
 }
 
 Chara::~Chara()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void Chara::componentComplete()
+void Chara::start()
 {
-    if (!wake(this))
-        return;
     Engine *engine = Engine::instance();
     connect(&engine->lifecycle(), &Lifecycle::foreground, this, &Chara::askAgain);
     connect(&engine->reachability(), &Reachability::changed, this, [this, engine] {

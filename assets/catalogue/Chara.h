@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 #include "platform/Routine.h"
 #include "assets/catalogue/TDataClass.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 class CharaAPI;
@@ -18,11 +17,11 @@ class SocketIOClient;
 // when the network or the chat link comes back and when the app returns to the foreground, one
 // at a time and no sooner than a back-off after the last failure. It lives across scenes, and a later copy
 // removes itself.
-class Chara : public QObject, public QQmlParserStatus, public LongLived<Chara>
+class Chara : public QObject, public SingletonComponent<Chara>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
     // The catalogue has arrived.
     Q_PROPERTY(bool isSetData READ isSetData NOTIFY dataSet)
 
@@ -37,8 +36,9 @@ public:
     explicit Chara(QObject *parent = nullptr);
     ~Chara() override;
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
     bool isSetData() const { return m_isSetData; }
     // Takes the catalogue of an answer, each list capped at kMaxRecords.

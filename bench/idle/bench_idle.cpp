@@ -4,6 +4,7 @@
 // process's threads, read from /proc.
 #include "tests/support/LocalServer.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -84,10 +85,10 @@ bool prepare(const QTemporaryDir &dir, const LocalServer &server, QString &confi
 {
     {
         Preferences prefs(dir.filePath(QStringLiteral("prefs.json")));
-        prefs.setInt(QStringLiteral("isFirstTime"), 1);
-        prefs.setString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
-        prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
-        prefs.setInt(QStringLiteral("UpdateP3"), 1);
+        prefs.setInt(PrefKeys::IsFirstTime, 1);
+        prefs.setString(PrefKeys::IsTutoFinish, QStringLiteral("4"));
+        prefs.setString(PrefKeys::UserName, QStringLiteral("みき"));
+        prefs.setInt(PrefKeys::UpdateP3, 1);
         if (!prefs.save())
             return false;
     }

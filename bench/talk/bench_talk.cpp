@@ -10,6 +10,7 @@
 #include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "tests/support/TestEngine.h"
 
@@ -116,14 +117,13 @@ void renderedAfter(TestEngine &t, const std::function<bool()> &filled)
 
 // The talk scene over a full log, opened as the app opens it: after the start-up scenes made
 // the long-lived services. Timing starts just before the scene is loaded.
-QObject *loadTalk(TestEngine &t, QElapsedTimer &clock, std::unique_ptr<QObject> &services)
+QObject *loadTalk(TestEngine &t, QElapsedTimer &clock)
 {
-    services = t.create("Item { ErrorPopUpManager {} CorvelBgmPlayer {} CorvelSoundEffectPlayer {} "
-                        "CorvelVoicePlayer {} DataManager {} RequestHelper {} Me {} Chara {} SocketIOManager {} }");
-    t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-    t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
-    DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
-    DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
+    t.services().start();
+    t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+    t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
+    DataSave::SaveDataWithTypeString(PrefKeys::UserId, QStringLiteral("483"));
+    DataSave::SaveDataWithTypeString(PrefKeys::IsTutoFinish, QStringLiteral("4"));
     {
         DatabaseHelper db;
         fillLog(db, kLines);
@@ -199,8 +199,7 @@ TalkOpen openTalk(int logLines = kLines)
 {
     TestEngine t(withServer());
     QElapsedTimer clock;
-    std::unique_ptr<QObject> services;
-    loadTalk(t, clock, services);
+    loadTalk(t, clock);
     TalkOpen open;
     open.first = clock.nsecsElapsed() / 1e6;
     untilPoolFilled(t);
@@ -253,8 +252,7 @@ double scrollTalk()
 {
     TestEngine t(withServer());
     QElapsedTimer clock;
-    std::unique_ptr<QObject> services;
-    QObject *root = loadTalk(t, clock, services);
+    QObject *root = loadTalk(t, clock);
     // The scroll is measured once the catalogue's pictures are in, so that their arrival is not
     // counted as scrolling.
     untilPoolFilled(t);

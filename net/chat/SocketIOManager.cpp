@@ -1,29 +1,27 @@
 #include "net/chat/SocketIOManager.h"
+#include "platform/Scenes.h"
 
-#include "planner/alarms/AlarmPlanner.h"
 #include "platform/config/AppConfig.h"
 #include "net/chat/ChatLinkWatch.h"
+#include "net/chat/ChatPlanner.h"
 #include "platform/Clock.h"
 #include "store/DataSave.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "planner/alarms/IOSForegroundManage.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/Lifecycle.h"
 #include "store/identity/Me.h"
-#include "planner/RemindReadBack.h"
-#include "planner/RemindToken.h"
-#include "talk/RemindViewController.h"
+#include "store/PrefKeys.h"
 #include "net/chat/ReplyDelivery.h"
-#include "planner/ScheduleReminders.h"
 #include "net/socketio/SocketIOClient.h"
 #include "platform/text/StringUtil.h"
 #include "net/chat/TalkLineSink.h"
-#include "talk/markup/TalkPlaceholders.h"
+#include "net/chat/TalkPlaceholders.h"
 
 #include <QJsonDocument>
+#include <utility>
 
 namespace {
 
@@ -35,7 +33,7 @@ QString asText(const std::optional<QJsonObject> &payload)
 // The nickname for "【名前】さん"; a missing or empty one reads "名無し".
 QString spokenName()
 {
-    const QString name = DataSave::GetDataWithTypeString(QStringLiteral("user_name"));
+    const QString name = DataSave::GetDataWithTypeString(PrefKeys::UserName);
     return name.isEmpty() ? TalkPlaceholders::NO_NAME : name;
 }
 
@@ -44,19 +42,18 @@ QString spokenName()
 SocketIOManager::SocketIOManager(QObject *parent)
     : QObject(parent)
 {
+    Register(this);
     // The popup manager's restart finds the chat link by this name.
     setObjectName(QStringLiteral("SocketIO"));
 }
 
 SocketIOManager::~SocketIOManager()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void SocketIOManager::componentComplete()
+void SocketIOManager::start()
 {
-    if (!wake(this))
-        return;
     const QString address = AppConfig::servers().NODEJS_SERVER;
     DebugLog::Show(QStringLiteral("[SocketIO] chat server: ") + address);
     pastMyTalkingData.reset();
@@ -231,60 +228,64 @@ void SocketIOManager::toForeground()
     checkAlarmNotif();
 }
 
+ChatPlanner *SocketIOManager::plannerOnStore()
+{
+    if (m_planner && DatabaseHelper)
+        return m_planner;
+    // A wiring fault, or a call before start(): nothing is planned, and the app runs on.
+    if (!std::exchange(m_plannerMissingLogged, true))
+        qCWarning(lumoraLog, "[SocketIO] %s: reminders and alarms are not planned",
+                  m_planner ? "the store is not open yet" : "no planner was handed in");
+    return nullptr;
+}
+
 TSchedule SocketIOManager::getSchedule(const QString &message)
 {
-    // The JSON between "[remind:" and the closing bracket.
-    const qsizetype prefix = RemindToken::kPrefix.size();
-    return RemindToken::readBack(message.mid(prefix, std::max<qsizetype>(0, message.size() - prefix - 1)), *DatabaseHelper);
+    ChatPlanner *planner = plannerOnStore();
+    return planner ? planner->readBack(message, *DatabaseHelper) : TSchedule();
 }
 
 void SocketIOManager::sendSchedule()
 {
-    ScheduleReminders(*DatabaseHelper).sendSchedule();
+    if (ChatPlanner *planner = plannerOnStore())
+        planner->sendSchedule(*DatabaseHelper);
 }
 
 void SocketIOManager::clearSchedule()
 {
-    ScheduleReminders(*DatabaseHelper).clearSchedule();
+    if (ChatPlanner *planner = plannerOnStore())
+        planner->clearSchedule(*DatabaseHelper);
 }
 
 void SocketIOManager::sendNotification(const TSchedule &schedule)
 {
-    ScheduleReminders(*DatabaseHelper).sendBulkNotification(schedule);
-}
-
-QList<TSchedule> SocketIOManager::RemoveDuplicatesSchedule(const QList<TSchedule> &list)
-{
-    return ScheduleReminders::RemoveDuplicatesSchedule(list);
+    if (ChatPlanner *planner = plannerOnStore())
+        planner->sendNotification(schedule, *DatabaseHelper);
 }
 
 void SocketIOManager::initRemindView()
 {
-    RemindViewController::refreshOpen();
+    if (ChatPlanner *planner = plannerOnStore())
+        planner->refreshRemindStrip();
 }
 
 void SocketIOManager::checkAlarmNotif()
 {
-    AlarmPlanner planner(*DatabaseHelper);
-    const std::optional<QList<TAlarm>> alarms = planner.checkAlarmNotif();
-    if (!alarms)
+    ChatPlanner *planner = plannerOnStore();
+    if (!planner)
         return;
-    alarmsCheckDuplicated = planner.alarmsCheckDuplicated;
-    if (IOSForegroundManage *holder = IOSForegroundManage::Instance())
-        holder->alarms = *alarms;
+    if (std::optional<QList<TAlarm>> kept = planner->checkAlarmNotif(*DatabaseHelper))
+        alarmsCheckDuplicated = std::move(*kept);
 }
 
 void SocketIOManager::notifyAlarm(const TAlarm &alarm)
 {
-    AlarmPlanner(*DatabaseHelper).notifyAlarm(alarm, false);
+    if (ChatPlanner *planner = plannerOnStore())
+        planner->notifyAlarm(alarm, *DatabaseHelper);
 }
 
 void SocketIOManager::ResetAllAlarm(const TAlarm &alarm)
 {
-    AlarmPlanner(*DatabaseHelper).ResetAllAlarm(alarm);
-}
-
-QList<TAlarm> SocketIOManager::RemoveDuplicatesAlarms(const QList<TAlarm> &list)
-{
-    return AlarmPlanner::RemoveDuplicatesAlarms(list);
+    if (ChatPlanner *planner = plannerOnStore())
+        planner->ResetAllAlarm(alarm, *DatabaseHelper);
 }

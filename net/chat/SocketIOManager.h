@@ -1,7 +1,7 @@
 #pragma once
 
 #include "store/DatabaseHelper.h"
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 #include "store/TAlarm.h"
 #include "store/TSchedule.h"
 #include "net/chat/TalkingData.h"
@@ -9,12 +9,12 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 #include <optional>
 
 class ChatLinkWatch;
+class ChatPlanner;
 class ReplyDelivery;
 class SocketIOClient;
 
@@ -22,11 +22,11 @@ class SocketIOClient;
 // user's lines, stores every line that comes back at once, and hands the character's lines to
 // the talk screen one second apart, like typing, each reply after the one before. The link closes in the background and opens
 // again on return, introducing the user anew.
-class SocketIOManager : public QObject, public QQmlParserStatus, public LongLived<SocketIOManager>
+class SocketIOManager : public QObject, public SingletonComponent<SocketIOManager>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
 public:
     // A chat value longer than this (UTF-16 code units) is refused whole, with a log line.
     static constexpr qsizetype kMaxChatValue = 32 * 1024;
@@ -53,6 +53,11 @@ public:
     void ConnectAndSetting();
     void ReSend();
 
+    // The planner's side of the reminders and alarms below, handed in by the composition root
+    // before start(); it must outlive the session. Without one they are skipped, with a log line.
+    void setPlanner(ChatPlanner *planner) { m_planner = planner; }
+    ChatPlanner *planner() const { return m_planner; }
+
     // Schedule reminders (on this session's store).
     // A "[remind:" line read back: the stored entry in its current state where it still exists.
     TSchedule getSchedule(const QString &message);
@@ -62,7 +67,6 @@ public:
     void clearSchedule();
     // One entry's device reminder, without cancelling first.
     void sendNotification(const TSchedule &schedule);
-    static QList<TSchedule> RemoveDuplicatesSchedule(const QList<TSchedule> &list);
     // The talk's reminder strip is rebuilt, when the talk is open.
     void initRemindView();
 
@@ -72,10 +76,10 @@ public:
     // One alarm's notifications, its block cancelled already; none for an alarm that is off.
     void notifyAlarm(const TAlarm &alarm);
     void ResetAllAlarm(const TAlarm &alarm);
-    static QList<TAlarm> RemoveDuplicatesAlarms(const QList<TAlarm> &list);
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
 private:
     void onOpen();
@@ -93,7 +97,11 @@ private:
     void toBackground();
     void toForeground();
     TalkingData outgoing() const;
+    // The planner, when there is one and the store is open; else null, logged once.
+    ChatPlanner *plannerOnStore();
 
+    ChatPlanner *m_planner = nullptr;
+    bool m_plannerMissingLogged = false;
     // An introduction made while the link was down waits in the client for the next join.
     bool m_introductionHeld = false;
 

@@ -40,17 +40,16 @@ QString safeBaseName(const QUrl &url)
 RequestHelper::RequestHelper(QObject *parent)
     : QObject(parent)
 {
+    Register(this);
 }
 
 RequestHelper::~RequestHelper()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void RequestHelper::componentComplete()
+void RequestHelper::start()
 {
-    if (!wake(this))
-        return;
     StatusAppAPI::GetStatusApp(*this);
 }
 

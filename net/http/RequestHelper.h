@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 #include "net/http/PictureDecoder.h"
 #include "sound/SoundClip.h"
 #include "net/http/Sprite.h"
@@ -11,7 +11,6 @@
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
-#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 #include <deque>
 #include <functional>
@@ -24,11 +23,11 @@ class QNetworkRequest;
 // thread. When it first wakes it asks for the maintenance status, the first request of a run.
 // Every request is bounded in size and time; downloads wait in a queue with a few in flight, and
 // pictures are decoded off the main thread at the size asked for.
-class RequestHelper : public QObject, public QQmlParserStatus, public LongLived<RequestHelper>
+class RequestHelper : public QObject, public SingletonComponent<RequestHelper>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
 public:
     using Fields = QList<QPair<QString, QString>>;
     using CallBackURL = std::function<void(bool isDone)>;
@@ -71,8 +70,9 @@ public:
     // splash scene while DataManager's isRecallMe is clear (the title acts on the flags there).
     static void GetTextIsMaintance(const QString &body);
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
 signals:
     // The maintenance-status request of the start finished (isDone) or failed; the body is in text.

@@ -5,26 +5,26 @@
 #include "platform/DateText.h"
 #include "platform/Engine.h"
 #include "platform/Lifecycle.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 
 DataManager::DataManager(QObject *parent)
     : QObject(parent)
 {
+    Register(this);
 }
 
 DataManager::~DataManager()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void DataManager::componentComplete()
+void DataManager::start()
 {
-    if (!wake(this))
-        return;
-    if (DataSave::HasKey(QStringLiteral("get_weather_time")))
-        getWeatherTime = DateText::parse(DataSave::GetDataWithTypeString(QStringLiteral("get_weather_time")));
-    if (DataSave::HasKey(QStringLiteral("TextAPIWeather")))
-        TextAPIWeather = DataSave::GetDataWithTypeString(QStringLiteral("TextAPIWeather"));
+    if (DataSave::HasKey(PrefKeys::GetWeatherTime))
+        getWeatherTime = DateText::parse(DataSave::GetDataWithTypeString(PrefKeys::GetWeatherTime));
+    if (DataSave::HasKey(PrefKeys::TextAPIWeather))
+        TextAPIWeather = DataSave::GetDataWithTypeString(PrefKeys::TextAPIWeather);
     DisableSoundNotification();
     Lifecycle &lifecycle = Engine::instance()->lifecycle();
     connect(&lifecycle, &Lifecycle::focusChanged, this, &DataManager::focusChanged);
@@ -35,7 +35,7 @@ void DataManager::componentComplete()
 void DataManager::getWeatherError()
 {
     TextAPIWeather.clear();
-    DataSave::SaveDataWithTypeString(QStringLiteral("TextAPIWeather"), QString());
+    DataSave::SaveDataWithTypeString(PrefKeys::TextAPIWeather, QString());
 }
 
 QDateTime DataManager::GetDateTimeUTC()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
 #include "net/status/Maintance.h"
 #include "platform/Routine.h"
 #include "net/status/StatusAppAPI.h"
@@ -9,7 +9,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <memory>
@@ -20,11 +19,11 @@ class StampPool;
 // The long-lived holder of the values the screens hand one another, of the pending maintenance
 // and update, and of Japan time. Public fields start at the component's defaults; a scene may
 // set the ones it exposes.
-class DataManager : public QObject, public QQmlParserStatus, public LongLived<DataManager>
+class DataManager : public QObject, public SingletonComponent<DataManager>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
     // Scene setting read by the answer check: announcements open their popups even in the splash.
     Q_PROPERTY(bool isRecallMe MEMBER isRecallMe)
     // The user's position is used for the weather.
@@ -80,8 +79,9 @@ public:
     // The name of the active scene.
     Q_INVOKABLE static QString GetNameScene();
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
 private:
     enum class Kind { Maintenance, Update };

@@ -33,61 +33,53 @@ bool withinTheDay(std::optional<double> seconds)
     return seconds && *seconds > 0 && *seconds < kOneDay;
 }
 
-void readMaintenance(const QJsonObject &announced, DataManager &manager)
+enum class Kind { Maintenance, Update };
+
+// One announcement of the answer: its texts into the status, and a countdown when it begins
+// within the day on this platform. An update's end is not announced, and it waits behind a
+// pending maintenance.
+void readAnnouncement(Kind kind, const QJsonObject &announced, DataManager &manager)
 {
+    const bool isMaintenance = kind == Kind::Maintenance;
     StatusAppAPI &status = manager.status;
-    status.beginTimeMaintance = announced.value(QLatin1String("begin_time")).toString();
-    status.endTimeMaintance = announced.value(QLatin1String("end_time")).toString();
-    status.osMaintance = announced.value(QLatin1String("os")).toString();
-    qCInfo(lumoraLog).noquote() << "begin: " + status.beginTimeMaintance;
-    qCInfo(lumoraLog).noquote() << "end: " + status.endTimeMaintance;
-    qCInfo(lumoraLog).noquote() << "os: " + status.osMaintance;
-    // Without its end or the server's now the announcement cannot be placed in time.
-    if (!announced.contains(QLatin1String("end_time")) || !announced.contains(QLatin1String("now_time"))) {
-        qCWarning(lumoraLog, "status: a maintenance without end_time or now_time starts nothing");
+    QString &begin = isMaintenance ? status.beginTimeMaintance : status.beginTimeUpdate;
+    QString &os = isMaintenance ? status.osMaintance : status.osUpdate;
+    const QString named = isMaintenance ? QString() : QStringLiteral(" update");
+    begin = announced.value(QLatin1String("begin_time")).toString();
+    if (isMaintenance)
+        status.endTimeMaintance = announced.value(QLatin1String("end_time")).toString();
+    os = announced.value(QLatin1String("os")).toString();
+    qCInfo(lumoraLog).noquote() << "begin" + named + ": " + begin;
+    if (isMaintenance)
+        qCInfo(lumoraLog).noquote() << "end: " + status.endTimeMaintance;
+    qCInfo(lumoraLog).noquote() << "os" + named + ": " + os;
+    // Without the server's now, or a maintenance without its end, it cannot be placed in time.
+    const bool placeable = announced.contains(QLatin1String("now_time"))
+                           && (!isMaintenance || announced.contains(QLatin1String("end_time")));
+    if (!placeable) {
+        if (isMaintenance)
+            qCWarning(lumoraLog, "status: a maintenance without end_time or now_time starts nothing");
+        else
+            qCWarning(lumoraLog, "status: an update without now_time starts nothing");
         return;
     }
     status.nowTime = announced.value(QLatin1String("now_time")).toString();
     manager.timeNow = status.nowTime;
 
-    Maintance planned;
-    planned.startMaintance = DateText::parse(status.beginTimeMaintance);
-    planned.endMaintance = DateText::parse(status.endTimeMaintance);
-    planned.os = status.osMaintance;
-    const std::optional<double> ahead = secondsAhead(status.nowTime, status.beginTimeMaintance);
-    if (!concernsThisPlatform(planned.os) || !withinTheDay(ahead))
+    const std::optional<double> ahead = secondsAhead(status.nowTime, begin);
+    if (!concernsThisPlatform(os) || !withinTheDay(ahead))
         return;
-    planned.timeCountDown = *ahead;
-    if (planned.os == QLatin1String("2"))
-        qCInfo(lumoraLog).noquote() << "TIMMEEE: " + QString::number(*ahead);
-    manager.maintance = planned;
-    manager.StartMaintance();
-}
-
-void readUpdate(const QJsonObject &announced, DataManager &manager)
-{
-    StatusAppAPI &status = manager.status;
-    status.beginTimeUpdate = announced.value(QLatin1String("begin_time")).toString();
-    status.osUpdate = announced.value(QLatin1String("os")).toString();
-    qCInfo(lumoraLog).noquote() << "begin update: " + status.beginTimeUpdate;
-    qCInfo(lumoraLog).noquote() << "os update: " + status.osUpdate;
-    if (!announced.contains(QLatin1String("now_time"))) {
-        qCWarning(lumoraLog, "status: an update without now_time starts nothing");
-        return;
+    if (isMaintenance) {
+        if (os == QLatin1String("2"))
+            qCInfo(lumoraLog).noquote() << "TIMMEEE: " + QString::number(*ahead);
+        const QDateTime end = DateText::parse(status.endTimeMaintance);
+        manager.maintance = Maintance{DateText::parse(begin), end, *ahead, os};
+        manager.StartMaintance();
+    } else {
+        manager.updateVersion = UpdateVersion{DateText::parse(begin), QDateTime(), *ahead, os};
+        if (!manager.maintance)
+            manager.StartUpdate();
     }
-    status.nowTime = announced.value(QLatin1String("now_time")).toString();
-    manager.timeNow = status.nowTime;
-
-    UpdateVersion required;
-    required.startUpdate = DateText::parse(status.beginTimeUpdate);
-    required.os = status.osUpdate;
-    const std::optional<double> ahead = secondsAhead(status.nowTime, status.beginTimeUpdate);
-    if (!concernsThisPlatform(required.os) || !withinTheDay(ahead))
-        return;
-    required.timeCountDown = *ahead;
-    manager.updateVersion = required;
-    if (!manager.maintance)
-        manager.StartUpdate();
 }
 
 } // namespace
@@ -111,8 +103,8 @@ void StatusAppAPI::Answer(const QString &body, DataManager &manager)
     const QJsonObject data = answer.value(QLatin1String("data")).toObject();
     const QJsonObject maintenance = data.value(QLatin1String("maintenance")).toObject();
     if (maintenance.contains(QLatin1String("begin_time")))
-        readMaintenance(maintenance, manager);
+        readAnnouncement(Kind::Maintenance, maintenance, manager);
     const QJsonObject update = data.value(QLatin1String("update")).toObject();
     if (update.contains(QLatin1String("begin_time")))
-        readUpdate(update, manager);
+        readAnnouncement(Kind::Update, update, manager);
 }

@@ -7,12 +7,11 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "store/RowReaders.h"
 #include "platform/devices/LocalNotifications.h"
 
 namespace {
-
-const QString kSettingKey = QStringLiteral("notif_setting");
 
 int weekdayOf(const QDate &date)
 {
@@ -46,7 +45,7 @@ AlarmPlanner::AlarmPlanner(DatabaseHelper &db)
 
 bool AlarmPlanner::notificationsOn() const
 {
-    return m_preferences.getInt(kSettingKey, 1) != 0;
+    return m_preferences.getInt(PrefKeys::NotifSetting, 1) != 0;
 }
 
 QDateTime AlarmPlanner::nextDayOf(const TAlarm &alarm, QDateTime from) const

@@ -5,29 +5,18 @@
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "planner/greetings/EventCalendar.h"
+#include "store/profile/EventCalendar.h"
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
-#include "talk/LumoTalkController.h"
 #include "store/identity/Me.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "planner/ScheduleNotification.h"
 #include "platform/devices/LocalNotifications.h"
 
 #include <QRandomGenerator>
 
 namespace {
-
-const QString kFirstNotif = QStringLiteral("isFirstNotif_new");
-const QString kDelay = QStringLiteral("delayNotif");
-const QString kBirthdaySeeded = QStringLiteral("new_birthday_notif");
-const QString kRandomTime = QStringLiteral("random_time");
-const QString kRandomMessage = QStringLiteral("random_message");
-const QString kRandomDate = QStringLiteral("random_date");
-const QString kLastAccess = QStringLiteral("last_access");
-const QString kLastAccessNotif = QStringLiteral("last_access_notif");
-const QString kNotifSetting = QStringLiteral("notif_setting");
-const QString kBirthday = QStringLiteral("user_birthday");
 
 QDateTime now()
 {
@@ -60,14 +49,14 @@ EventNotificationManager::~EventNotificationManager()
 
 QString EventNotificationManager::Key(int id)
 {
-    return QStringLiteral("event_notif_") + QString::number(id);
+    return PrefKeys::EventNotif(id);
 }
 
 void EventNotificationManager::sendNotif(int id, const QDateTime &sendTime)
 {
     LocalNotifications &notifications = Engine::instance()->localNotifications();
     notifications.cancel(id);
-    if (DataSave::HasKey(kNotifSetting) && DataSave::GetDataWithTypeInt(kNotifSetting) != 1)
+    if (DataSave::HasKey(PrefKeys::NotifSetting) && DataSave::GetDataWithTypeInt(PrefKeys::NotifSetting) != 1)
         return;
     // Whole seconds, cut toward zero; a moment already past is not shown again.
     const qint64 seconds = now().msecsTo(sendTime) / 1000;
@@ -107,7 +96,8 @@ QDateTime EventNotificationManager::getSendDate(const NotifEvent &event, const Q
 
 QDateTime EventNotificationManager::getNextBirthday(const QDateTime &now) const
 {
-    const auto birthday = EventCalendar::parseBirthday(DataSave::GetDataWithTypeString(kBirthday));
+    const QString text = DataSave::GetDataWithTypeString(PrefKeys::UserBirthday);
+    const auto birthday = EventCalendar::parseBirthday(text);
     return birthday ? EventCalendar::nextBirthday(*birthday, now) : QDateTime();
 }
 
@@ -125,9 +115,9 @@ void EventNotificationManager::initRandomNotif(const QDateTime &start)
     const std::array<QString, 10> &table = hour == 9    ? GreetingTables::morning
                                            : hour == 12 ? GreetingTables::noon
                                                         : GreetingTables::everning;
-    store(kRandomTime, moment);
-    DataSave::SaveDataWithTypeString(kRandomMessage, table[m_random->bounded(int(table.size()))]);
-    store(kRandomDate, start);
+    store(PrefKeys::RandomTime, moment);
+    DataSave::SaveDataWithTypeString(PrefKeys::RandomMessage, table[m_random->bounded(int(table.size()))]);
+    store(PrefKeys::RandomDate, start);
 }
 
 void EventNotificationManager::SendBirthDayNotif()
@@ -145,14 +135,14 @@ void EventNotificationManager::componentComplete()
     Lifecycle &lifecycle = Engine::instance()->lifecycle();
     connect(&lifecycle, &Lifecycle::background, this, &EventNotificationManager::toBackground);
     connect(&lifecycle, &Lifecycle::foreground, this, &EventNotificationManager::toForeground);
-    LumoTalkController *screen = talk();
-    if (!screen || screen->eventManager()) {
+    GreetingsTalk *screen = talk();
+    if (!screen || screen->greetingsMayRun()) {
         start();
         return;
     }
     // Greetings come after the replayed log, not before it.
-    connect(screen, &LumoTalkController::stateChanged, this, [this, screen] {
-        if (screen->eventManager() && !m_started && !m_starting.isRunning())
+    screen->whenGreetingsMayRunChanges(this, [this, screen] {
+        if (screen->greetingsMayRun() && !m_started && !m_starting.isRunning())
             m_starting = Engine::instance()->frames().start(startAfterFirstFrame(), this);
     });
 }
@@ -171,10 +161,10 @@ void EventNotificationManager::start()
     if (m_started)
         return;
     m_started = true;
-    if (!DataSave::HasKey(kFirstNotif))
+    if (!DataSave::HasKey(PrefKeys::IsFirstNotifNew))
         firstRun();
     else
-        m_delay = DataSave::GetDataWithTypeInt(kDelay);
+        m_delay = DataSave::GetDataWithTypeInt(PrefKeys::DelayNotif);
     checkLastAccess();
     if (!Engine::instance()->lifecycle().isInBackground())
         startWaiting();
@@ -189,20 +179,22 @@ void EventNotificationManager::firstRun()
 {
     // Me writes the user id through to the store, where it is before Me is made.
     const Me *me = Me::HasInstance() ? Me::Instance() : nullptr;
-    m_delay = EventCalendar::delayMinutes(me ? me->getUserId() : DataSave::GetDataWithTypeString(QStringLiteral("userId")));
-    DataSave::SaveDataWithTypeInt(kDelay, m_delay);
+    const QString userId = me ? me->getUserId() : DataSave::GetDataWithTypeString(PrefKeys::UserId);
+    m_delay = EventCalendar::delayMinutes(userId);
+    DataSave::SaveDataWithTypeInt(PrefKeys::DelayNotif, m_delay);
     const QDateTime at = now();
     for (const NotifEvent &event : GreetingTables::annualEvents())
         store(Key(event.id), getSendDate(event, at));
     initRandomNotif(midnight(at.date().addDays(1)));
-    DataSave::SaveDataWithTypeInt(kFirstNotif, 1);
+    DataSave::SaveDataWithTypeInt(PrefKeys::IsFirstNotifNew, 1);
 }
 
 void EventNotificationManager::checkLastAccess()
 {
-    if (DataSave::GetDataWithTypeInt(kLastAccessNotif) == 1 || !DataSave::HasKey(kLastAccess))
+    if (DataSave::GetDataWithTypeInt(PrefKeys::LastAccessNotif) == 1
+        || !DataSave::HasKey(PrefKeys::LastAccess))
         return;
-    const QDateTime last = DateText::parse(DataSave::GetDataWithTypeString(kLastAccess));
+    const QDateTime last = DateText::parse(DataSave::GetDataWithTypeString(PrefKeys::LastAccess));
     if (!last.isValid()) {
         qCWarning(lumoraLog, "last visit unreadable: no absence line");
         return;
@@ -212,16 +204,16 @@ void EventNotificationManager::checkLastAccess()
     const QDateTime at = now();
     if (at <= midnight(last.date().addDays(8)))
         return;
-    DataSave::SaveDataWithTypeInt(kLastAccessNotif, 1);
+    DataSave::SaveDataWithTypeInt(PrefKeys::LastAccessNotif, 1);
     post(GreetingTables::LAST_ACCESS_MESS, at);
 }
 
 void EventNotificationManager::setLastAccessNotif()
 {
-    if (DataSave::GetDataWithTypeInt(kLastAccessNotif) == 1)
+    if (DataSave::GetDataWithTypeInt(PrefKeys::LastAccessNotif) == 1)
         return;
     const QDate today = now().date();
-    DataSave::SaveDataWithTypeString(kLastAccess, DateText::format(today, DateText::kDay));
+    DataSave::SaveDataWithTypeString(PrefKeys::LastAccess, DateText::format(today, DateText::kDay));
     sendNotif(LAST_ACCESS_ID, QDateTime(today.addDays(8), QTime(19, 0)).addSecs(qint64(m_delay) * 60));
 }
 
@@ -238,11 +230,11 @@ void EventNotificationManager::startWaiting()
         m_loops.append(frames.start(eventLoop(event), this));
 
     const QString birthdayKey = Key(BIR_ID);
-    if (!DataSave::HasKey(kBirthdaySeeded)) {
+    if (!DataSave::HasKey(PrefKeys::NewBirthdayNotif)) {
         const QDateTime birthday = getNextBirthday(now());
         if (birthday.isValid() && !DataSave::HasKey(birthdayKey))
             store(birthdayKey, birthday);
-        DataSave::SaveDataWithTypeInt(kBirthdaySeeded, 1);
+        DataSave::SaveDataWithTypeInt(PrefKeys::NewBirthdayNotif, 1);
     }
     if (DataSave::HasKey(birthdayKey))
         m_birthdayLoop = frames.start(birthdayLoop(), this);
@@ -275,13 +267,24 @@ void EventNotificationManager::toForeground()
 
 void EventNotificationManager::post(const QString &message, const QDateTime &time)
 {
-    if (LumoTalkController *screen = talk())
-        screen->SendMultipleMessage(false, message, DateText::format(time, DateText::kTalk));
+    if (GreetingsTalk *screen = talk())
+        screen->postGreeting(message, DateText::format(time, DateText::kTalk));
 }
 
-LumoTalkController *EventNotificationManager::talk() const
+void EventNotificationManager::setTalk(QObject *talk)
 {
-    return m_talk ? m_talk.data() : LumoTalkController::Instance();
+    if (talk == m_talk)
+        return;
+    if (talk && !qobject_cast<GreetingsTalk *>(talk))
+        qCWarning(lumoraLog, "greetings given a talk that takes no greetings (%s): the waits do not start",
+                  talk->metaObject()->className());
+    m_talk = talk;
+    emit talkChanged();
+}
+
+GreetingsTalk *EventNotificationManager::talk() const
+{
+    return qobject_cast<GreetingsTalk *>(m_talk.data());
 }
 
 QDateTime EventNotificationManager::stored(const QString &key) const
@@ -342,15 +345,16 @@ Routine EventNotificationManager::birthdayLoop()
 
 Routine EventNotificationManager::randomLoop()
 {
-    return waitLoop({RAN_MES_ID, kRandomTime, [] { return DataSave::GetDataWithTypeString(kRandomMessage); },
+    const auto message = [] { return DataSave::GetDataWithTypeString(PrefKeys::RandomMessage); };
+    return waitLoop({RAN_MES_ID, PrefKeys::RandomTime, message,
                      [this](const QDateTime &from) {
                          // Periods start three days apart while the app is used, else tomorrow.
-                         const QDateTime period = stored(kRandomDate);
+                         const QDateTime period = stored(PrefKeys::RandomDate);
                          const QDate today = from.date();
                          const QDate next = period.isValid() && today <= period.date().addDays(2)
                                                 ? period.date().addDays(3)
                                                 : today.addDays(1);
                          initRandomNotif(midnight(next));
-                         return stored(kRandomTime);
+                         return stored(PrefKeys::RandomTime);
                      }});
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "planner/greetings/GreetingTables.h"
-#include "talk/LumoTalkController.h"
+#include "planner/greetings/GreetingsTalk.h"
 #include "platform/Routine.h"
+#include "store/profile/BirthdayGreeting.h"
 
 #include <QDateTime>
 #include <QList>
@@ -20,18 +21,17 @@ class QRandomGenerator;
 // comes while the app runs, or at the next start or return after it, with the moment's own time.
 // The next moment of each kind lives in the preferences, so the plan survives restarts. The
 // waits are timers to those moments; they stop in the background and start again on return.
-class EventNotificationManager : public QObject, public QQmlParserStatus
+class EventNotificationManager : public QObject, public QQmlParserStatus, public BirthdayGreeting
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
-    // The talk the lines go into; the open talk screen when unset.
-    Q_PROPERTY(LumoTalkController *talk MEMBER m_talk NOTIFY talkChanged)
+    Q_INTERFACES(QQmlParserStatus BirthdayGreeting)
+    // The talk the lines go into (a GreetingsTalk); without one the waits do not start.
+    Q_PROPERTY(QObject *talk READ talkObject WRITE setTalk NOTIFY talkChanged)
 public:
-    // The profile screen finds the talk scene's manager by this name.
-    static inline const QString kObjectName = QStringLiteral("EventLocalNotification");
     static constexpr int LAST_ACCESS_ID = 1;
     static constexpr int BIR_ID = GreetingTables::BIR;
+    static_assert(BIR_ID == BirthdayGreeting::kNotificationId, "the profile plans the birthday under this id");
     static constexpr int RAN_MES_ID = 20;
 
     explicit EventNotificationManager(QObject *parent = nullptr);
@@ -58,7 +58,7 @@ public:
     void initRandomNotif(const QDateTime &start);
 
     // The birthday's stored moment, scheduled; a running birthday wait follows it.
-    Q_INVOKABLE void SendBirthDayNotif();
+    Q_INVOKABLE void SendBirthDayNotif() override;
 
     // Plans and starts everything, as the talk scene does once its log is replayed.
     void start();
@@ -67,6 +67,9 @@ public:
     int delayNotif() const { return m_delay; }
     // The random draws, for tests that need them repeatable.
     void setRandomGenerator(QRandomGenerator *random) { m_random = random; }
+
+    QObject *talkObject() const { return m_talk; }
+    void setTalk(QObject *talk);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -83,7 +86,7 @@ private:
     void toBackground();
     void toForeground();
     void post(const QString &message, const QDateTime &time);
-    LumoTalkController *talk() const;
+    GreetingsTalk *talk() const;
     // The stored moment under key; invalid (and a log line) when it is missing or unreadable.
     QDateTime stored(const QString &key) const;
     void store(const QString &key, const QDateTime &moment);
@@ -105,7 +108,7 @@ private:
     // The next moment after the one just posted: never that same moment again.
     static QDateTime after(const QDateTime &now, const QDateTime &posted);
 
-    QPointer<LumoTalkController> m_talk;
+    QPointer<QObject> m_talk;
     QRandomGenerator *m_random;
     // The annual and random waits; the birthday's is apart, as a new birthday replaces it.
     QList<RoutineHandle> m_loops;

@@ -1,5 +1,7 @@
 #include "platform/config/ServerConfig.h"
 
+#include "platform/InstallLayout.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,7 +64,7 @@ void ServerConfig::complete()
     orDefault(SV_URL, QStringLiteral("https://") + DOMAIN + QLatin1Char('/'));
     orDefault(SV_WEB, SV_URL);
     orDefault(API_URL, SV_URL + QStringLiteral("api/2/"));
-    orDefault(CA_FILE, QStringLiteral(LUMORA_SOURCE_DIR "/certs/ca.pem"));
+    orDefault(CA_FILE, InstallLayout::find(QStringLiteral("certs/ca.pem")));
     orDefault(URL_NEWS, SV_WEB + QStringLiteral("html/news.php?os=0"));
     orDefault(URL_CONTACT, SV_WEB + QStringLiteral("html/contact.php?os=0"));
     orDefault(URL_CONTACT_BAG, SV_WEB + QStringLiteral("html/contact-bag.php?os=0"));

@@ -13,7 +13,7 @@ struct ServerConfig
     QString SV_WEB;        // the web pages' root, the same server by default
     QString API_URL;       // SV_URL + "api/2/"
     QString NODEJS_SERVER = QStringLiteral("wss://127.0.0.1:3000");
-    QString CA_FILE;       // an extra CA certificate to trust; the local CA by default
+    QString CA_FILE;       // an extra CA certificate to trust; the shipped certs/ca.pem by default
     QString PACKAGE_ID = QStringLiteral("jp.lumora.app");
     QString URL_NEWS, URL_CONTACT, URL_CONTACT_BAG, URL_HELP, URL_PRIVACY, URL_TERMS, URL_BACKUP;
     QString URL_STORE;     // the app's page in the app store ("market://details?id=" + PACKAGE_ID)

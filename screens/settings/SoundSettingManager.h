@@ -20,9 +20,6 @@ class SoundSettingManager : public QObject, public QQmlParserStatus
 public:
     explicit SoundSettingManager(QObject *parent = nullptr);
 
-    static inline const QString kNotifKey = QStringLiteral("notif_setting");
-    static inline const QString kVoiceKey = QStringLiteral("voice_setting");
-
     CustomSliderScript *notifSwitch() const { return m_notif; }
     CustomSliderScript *voiceSwitch() const { return m_voice; }
 

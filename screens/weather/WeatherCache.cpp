@@ -6,6 +6,7 @@
 #include "platform/DateText.h"
 #include "platform/Engine.h"
 #include "screens/weather/WeatherForecast.h"
+#include "store/PrefKeys.h"
 
 namespace WeatherCache {
 
@@ -28,14 +29,14 @@ void store(const QString &body)
 {
     if (DataManager::HasInstance())
         DataManager::Instance()->TextAPIWeather = body;
-    DataSave::SaveDataWithTypeString(QStringLiteral("TextAPIWeather"), body);
+    DataSave::SaveDataWithTypeString(PrefKeys::TextAPIWeather, body);
 }
 
 void markRequested(const QDateTime &when)
 {
     if (DataManager::HasInstance())
         DataManager::Instance()->getWeatherTime = when;
-    DataSave::SaveDataWithTypeString(QStringLiteral("get_weather_time"), DateText::format(when, DateText::kSchedule));
+    DataSave::SaveDataWithTypeString(PrefKeys::GetWeatherTime, DateText::format(when, DateText::kSchedule));
 }
 
 } // namespace WeatherCache

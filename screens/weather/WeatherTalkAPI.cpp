@@ -6,7 +6,6 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "talk/LumoTalkController.h"
 #include "store/identity/Me.h"
 #include "net/http/PictureDecoder.h"
 #include "net/http/RequestHelper.h"
@@ -166,6 +165,4 @@ void WeatherTalkAPI::UpdateIcon()
     if (!m_pool || !m_pool->WeatherIcons.isComplete())
         return;
     emit iconsComplete();
-    if (LumoTalkController *talk = LumoTalkController::Instance())
-        talk->UpdateWeatherMessageData();
 }

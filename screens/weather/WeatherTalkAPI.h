@@ -41,7 +41,7 @@ public:
 
 signals:
     void poolChanged();
-    // Every icon of the set has its picture.
+    // Every icon of the set has its picture; the talk redraws its weather cards.
     void iconsComplete();
 
 private:

@@ -1,66 +1,72 @@
 #include "store/identity/Me.h"
+#include "platform/Scenes.h"
 
 #include "store/DataSave.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
-#include "account/TUserAPI.h"
+#include "store/PrefKeys.h"
 
 #include <QUuid>
 
 Me::Me(QObject *parent)
     : QObject(parent)
 {
+    SingletonComponent<Me>::Register(this);
 }
 
 Me::~Me()
 {
-    leave(this);
+    Unregister(this);
 }
 
-void Me::componentComplete()
+void Me::setAccount(QObject *service, DeviceRegistration *registration)
 {
-    if (wake(this))
-        init();
+    tUser = service;
+    m_registration = registration;
+}
+
+void Me::start()
+{
+    init();
 }
 
 void Me::init()
 {
-    if (!tUser)
-        tUser = new TUserAPI(this);
-    const QString uuidKey = QStringLiteral("uuid");
-    if (DataSave::HasKey(uuidKey)) {
-        uuid = DataSave::GetDataWithTypeString(uuidKey);
+    if (DataSave::HasKey(PrefKeys::Uuid)) {
+        uuid = DataSave::GetDataWithTypeString(PrefKeys::Uuid);
         DebugLog::Show(QStringLiteral("Have uuid: ") + uuid);
     } else {
         // Made once per installation; only a take-over replaces it.
         uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        DataSave::SaveDataWithTypeString(uuidKey, uuid);
+        DataSave::SaveDataWithTypeString(PrefKeys::Uuid, uuid);
         Engine::instance()->preferences().save();
         DebugLog::Show(QStringLiteral("create new uuid:") + uuid);
     }
-    const auto load = [](QString &field, const char *key) { field = DataSave::GetDataWithTypeString(QLatin1String(key)); };
-    load(deviceToken, "deviceToken");
-    load(userId, "userId");
-    load(appVersion, "appVersion");
-    load(lastName, "lastName");
-    load(firstName, "firstName");
-    load(isTutoFinish, "isTutoFinish");
-    load(color, "color");
-    load(food, "food");
-    load(birth_d, "birth_d");
-    load(birth_m, "birth_m");
-    load(passwd, "passwd");
+    const auto load = [](QString &field, const QString &key) {
+        field = DataSave::GetDataWithTypeString(key);
+    };
+    load(deviceToken, PrefKeys::DeviceToken);
+    load(userId, PrefKeys::UserId);
+    load(appVersion, PrefKeys::AppVersion);
+    load(lastName, PrefKeys::LastName);
+    load(firstName, PrefKeys::FirstName);
+    load(isTutoFinish, PrefKeys::IsTutoFinish);
+    load(color, PrefKeys::Color);
+    load(food, PrefKeys::Food);
+    load(birth_d, PrefKeys::BirthD);
+    load(birth_m, PrefKeys::BirthM);
+    load(passwd, PrefKeys::Passwd);
     isSetData = true;
     Register();
 }
 
 void Me::Register()
 {
-    auto *account = findChild<TUserAPI *>(QString(), Qt::FindDirectChildrenOnly);
-    tUser = account;
-    if (account)
-        account->Registeruser();
+    if (m_registration)
+        m_registration->Registeruser();
+    else
+        qCWarning(lumoraLog, "identity: no account service to register the device with");
 }
 
 Me *Me::setByJson(const TUser &record)
@@ -97,25 +103,25 @@ void Me::setProfile(const TUser &record)
     setPasswd(record.passwd);
 }
 
-void Me::store(QString &field, const char *key, const QString &value)
+void Me::store(QString &field, const QString &key, const QString &value)
 {
     // The preferences flush themselves right after a change; an answer's fields go out together.
     field = value;
-    DataSave::SaveDataWithTypeString(QLatin1String(key), orEmpty(value));
+    DataSave::SaveDataWithTypeString(key, orEmpty(value));
 }
 
-void Me::setUserId(const QString &value) { store(userId, "userId", value); }
-void Me::setUuId(const QString &value) { store(uuid, "uuid", value); }
-void Me::setDeviceToken(const QString &value) { store(deviceToken, "deviceToken", value); }
-void Me::setAppVersion(const QString &value) { store(appVersion, "appVersion", value); }
-void Me::setLastName(const QString &value) { store(lastName, "lastName", value); }
-void Me::setFirstName(const QString &value) { store(firstName, "firstName", value); }
-void Me::setIsTutoFinish(const QString &value) { store(isTutoFinish, "isTutoFinish", value); }
-void Me::setColor(const QString &value) { store(color, "color", value); }
-void Me::setFood(const QString &value) { store(food, "food", value); }
-void Me::setBirthM(const QString &value) { store(birth_m, "birth_m", value); }
-void Me::setBirthD(const QString &value) { store(birth_d, "birth_d", value); }
-void Me::setPasswd(const QString &value) { store(passwd, "passwd", value); }
+void Me::setUserId(const QString &value) { store(userId, PrefKeys::UserId, value); }
+void Me::setUuId(const QString &value) { store(uuid, PrefKeys::Uuid, value); }
+void Me::setDeviceToken(const QString &value) { store(deviceToken, PrefKeys::DeviceToken, value); }
+void Me::setAppVersion(const QString &value) { store(appVersion, PrefKeys::AppVersion, value); }
+void Me::setLastName(const QString &value) { store(lastName, PrefKeys::LastName, value); }
+void Me::setFirstName(const QString &value) { store(firstName, PrefKeys::FirstName, value); }
+void Me::setIsTutoFinish(const QString &value) { store(isTutoFinish, PrefKeys::IsTutoFinish, value); }
+void Me::setColor(const QString &value) { store(color, PrefKeys::Color, value); }
+void Me::setFood(const QString &value) { store(food, PrefKeys::Food, value); }
+void Me::setBirthM(const QString &value) { store(birth_m, PrefKeys::BirthM, value); }
+void Me::setBirthD(const QString &value) { store(birth_d, PrefKeys::BirthD, value); }
+void Me::setPasswd(const QString &value) { store(passwd, PrefKeys::Passwd, value); }
 
 int Me::getGroup() const
 {

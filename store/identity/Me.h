@@ -1,22 +1,22 @@
 #pragma once
 
-#include "platform/LongLived.h"
+#include "platform/SingletonComponent.h"
+#include "store/identity/DeviceRegistration.h"
 #include "store/identity/TUser.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // The user's identity for the whole run: the device's own id, the server's user id, the push
 // token, the tutorial stage and the profile values the server holds. Every setter writes its
 // preference and saves at once.
-class Me : public QObject, public QQmlParserStatus, public LongLived<Me>
+class Me : public QObject, public SingletonComponent<Me>
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus)
+    QML_SINGLETON
 public:
     explicit Me(QObject *parent = nullptr);
     ~Me() override;
@@ -24,7 +24,9 @@ public:
     // Loads the identity from the preferences, making the device's id on the first start, and
     // registers the device.
     void init();
-    // Registers the device with the user account service on this object.
+    // Hands in the user account service, which lives on this object and registers the device.
+    void setAccount(QObject *service, DeviceRegistration *registration);
+    // Registers the device with the user account service.
     void Register();
 
     Me *setByJson(const TUser &record);
@@ -80,12 +82,15 @@ public:
     QString latitude;
     QString longitude;
 
-    void classBegin() override {}
-    void componentComplete() override;
+    // The composition root makes the service at start-up and starts it once the first scene
+    // has drawn.
+    void start();
 
 private:
+    DeviceRegistration *m_registration = nullptr;
+
     static QString orEmpty(const QString &value) { return value.isNull() ? QStringLiteral("") : value; }
-    void store(QString &field, const char *key, const QString &value);
+    void store(QString &field, const QString &key, const QString &value);
     // The names, tutorial stage and profile values of a record, in the order both copies use.
     void setProfile(const TUser &record);
 };

@@ -5,15 +5,11 @@
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "planner/greetings/EventCalendar.h"
-#include "planner/greetings/EventNotificationManager.h"
+#include "store/PrefKeys.h"
+#include "store/profile/BirthdayGreeting.h"
+#include "store/profile/EventCalendar.h"
 #include "platform/Scenes.h"
 #include "platform/devices/LocalNotifications.h"
-
-const std::array<QString, 7> ProfileDataManager::keys = {
-    QStringLiteral("date0"), QStringLiteral("date1"), QStringLiteral("date2"), QStringLiteral("date3"),
-    QStringLiteral("date4"), QStringLiteral("date5"), QStringLiteral("date6"),
-};
 
 const std::array<QString, 7> ProfileDataManager::values = {
     QStringLiteral("日"), QStringLiteral("月"), QStringLiteral("火"), QStringLiteral("水"),
@@ -84,7 +80,7 @@ void ProfileDataManager::saveProfile()
 {
     DataSave::SaveDataWithTypeString(USER_NAME, temp_name);
     DataSave::SaveDataWithTypeString(USER_BIRTHDAY, temp_birthday);
-    Engine::instance()->localNotifications().cancel(EventNotificationManager::BIR_ID);
+    Engine::instance()->localNotifications().cancel(BirthdayGreeting::kNotificationId);
     if (!temp_birthday.isEmpty())
         updateNotification();
 }
@@ -105,15 +101,15 @@ void ProfileDataManager::updateNotification()
     } else {
         moment = EventCalendar::nextBirthday(*birthday, now);
     }
-    DataSave::SaveDataWithTypeString(EventNotificationManager::Key(EventNotificationManager::BIR_ID),
+    DataSave::SaveDataWithTypeString(PrefKeys::EventNotif(BirthdayGreeting::kNotificationId),
                                      DateText::format(moment, DateText::kMoment));
 
     Scenes &scenes = Engine::instance()->scenes();
     if (!scenes.isLoaded(QStringLiteral("MainTalk")))
         return;
     if (QObject *root = scenes.sceneRoot(QStringLiteral("MainTalk"))) {
-        if (auto *manager = root->findChild<EventNotificationManager *>(EventNotificationManager::kObjectName))
-            manager->SendBirthDayNotif();
+        if (auto *greetings = qobject_cast<BirthdayGreeting *>(root->findChild<QObject *>(BirthdayGreeting::kObjectName)))
+            greetings->SendBirthDayNotif();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/PrefKeys.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -25,11 +27,11 @@ public:
     explicit ProfileDataManager(QObject *parent = nullptr);
 
     // Preference keys of the seven rest-day flags and the one-letter day names, Sunday first.
-    static const std::array<QString, 7> keys;
+    static inline const std::array<QString, 7> &keys = PrefKeys::RestDays;
     static const std::array<QString, 7> values;
-    static inline const QString USER_NAME = QStringLiteral("user_name");
-    static inline const QString USER_BIRTHDAY = QStringLiteral("user_birthday");
-    static inline const QString USER_REST = QStringLiteral("user_rest");
+    static inline const QString &USER_NAME = PrefKeys::UserName;
+    static inline const QString &USER_BIRTHDAY = PrefKeys::UserBirthday;
+    static inline const QString &USER_REST = PrefKeys::UserRest;
 
     QString temp_name;
     QStringList NG_words;

@@ -1,5 +1,9 @@
 // The account service against the local operator server: the registration at start, the
 // take-over of another device's account, the profile and record posts and the advertising ids.
+#include "net/http/RequestHelper.h"
+#include "ui/ErrorPopUpManager.h"
+#include "net/status/DataManager.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 #include "tests/net/NetTestSupport.h"
 #include "platform/config/AppConfig.h"
 #include "assets/catalogue/CharaAPI.h"
@@ -10,6 +14,7 @@
 #include "tests/support/LogWatch.h"
 #include "store/identity/Me.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "account/TUserAPI.h"
 #include "account/TUserAdAPI.h"
 #include "net/tls/TlsTrust.h"
@@ -80,18 +85,21 @@ class AccountTest : public QObject
 private:
     LocalServer server;
     std::unique_ptr<TestEngine> t;
-    std::unique_ptr<QObject> services;
-    std::unique_ptr<QObject> identity;
 
-    // A fresh run whose services reach the given API host, with the given long-lived ones.
-    void newRun(const QString &apiHost, const QByteArray &longLived)
+    enum class Requests { Started, NotYet };
+    // A fresh run whose services reach the given API host, with the popups, the sounds and the
+    // state holder started, and the request layer unless it is to come later.
+    void newRun(const QString &apiHost, Requests requests = Requests::Started)
     {
-        services.reset();
         t.reset();
         TestEngine::Options options;
         options.servers.DOMAIN = apiHost;
         t = std::make_unique<TestEngine>(options);
-        services = t->create(longLived);
+        t->services().popups().start();
+        t->services().effects().start();
+        t->services().state().start();
+        if (requests == Requests::Started)
+            t->services().requests().start();
     }
     // A fresh run whose every request gets the same answer from a local peer.
     void answerEverythingWith(NodeProcess &peer, const QByteArray &answer)
@@ -100,13 +108,12 @@ private:
         QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
                            {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key")}));
         newRun(QStringLiteral("127.0.0.1:") + peer.readyWords().value(0) + QStringLiteral("/answer?body=")
-                   + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(answer))) + QStringLiteral("&path="),
-               "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+                   + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromUtf8(answer))) + QStringLiteral("&path="));
     }
     QString serverHost() const { return QStringLiteral("127.0.0.1:%1").arg(server.apiPort()); }
     Me *startMe()
     {
-        identity = t->create("Item { Me {} }");
+        t->services().me().start();
         return Me::Instance();
     }
     TUserAPI *account() { return qobject_cast<TUserAPI *>(Me::Instance()->tUser.data()); }
@@ -153,15 +160,12 @@ private slots:
     void init()
     {
         server.admin("POST", QStringLiteral("/reset"));
-        newRun(serverHost(), "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
-        QVERIFY(services);
+        newRun(serverHost());
     }
 
     void cleanup()
     {
         server.admin("DELETE", QStringLiteral("/maintenance"));
-        identity.reset();
-        services.reset();
         t.reset();
         if (!server.isRunning())
             QVERIFY(server.start());
@@ -198,7 +202,7 @@ private slots:
             postAsAnotherDevice(AppConfig::API_USER, other);
         }
         if (!token.isEmpty())
-            DataSave::SaveDataWithTypeString(QStringLiteral("deviceToken"), token);
+            DataSave::SaveDataWithTypeString(PrefKeys::DeviceToken, token);
         Me *me = startMe();
         QVERIFY(me);
         QVERIFY(registered());
@@ -209,20 +213,43 @@ private slots:
             expected.append({name, value == QLatin1String("$uuid") ? me->getUuId() : value == QLatin1String("$version") ? AppConfig::GetVersion() : value});
         QCOMPARE(pairsOf(entry.value(QLatin1String("registration_fields"))), expected);
         QCOMPARE(me->getUserId(), entry.value(QLatin1String("record")).toObject().value(QLatin1String("user_id")).toString());
-        QCOMPARE(DataSave::GetDataWithTypeString(QStringLiteral("userId")), me->getUserId());
+        QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::UserId), me->getUserId());
         QCOMPARE(t->devices().pushService->subscribed, topics);
     }
 
-    void registrationWaitsForTheRequestLayer()
+    // Started together, the services send the status request and the registration, each once
+    // (in that order; two connections may reach the server the other way round).
+    void theServicesStartWithTheStatusRequestAndTheRegistration()
     {
-        newRun(serverHost(), "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
-        Me *me = startMe();
-        // Frames pass on the app's clock, each a chance for the registration to go out too early.
-        t->advance(0.3);
-        QCOMPARE(me->getUserId(), QString());
-        const auto layer = t->create("Item { RequestHelper {} }");
-        QVERIFY(registered());
-        QVERIFY(!user(me->getUuId()).isEmpty());
+        NodeProcess peer;
+        const QString certs = sourceDir() + QStringLiteral("/certs/");
+        QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
+                           {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key")}));
+        const QString peerHost = QStringLiteral("127.0.0.1:") + peer.readyWords().value(0);
+        t.reset();
+        TestEngine::Options options;
+        options.servers.DOMAIN = peerHost;
+        t = std::make_unique<TestEngine>(options);
+        t->services().start();
+
+        QNetworkAccessManager network;
+        QStringList paths;
+        const auto count = [&paths](const char *path) { return paths.filter(QLatin1String(path)).size(); };
+        QVERIFY(pumpUntil(*t, [&] {
+            QNetworkRequest request(QUrl(QStringLiteral("https://") + peerHost + QStringLiteral("/requests")));
+            request.setSslConfiguration(TlsTrust::configuration());
+            QNetworkReply *reply = network.get(request);
+            while (!reply->isFinished())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            paths.clear();
+            for (const QJsonValue &seen : QJsonDocument::fromJson(reply->readAll()).array())
+                paths.append(seen.toObject().value(QLatin1String("url")).toString());
+            reply->deleteLater();
+            return count("maintenance/status.php") > 0 && count("user/user.php") > 0;
+        }));
+        pumpFor(*t, 200);
+        QCOMPARE(count("maintenance/status.php"), 1);
+        QCOMPARE(count("user/user.php"), 1);
     }
 
     // The registration answer decides the identity: another uuid replaces this device's, a
@@ -246,14 +273,14 @@ private slots:
 
         NodeProcess peer;
         answerEverythingWith(peer, R"({"message":"","error":false,"data":{"user":[)" + record + "]}}");
-        DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("this-device"));
+        DataSave::SaveDataWithTypeString(PrefKeys::Uuid, QStringLiteral("this-device"));
         // The answer has been read once the identity has changed or the app has said it kept it.
         const LogWatch kept(QStringLiteral("the identity is kept"));
         Me *me = startMe();
         QVERIFY(pumpUntil(*t, [&] { return me->getUuId() != QStringLiteral("this-device") || kept.seen() > 0; }));
         QCOMPARE(me->getUuId(), uuid);
         QCOMPARE(me->getUserId(), userId);
-        QCOMPARE(Preferences(t->engine().preferences().filePath()).getString(QStringLiteral("uuid")), uuid);
+        QCOMPARE(Preferences(t->engine().preferences().filePath()).getString(PrefKeys::Uuid), uuid);
     }
 
     void takeOverNeedsARecordWithUuid_data()
@@ -275,7 +302,7 @@ private slots:
 
         NodeProcess peer;
         answerEverythingWith(peer, answer);
-        DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("this-device"));
+        DataSave::SaveDataWithTypeString(PrefKeys::Uuid, QStringLiteral("this-device"));
         Me *me = startMe();
         QCOMPARE(this->outcome([&](auto done) { account()->UserTakeOver(QStringLiteral("CODE"), QStringLiteral("pw"), done); }), outcome);
         QCOMPARE(me->getUuId(), uuid);
@@ -284,12 +311,12 @@ private slots:
     void refusedRegistrationChangesNothing()
     {
         server.admin("POST", QStringLiteral("/maintenance"), QJsonObject{{QStringLiteral("seconds"), 0}});
-        DataSave::SaveDataWithTypeString(QStringLiteral("deviceToken"), QStringLiteral("tok-1"));
+        DataSave::SaveDataWithTypeString(PrefKeys::DeviceToken, QStringLiteral("tok-1"));
         Me *me = startMe();
         // The registration's answer is the one that tells of the maintenance.
         QVERIFY(pumpUntil(*t, [] { return AppConfig::isMaintance(); }));
         QCOMPARE(me->getUserId(), QString());
-        QVERIFY(!DataSave::HasKey(QStringLiteral("userId")));
+        QVERIFY(!DataSave::HasKey(PrefKeys::UserId));
         QVERIFY(t->devices().pushService->subscribed.isEmpty());
     }
 
@@ -307,7 +334,7 @@ private slots:
         password.add(QStringLiteral("setting"), QStringLiteral("1"));
         postAsAnotherDevice(AppConfig::API_USER_PASSWD, password);
 
-        DataSave::SaveDataWithTypeString(QStringLiteral("appVersion"), QStringLiteral("0.9"));
+        DataSave::SaveDataWithTypeString(PrefKeys::AppVersion, QStringLiteral("0.9"));
         Me *me = startMe();
         QVERIFY(registered());
         const QString newUuid = me->getUuId();
@@ -318,7 +345,7 @@ private slots:
         QCOMPARE(outcome([&](auto done) { account()->UserTakeOver(code, QStringLiteral("secret-1"), done); }), 1);
         QCOMPARE(me->getUuId(), QStringLiteral("old-device"));
         QCOMPARE(me->getUserId(), oldRecord.value(QLatin1String("user_id")).toString());
-        QCOMPARE(Preferences(t->engine().preferences().filePath()).getString(QStringLiteral("uuid")), QStringLiteral("old-device"));
+        QCOMPARE(Preferences(t->engine().preferences().filePath()).getString(PrefKeys::Uuid), QStringLiteral("old-device"));
         QCOMPARE(me->getAppVersion(), QStringLiteral("0.9"));
     }
 
@@ -386,8 +413,8 @@ private slots:
         QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
                            {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key")}));
         const QString peerHost = QStringLiteral("127.0.0.1:") + peer.readyWords().value(0);
-        newRun(peerHost, "Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }");
-        DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("a b&c"));
+        newRun(peerHost, Requests::NotYet);
+        DataSave::SaveDataWithTypeString(PrefKeys::Uuid, QStringLiteral("a b&c"));
         Me *me = startMe();
         QCOMPARE(me->getUuId(), QStringLiteral("a b&c"));
 
@@ -401,10 +428,14 @@ private slots:
         request.setSslConfiguration(TlsTrust::configuration());
         QNetworkReply *reply = network.get(request);
         QVERIFY(pumpUntil(*t, [reply] { return reply->isFinished(); }));
-        const QJsonArray seen = QJsonDocument::fromJson(reply->readAll()).array();
+        // The identity's registration went to the same peer; the catalogue request is the other.
+        QList<QJsonObject> catalogue;
+        for (const QJsonValue &seen : QJsonDocument::fromJson(reply->readAll()).array())
+            if (!seen.toObject().value(QLatin1String("url")).toString().contains(QLatin1String("user/user.php")))
+                catalogue.append(seen.toObject());
         reply->deleteLater();
-        QCOMPARE(seen.size(), 1);
-        const QJsonObject get = seen.first().toObject();
+        QCOMPARE(catalogue.size(), 1);
+        const QJsonObject get = catalogue.first();
         QCOMPARE(get.value(QLatin1String("method")).toString(), QStringLiteral("GET"));
         QCOMPARE(get.value(QLatin1String("url")).toString(), QStringLiteral("/api/2/data/data.php?uuid=a%20b%26c"));
         QStringList names;

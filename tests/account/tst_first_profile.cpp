@@ -4,6 +4,7 @@
 #include "account/profile/NewProfileController.h"
 #include "account/profile/NewUserSettingController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "store/profile/ProfileDataManager.h"
 #include "account/profile/RestChooserController.h"
 #include "ui/spinner/SpinnerKinds.h"
@@ -84,7 +85,7 @@ private slots:
         QCOMPARE(save->isEnabled(), enabled);
 
         pages.page->Save();
-        QCOMPARE(DataSave::HasKey(QStringLiteral("user_name")), enabled);
+        QCOMPARE(DataSave::HasKey(PrefKeys::UserName), enabled);
         QCOMPARE(pages.stack->tutorialShown(), enabled);
         QCOMPARE(pages.stack->state(), enabled ? -1 : 0);
     }
@@ -124,15 +125,15 @@ private slots:
         if (refused) {
             QCOMPARE(pages.page->username(), QString());
             QVERIFY(!pages.page->saveEnabled());
-            QVERIFY(!DataSave::HasKey(QStringLiteral("user_name")));
-            QVERIFY(!DataSave::HasKey(QStringLiteral("date0")));
+            QVERIFY(!DataSave::HasKey(PrefKeys::UserName));
+            QVERIFY(!DataSave::HasKey(PrefKeys::RestDays[0]));
             pages.page->NG_Word_Close();
             QVERIFY(!popup->isVisible());
         } else {
-            QCOMPARE(DataSave::GetDataWithTypeString(QStringLiteral("user_name")), name);
-            QCOMPARE(DataSave::GetDataWithTypeString(QStringLiteral("user_birthday")), QStringLiteral("12月24日"));
-            QCOMPARE(DataSave::GetDataWithTypeInt(QStringLiteral("date0")), 1);
-            QCOMPARE(DataSave::GetDataWithTypeInt(QStringLiteral("date1")), 0);
+            QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::UserName), name);
+            QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::UserBirthday), QStringLiteral("12月24日"));
+            QCOMPARE(DataSave::GetDataWithTypeInt(PrefKeys::RestDays[0]), 1);
+            QCOMPARE(DataSave::GetDataWithTypeInt(PrefKeys::RestDays[1]), 0);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "net/socketio/SocketIOClient.h"
 #include "net/chat/SocketIOManager.h"
@@ -23,11 +24,11 @@ StartedApp::StartedApp(const LocalServer &server, QSize windowSize, User user, c
     // What a returning user's data folder holds: the stage past the first start and a name.
     if (user != User::New && !QFile::exists(prefsFile)) {
         Preferences prefs(prefsFile);
-        prefs.setInt(QStringLiteral("isFirstTime"), 1);
-        prefs.setString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
-        prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
+        prefs.setInt(PrefKeys::IsFirstTime, 1);
+        prefs.setString(PrefKeys::IsTutoFinish, QStringLiteral("4"));
+        prefs.setString(PrefKeys::UserName, QStringLiteral("みき"));
         if (user == User::Returning)
-            prefs.setInt(QStringLiteral("UpdateP3"), 1);
+            prefs.setInt(PrefKeys::UpdateP3, 1);
         prefs.save();
     }
     AppOptions options;

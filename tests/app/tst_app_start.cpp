@@ -152,9 +152,9 @@ private slots:
     {
         StartedApp app(server);
         QVERIFY(app.window());
-        // The services come right after the splash's first frame.
-        QVERIFY(!RequestHelper::HasInstance());
-        QVERIFY(app.advanceUntil([] { return RequestHelper::HasInstance(); }, 0.5));
+        // The services start right after the splash's first frame.
+        QVERIFY(!Me::Instance()->isSetData);
+        QVERIFY(app.advanceUntil([] { return Me::Instance()->isSetData; }, 0.5));
         const QPointer<ErrorPopUpManager> popups = ErrorPopUpManager::Instance();
         const QPointer<RequestHelper> requests = RequestHelper::Instance();
         const QPointer<Me> me = Me::Instance();

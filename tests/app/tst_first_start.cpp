@@ -7,6 +7,7 @@
 #include "talk/LumoTalkController.h"
 #include "talk/P25TutorialController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "tests/app/StartedApp.h"
 #include "talk/TalkBubbleModel.h"
 #include "app/TitleController.h"
@@ -184,15 +185,15 @@ private slots:
         const QString prefsFile = QDir(app.dataFolder()).filePath(QStringLiteral("prefs.json"));
         QVERIFY(eventually(app, [&] {
             Preferences stored(prefsFile);
-            return stored.getInt(QStringLiteral("isFirstTime")) == 1;
+            return stored.getInt(PrefKeys::IsFirstTime) == 1;
         }));
         Preferences stored(prefsFile);
-        QCOMPARE(stored.getString(QStringLiteral("user_name")), QStringLiteral("みき"));
-        QCOMPARE(stored.getInt(QStringLiteral("UpdateP3")), 1);
-        QCOMPARE(stored.getString(QStringLiteral("user_birthday")), QStringLiteral("2月29日"));
+        QCOMPARE(stored.getString(PrefKeys::UserName), QStringLiteral("みき"));
+        QCOMPARE(stored.getInt(PrefKeys::UpdateP3), 1);
+        QCOMPARE(stored.getString(PrefKeys::UserBirthday), QStringLiteral("2月29日"));
         QList<int> restDays;
         for (int d = 0; d < 7; ++d)
-            restDays.append(stored.getInt(QStringLiteral("date%1").arg(d)));
+            restDays.append(stored.getInt(PrefKeys::RestDays[d]));
         QCOMPARE(restDays, (QList<int>{1, 0, 0, 0, 0, 0, 1}));
     }
 };

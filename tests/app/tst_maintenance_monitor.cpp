@@ -1,6 +1,8 @@
 // The maintenance and update monitor: what a status answer starts, and the one-second
 // countdowns on the manual clock, through the background and back; and the notification sounds
 // that stop when the app starts and comes back.
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 #include "platform/config/AppConfig.h"
 #include "net/status/DataManager.h"
 #include "ui/ErrorPopUpManager.h"
@@ -18,15 +20,15 @@ namespace {
 struct Monitor
 {
     explicit Monitor(TestEngine &t)
-        : holder(t.create("Item { ErrorPopUpManager {} DataManager {} }"))
     {
+        t.services().popups().start();
+        t.services().state().start();
         popups = ErrorPopUpManager::Instance();
         manager = DataManager::Instance();
     }
     bool maintenancePopup() const { return popups->maintance()->isActive(); }
     bool updatePopup() const { return popups->update()->isActive(); }
 
-    std::unique_ptr<QObject> holder;
     ErrorPopUpManager *popups = nullptr;
     DataManager *manager = nullptr;
 };

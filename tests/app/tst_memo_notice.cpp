@@ -5,6 +5,7 @@
 #include "tests/support/LocalServer.h"
 #include "talk/P25TutorialController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "tests/app/StartedApp.h"
 #include "tests/support/TestEngine.h"
 
@@ -13,8 +14,6 @@
 #include <QTest>
 
 namespace {
-const QString kShown = QString::fromLatin1(P25TutorialController::kShownKey);
-
 // Pixels of the rectangle whose colour differs between the two pictures by more than a few steps.
 double changedShare(const QImage &a, const QImage &b, const QRect &area)
 {
@@ -131,7 +130,7 @@ private slots:
             QVERIFY2(mint > 0.15, qPrintable(QString::number(mint)));
             QCOMPARE(app.devices().location->status(), LocationService::Status::Stopped);
 
-            QVERIFY(app.pumpUntil([&] { return Preferences(QDir(kept.path()).filePath(QStringLiteral("prefs.json"))).getInt(kShown) == 1; }));
+            QVERIFY(app.pumpUntil([&] { return Preferences(QDir(kept.path()).filePath(QStringLiteral("prefs.json"))).getInt(PrefKeys::UpdateP3) == 1; }));
         }
 
         // The same installation started again: the talk opens without it.

@@ -8,6 +8,7 @@
 #include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "tests/app/StartedApp.h"
 #include "tests/support/TestEngine.h"
@@ -51,7 +52,7 @@ private:
     {
         auto app = std::make_unique<StartedApp>(server, size);
         if (app->window())
-            app->launcher().engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
+            app->launcher().engine().preferences().setInt(PrefKeys::UpdateP3, 1);
         if (!app->reachTalk())
             return nullptr;
         return app;
@@ -190,11 +191,11 @@ private slots:
         const QString prefsFile = QDir(app->dataFolder()).filePath(QStringLiteral("prefs.json"));
         QVERIFY(app->pumpUntil(
             [&] {
-                return Preferences(prefsFile).getString(QStringLiteral("user_name")) ==
+                return Preferences(prefsFile).getString(PrefKeys::UserName) ==
                        QStringLiteral("さくら");
             },
             3000));
-        QCOMPARE(Preferences(prefsFile).getString(QStringLiteral("user_birthday")), QStringLiteral("3月4日"));
+        QCOMPARE(Preferences(prefsFile).getString(PrefKeys::UserBirthday), QStringLiteral("3月4日"));
 
         // Closed, the settings sink away and the talk is the screen again.
         QVERIFY(app->tap(app->find(QStringLiteral("RightButton"))));
@@ -261,7 +262,7 @@ private slots:
         QVERIFY(voice->state().checkable && voice->state().checked);
         QVERIFY(press(voice));
         QVERIFY(!voice->state().checked);
-        QCOMPARE(prefs.getInt(QStringLiteral("voice_setting"), 1), 0);
+        QCOMPARE(prefs.getInt(PrefKeys::VoiceSetting, 1), 0);
 
         // A page not in this build says so in the popup, which its button closes.
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("ヘルプ"))));

@@ -38,6 +38,8 @@ private slots:
         QVERIFY(ErrorPopUpManager::HasInstance() && CorvelBgmPlayer::HasInstance() && CorvelSoundEffectPlayer::HasInstance()
                 && CorvelVoicePlayer::HasInstance() && DataManager::HasInstance() && RequestHelper::HasInstance()
                 && Me::HasInstance());
+        // A window that is not shown draws no frame to wait for: they start at once.
+        QVERIFY(t.services().started());
         QPointer<ErrorPopUpManager> manager = ErrorPopUpManager::Instance();
 
         // The status answer arrives during the splash: the flag is recorded for the title's check,

@@ -3,6 +3,7 @@
 #include "platform/config/AppConfig.h"
 #include "ui/ErrorPopUpManager.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "app/SplashController.h"
 #include "tests/support/TestEngine.h"
@@ -81,7 +82,7 @@ private slots:
 
         TestEngine t;
         if (firstTime >= 0)
-            t.engine().preferences().setInt(QStringLiteral("isFirstTime"), firstTime);
+            t.engine().preferences().setInt(PrefKeys::IsFirstTime, firstTime);
         if (!online)
             t.devices().reachability->set(Reachability::Kind::NotReachable);
         AppConfig::setMaintance(flag == QLatin1String("maintenance"));

@@ -1,5 +1,7 @@
 // The tutorial's swipe paging: past the threshold and more across than down, one page per touch,
 // nothing past either end, and the slide sound only for a page that changed.
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "tests/support/TestEngine.h"
 #include "app/TutorialController.h"
@@ -52,8 +54,7 @@ private slots:
         QFETCH(int, to);
         QFETCH(bool, releaseOnly);
         TestEngine t;
-        auto player = t.create("CorvelSoundEffectPlayer {}");
-        QVERIFY(CorvelSoundEffectPlayer::HasInstance());
+        t.services().effects().start();
         TutorialController tutorial;
         tutorial.detectSwipeOnlyAfterRelease = releaseOnly;
         for (int page = 0; page < from; ++page)

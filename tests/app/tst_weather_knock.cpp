@@ -2,6 +2,8 @@
 // knocks on the drawn window (0, 1.1 and 1.5 s) bring her to the window, and the weather card
 // with its icon picture appears in the talk after the window picture, followed by the future
 // lines, each stored.
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 #include "assets/AssetsPool.h"
 #include "store/DatabaseHelper.h"
 #include "talk/KnockWindowController.h"

@@ -1,6 +1,9 @@
 // The catalogue fetch and the picture pool against the local operator server, and against a
 // small peer of the test's own for catalogues the operator does not have: big pictures, too many
 // records, a server that comes back.
+#include "net/http/RequestHelper.h"
+#include "ui/ErrorPopUpManager.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 #include "tests/net/NetTestSupport.h"
 #include "platform/config/AppConfig.h"
 #include "assets/AssetsPool.h"
@@ -11,6 +14,7 @@
 #include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "net/socketio/SocketIOClient.h"
 #include "net/chat/SocketIOManager.h"
@@ -50,13 +54,13 @@ private:
     NodeProcess peer;
     int peerPort = 0;
     std::unique_ptr<TestEngine> t;
-    std::unique_ptr<QObject> services;
     std::unique_ptr<QObject> talk;
 
     // A talk scene's pool with the character; the spy sees every replay start.
     AssetsPool *openTalk(std::unique_ptr<QSignalSpy> &ready)
     {
-        talk = t->create("Item { Chara {} AssetsPool {} }");
+        t->services().chara().start();
+        talk = t->create("Item { AssetsPool {} }");
         AssetsPool *pool = talk ? talk->findChild<AssetsPool *>() : nullptr;
         if (pool)
             ready = std::make_unique<QSignalSpy>(pool, &AssetsPool::poolReady);
@@ -81,7 +85,6 @@ private:
     void useCatalogueOf(int port, const char *root)
     {
         talk.reset();
-        services.reset();
         t.reset();
         TestEngine::Options options;
         options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(port);
@@ -91,8 +94,10 @@ private:
     void makeEngine(const TestEngine::Options &options)
     {
         t = std::make_unique<TestEngine>(options);
-        services = t->create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
-        QVERIFY(services && DataManager::Instance());
+        t->services().popups().start();
+        t->services().effects().start();
+        t->services().state().start();
+        t->services().requests().start();
     }
     QJsonDocument peerAnswer(int port, const char *path)
     {
@@ -146,9 +151,6 @@ private slots:
     {
         server.admin("DELETE", QStringLiteral("/maintenance"));
         talk.reset();
-        if (Chara::HasInstance())
-            delete Chara::Instance();
-        services.reset();
         t.reset();
         if (!server.isRunning())
             QVERIFY(server.start());
@@ -378,15 +380,14 @@ private slots:
         again.stop();
         server.stop();
         talk.reset();
-        services.reset();
         t.reset();
         TestEngine::Options options;
         options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(port);
         options.servers.SV_URL = QStringLiteral("https://127.0.0.1:%1/again/").arg(port);
         options.servers.NODEJS_SERVER = server.chatUrl().toString();
         t = std::make_unique<TestEngine>(options);
-        t->engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-        t->engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
+        t->engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+        t->engine().preferences().setInt(PrefKeys::UpdateP3, 1);
         if (reason == QLatin1String("network"))
             t->devices().reachability->set(Reachability::Kind::NotReachable);
         {

@@ -1,5 +1,6 @@
 #include "store/DataSave.h"
-#include "talk/markup/TalkPlaceholders.h"
+#include "store/PrefKeys.h"
+#include "net/chat/TalkPlaceholders.h"
 #include "tests/support/TestEngine.h"
 
 #include <QTest>
@@ -37,7 +38,7 @@ void TalkPlaceholdersTest::fillsName()
 
     TestEngine test;
     if (stored)
-        DataSave::SaveDataWithTypeString(QStringLiteral("user_name"), name);
+        DataSave::SaveDataWithTypeString(PrefKeys::UserName, name);
     QCOMPARE(TalkPlaceholders::fillNameSan(line), filled);
     QVERIFY(TalkPlaceholders::needsFood(QStringLiteral("【好きな食べ物】は？")));
     QVERIFY(!TalkPlaceholders::needsFood(line));

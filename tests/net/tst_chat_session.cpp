@@ -7,6 +7,7 @@
 #include "platform/Lifecycle.h"
 #include "tests/support/LocalServer.h"
 #include "store/identity/Me.h"
+#include "store/PrefKeys.h"
 #include "tests/net/RawPeer.h"
 #include "net/socketio/SocketIOClient.h"
 #include "net/chat/SocketIOManager.h"
@@ -57,7 +58,6 @@ class TestChatSession : public QObject
 private:
     LocalServer server;
     std::unique_ptr<TestEngine> t;
-    std::unique_ptr<QObject> holder;
     QPointer<Me> me;
     QPointer<SocketIOManager> manager;
     std::unique_ptr<RecordingTalk> talk;
@@ -68,12 +68,10 @@ private:
 
     void wakeMe(const QString &stage, const QString &food = {})
     {
-        DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
-        DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), stage);
-        DataSave::SaveDataWithTypeString(QStringLiteral("food"), food);
-        QQmlComponent component(&t->qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { Me {} }", QUrl());
-        holder.reset(component.create());
+        DataSave::SaveDataWithTypeString(PrefKeys::UserId, QStringLiteral("483"));
+        DataSave::SaveDataWithTypeString(PrefKeys::IsTutoFinish, stage);
+        DataSave::SaveDataWithTypeString(PrefKeys::Food, food);
+        t->services().me().start();
         me = Me::Instance();
     }
     // Restarts of the test server are quick; so are the retries.
@@ -86,7 +84,7 @@ private:
         settings.reconnectDelay = 0.2;
         settings.reconnectDelayMax = kRetryMax;
         auto *client = new SocketIOClient(settings, manager);
-        manager->componentComplete();
+        manager->start();
         client->On(QStringLiteral("publish"), [this](const QString &, const auto &) {
             arrivals << t->clock().steadySeconds();
             questionAtArrival << manager->myQuestionWait.question_id;
@@ -146,9 +144,8 @@ private slots:
     }
     void cleanup()
     {
+        // The session is the test's own; the identity is the services'.
         delete manager.data();
-        delete me.data();
-        holder.reset();
         talk.reset();
         // The server has seen this case's link go before the next case starts.
         QVERIFY(pumpUntil(*t, [this] { return server.admin("GET", QStringLiteral("/state"))[QLatin1String("data")][QLatin1String("chat_clients")].toInt() == 0; }));
@@ -304,7 +301,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QString, shown);
         if (stored)
-            DataSave::SaveDataWithTypeString(QStringLiteral("user_name"), name);
+            DataSave::SaveDataWithTypeString(PrefKeys::UserName, name);
         QVERIFY(connectToServer());
         server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), value}});
         QVERIFY(pumpUntil(*t, [this] { return !arrivals.isEmpty(); }));

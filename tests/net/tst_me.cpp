@@ -4,6 +4,7 @@
 #include "platform/json/JsonMapper.h"
 #include "store/identity/Me.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 
 #include <QQmlComponent>
@@ -15,13 +16,10 @@ class TestMe : public QObject
 
 private:
     std::unique_ptr<TestEngine> t;
-    std::unique_ptr<QObject> holder;
 
     Me *wakeMe()
     {
-        QQmlComponent component(&t->qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { Me {} }", QUrl());
-        holder.reset(component.create());
+        t->services().me().start();
         return Me::Instance();
     }
     // What a fresh read of the preferences file holds, as the next start would see it.
@@ -34,7 +32,6 @@ private slots:
     void init() { t = std::make_unique<TestEngine>(); }
     void cleanup()
     {
-        holder.reset();
         t.reset();
     }
 
@@ -47,7 +44,7 @@ private slots:
         for (int dash : {8, 13, 18, 23})
             QCOMPARE(uuid.at(dash), u'-');
         QCOMPARE(uuid, uuid.toLower());
-        QCOMPARE(onDisk(QStringLiteral("uuid")), uuid);
+        QCOMPARE(onDisk(PrefKeys::Uuid), uuid);
         QCOMPARE(me->getUserId(), QString());
         QVERIFY(!me->getUserId().isNull());
         QCOMPARE(me->getGroup(), 0);
@@ -55,8 +52,8 @@ private slots:
 
     void laterStartKeepsIt()
     {
-        DataSave::SaveDataWithTypeString(QStringLiteral("uuid"), QStringLiteral("kept-id"));
-        DataSave::SaveDataWithTypeString(QStringLiteral("food"), QStringLiteral("いちご"));
+        DataSave::SaveDataWithTypeString(PrefKeys::Uuid, QStringLiteral("kept-id"));
+        DataSave::SaveDataWithTypeString(PrefKeys::Food, QStringLiteral("いちご"));
         Me *me = wakeMe();
         QCOMPARE(me->getUuId(), QStringLiteral("kept-id"));
         QCOMPARE(me->getFood(), QStringLiteral("いちご"));
@@ -76,22 +73,22 @@ private slots:
         QCOMPARE(me->getIsTutoFinish(), QStringLiteral("4"));
         QCOMPARE(me->deviceName, QStringLiteral("phone"));
         QCOMPARE(me->getUuId(), before);
-        QCOMPARE(onDisk(QStringLiteral("lastName")), QStringLiteral("山田"));
+        QCOMPARE(onDisk(PrefKeys::LastName), QStringLiteral("山田"));
         // Members the record lacks are written as "".
-        QCOMPARE(onDisk(QStringLiteral("firstName")), QString());
+        QCOMPARE(onDisk(PrefKeys::FirstName), QString());
         QCOMPARE(onDisk(QStringLiteral("deviceName")), QStringLiteral("<absent>"));
 
         record.app_version = QStringLiteral("9.9");
         me->TakeOverByJson(record);
         QCOMPARE(me->getUuId(), QStringLiteral("other-device"));
-        QCOMPARE(onDisk(QStringLiteral("uuid")), QStringLiteral("other-device"));
+        QCOMPARE(onDisk(PrefKeys::Uuid), QStringLiteral("other-device"));
         QCOMPARE(me->getAppVersion(), QStringLiteral("2.0"));
         QCOMPARE(me->getGroup(), 1);
 
         // A single setter reaches the disk right after the change.
         me->setFood(QStringLiteral("ぷりん"));
         QCoreApplication::processEvents();
-        QCOMPARE(onDisk(QStringLiteral("food")), QStringLiteral("ぷりん"));
+        QCOMPARE(onDisk(PrefKeys::Food), QStringLiteral("ぷりん"));
     }
 
     void group_data()

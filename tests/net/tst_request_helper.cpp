@@ -1,6 +1,7 @@
 // The HTTP layer against a local HTTPS peer: answers, the maintenance and update check with its
 // splash exception, downloads, the trust in the configured CA only, and the bounds every request
 // keeps (size, deadline, downloads in flight, pictures decoded within the size asked).
+#include "sound/CorvelSoundEffectPlayer.h"
 #include "platform/config/AppConfig.h"
 #include "net/status/DataManager.h"
 #include "ui/ErrorPopUpManager.h"
@@ -41,7 +42,6 @@ private:
     int port = 0;
     int strangerPort = 0;
     std::unique_ptr<TestEngine> t;
-    std::unique_ptr<QObject> longLived;
     std::unique_ptr<RequestHelper> http;
 
     // Runs one request operation and waits for its one callback.
@@ -123,17 +123,14 @@ private slots:
     void init()
     {
         t = std::make_unique<TestEngine>();
-        QQmlComponent component(&t->qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} }", QUrl());
-        longLived.reset(component.create());
-        QVERIFY2(longLived, qPrintable(component.errorString()));
-        QVERIFY(ErrorPopUpManager::Instance() && DataManager::Instance());
+        t->services().popups().start();
+        t->services().effects().start();
+        t->services().state().start();
         http = std::make_unique<RequestHelper>();
     }
     void cleanup()
     {
         http.reset();
-        longLived.reset();
         t.reset();
     }
 
@@ -216,16 +213,12 @@ private slots:
     void firstWakeAsksForTheStatus()
     {
         // The configured API server is not there in tests: the one status request fails once.
-        QQmlComponent component(&t->qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { RequestHelper {} }", QUrl());
-        std::unique_ptr<QObject> scene(component.create());
-        QPointer<RequestHelper> layer = RequestHelper::Instance();
-        QVERIFY(layer);
-        QSignalSpy answered(layer.data(), &RequestHelper::statusAnswered);
+        RequestHelper &layer = t->services().requests();
+        QSignalSpy answered(&layer, &RequestHelper::statusAnswered);
+        layer.start();
         QVERIFY(pumpUntil(*t, [&] { return answered.count() > 0; }, 10000));
         pumpFor(*t, 100);
         QCOMPARE(answered.count(), 1);
-        delete layer.data();
     }
 
     void failureKeepsTheLastText_data()

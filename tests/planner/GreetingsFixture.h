@@ -7,6 +7,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
 #include "tests/planner/PlannerTalk.h"
+#include "store/PrefKeys.h"
 #include "store/profile/ProfileDataManager.h"
 
 #include <QRandomGenerator>
@@ -73,7 +74,7 @@ struct Greetings
         : t(t), talk(t)
     {
         // As Me stores it.
-        t.engine().preferences().setString(QStringLiteral("userId"), userId);
+        t.engine().preferences().setString(PrefKeys::UserId, userId);
         talk.controller.InitSetNode();
         manager.setProperty("talk", QVariant::fromValue(&talk.controller));
         manager.setRandomGenerator(&random);

@@ -8,6 +8,7 @@
 #include "net/status/DataManager.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "talk/RemindViewController.h"
 #include "planner/ScheduleDataManager.h"
 #include "talk/StoreTalkPlanner.h"
@@ -32,10 +33,8 @@ struct PlannerTalk
 {
     explicit PlannerTalk(TestEngine &t, bool openTalk = true)
     {
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-        QQmlComponent component(&t.qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }", QUrl());
-        holder.reset(component.create());
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+        startPlayers(t);
         db.CreateSchedulesTable();
         db.CreateDateDataTable();
         if (!openTalk)
@@ -45,6 +44,24 @@ struct PlannerTalk
         strip.setTalk(&controller);
         strip.componentComplete();
         strip.updateData();
+    }
+
+    // The sound players and the state holder the talk uses: the engine's services, or a set of
+    // the fixture's own on an engine made without them.
+    void startPlayers(TestEngine &t)
+    {
+        if (t.hasServices()) {
+            t.services().effects().start();
+            t.services().voice().start();
+            t.services().state().start();
+            return;
+        }
+        ownEffects = std::make_unique<CorvelSoundEffectPlayer>();
+        ownVoice = std::make_unique<CorvelVoicePlayer>();
+        ownState = std::make_unique<DataManager>();
+        ownEffects->start();
+        ownVoice->start();
+        ownState->start();
     }
 
     // Saves the entry as the schedule editor does; its id afterwards.
@@ -76,8 +93,10 @@ struct PlannerTalk
     StoreTalkPlanner planner{db};
     RecordingTalkLink link;
     AddressTalkPictures pictures;
-    std::unique_ptr<QObject> holder;
     LumoTalkController controller;
     RemindViewController strip;
     ScheduleDataManager editor{db};
+    std::unique_ptr<CorvelSoundEffectPlayer> ownEffects;
+    std::unique_ptr<CorvelVoicePlayer> ownVoice;
+    std::unique_ptr<DataManager> ownState;
 };

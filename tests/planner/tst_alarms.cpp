@@ -9,6 +9,7 @@
 #include "planner/alarms/IOSForegroundManage.h"
 #include "platform/Preferences.h"
 #include "platform/Lifecycle.h"
+#include "store/PrefKeys.h"
 #include "store/RowReaders.h"
 #include "net/chat/SocketIOManager.h"
 #include "tests/support/TestEngine.h"
@@ -96,8 +97,7 @@ private slots:
         IOSForegroundManage *holder = IOSForegroundManage::Instance();
         QVERIFY(holder);
         // Its link tries the engine's closed port; the alarms do not wait for it.
-        const std::unique_ptr<QObject> session = t.create("Item { SocketIOManager {} }");
-        QVERIFY(session);
+        t.services().chat().start();
         QCOMPARE(holder->alarms.size(), 4);
         QCOMPARE(SocketIOManager::Instance()->alarmsCheckDuplicated.size(), 4);
 
@@ -292,7 +292,7 @@ private slots:
         alarms.editor.setAlarm(off, 0);
         QVERIFY(alarms.pendingIds().isEmpty());
 
-        t.engine().preferences().setInt(QStringLiteral("notif_setting"), 0);
+        t.engine().preferences().setInt(PrefKeys::NotifSetting, 0);
         alarms.editor.setAlarm(alarmAt(2, "7:00"), 1);
         alarms.start();
         QVERIFY(alarms.pendingIds().isEmpty());

@@ -2,6 +2,7 @@
 // the lines posted into the talk with their own time, the device notifications, and the waits
 // stopped in the background and started again on return, all on the manual clock.
 #include "tests/planner/GreetingsFixture.h"
+#include "store/PrefKeys.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -44,11 +45,11 @@ private slots:
         TestEngine t(TestEngine::bareAt(QDateTime(QDate(2026, 12, 31), QTime(22, 0))));
         Greetings g(t, userId);
         g.start();
-        QCOMPARE(g.prefs().getInt(QStringLiteral("delayNotif")), delay);
-        QCOMPARE(g.prefs().getString(QStringLiteral("event_notif_3")), newYear);
-        QCOMPARE(g.prefs().getString(QStringLiteral("event_notif_9")), mothersDay);
+        QCOMPARE(g.prefs().getInt(PrefKeys::DelayNotif), delay);
+        QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(3)), newYear);
+        QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(9)), mothersDay);
         // The birthday and the random moment take no delay.
-        QCOMPARE(QDateTime::fromString(g.prefs().getString(QStringLiteral("random_time")), QStringLiteral("yyyy-MM-dd HH:mm:ss")).time().minute(), 0);
+        QCOMPARE(QDateTime::fromString(g.prefs().getString(PrefKeys::RandomTime), QStringLiteral("yyyy-MM-dd HH:mm:ss")).time().minute(), 0);
         const auto pending = g.notifications().pending;
         QCOMPARE(pending.value(3).due, QDateTime::fromString(newYear, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         QCOMPARE(pending.value(3).content.title, QStringLiteral(u"ピルナからメッセ\u2015ジがきてるよ♪"));
@@ -100,8 +101,8 @@ private slots:
         QVERIFY(posted.contains(QStringLiteral("14:15 LumoraCall")));
         QCOMPARE(rings.size(), 1);
         QCOMPARE(rings.first().first().value<SoundClip>().name, QStringLiteral("call_new_year"));
-        QCOMPARE(g.prefs().getString(QStringLiteral("event_notif_3")), QStringLiteral("2028-01-01 14:15:00"));
-        QCOMPARE(g.prefs().getString(QStringLiteral("event_notif_2")), QStringLiteral("2027-12-31 21:15:00"));
+        QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(3)), QStringLiteral("2028-01-01 14:15:00"));
+        QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(2)), QStringLiteral("2027-12-31 21:15:00"));
         QCOMPARE(g.notifications().pending.value(3).due, QDateTime(QDate(2028, 1, 1), QTime(14, 15)));
         // The lines are in the message log with the moment's time, the call as a call.
         QStringList stored;
@@ -126,7 +127,7 @@ private slots:
         g.advanceTo(QDateTime(QDate(2027, 3, 3), QTime(12, 1)));
         QCOMPARE(g.posted(), (QStringList{QStringLiteral("12:00 きょうはひなまつり☆"),
                                           QStringLiteral("12:00 ピルナ おうちにおひなさま かざったの☆")}));
-        QCOMPARE(g.prefs().getString(QStringLiteral("event_notif_7")), QStringLiteral("2028-03-03 12:00:00"));
+        QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(7)), QStringLiteral("2028-03-03 12:00:00"));
         QCOMPARE(momentsOf(shownUntil(g.notifications(), t.clock().localNow()), 7),
                  QList<QDateTime>{QDateTime(QDate(2027, 3, 3), QTime(12, 0))});
     }
@@ -151,12 +152,12 @@ private slots:
         TestEngine t(TestEngine::bareAt(now));
         Greetings g(t);
         // Set before the talk came, so the first start seeds it.
-        g.prefs().setString(QStringLiteral("user_birthday"), birthday);
-        g.prefs().setString(QStringLiteral("user_name"), QStringLiteral("ゆう"));
+        g.prefs().setString(PrefKeys::UserBirthday, birthday);
+        g.prefs().setString(PrefKeys::UserName, QStringLiteral("ゆう"));
         g.start();
-        QCOMPARE(g.prefs().getString(QStringLiteral("event_notif_8")), momentText(greeted));
+        QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(8)), momentText(greeted));
         QCOMPARE(g.notifications().pending.value(8).due, greeted);
-        QCOMPARE(g.prefs().getInt(QStringLiteral("new_birthday_notif")), 1);
+        QCOMPARE(g.prefs().getInt(PrefKeys::NewBirthdayNotif), 1);
     }
 
     void aBirthdaySavedWhileTheTalkRunsIsGreetedAtItsNewMoment()
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(g.notifications().pending.value(8).due, QDateTime(QDate(2027, 6, 1), QTime(22, 30)));
         g.advanceTo(QDateTime(QDate(2027, 6, 1), QTime(22, 31)));
         QVERIFY2(g.posted().contains(QStringLiteral("22:30 ゆうさんおたんじょう日おめでとう☆")), qPrintable(g.posted().join('\n')));
-        QCOMPARE(g.prefs().getString(QStringLiteral("event_notif_8")), QStringLiteral("2028-06-01 00:00:00"));
+        QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(8)), QStringLiteral("2028-06-01 00:00:00"));
     }
 
     void aFirstBirthdaySavedWhileTheTalkRunsIsWaitedFor()
@@ -212,9 +213,9 @@ private slots:
         QObject::connect(&g.prefs(), &Preferences::changed, &g.prefs(), [&](const QString &key) {
             const QDateTime value = QDateTime::fromString(g.prefs().getString(key), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             // A moment is written again as it is waited for.
-            if (key == u"random_time" && (moments.isEmpty() || moments.last() != value))
+            if (key == PrefKeys::RandomTime && (moments.isEmpty() || moments.last() != value))
                 moments.append(value);
-            else if (key == u"random_date")
+            else if (key == PrefKeys::RandomDate)
                 periods.append(value.date());
         });
         g.start();
@@ -250,7 +251,7 @@ private slots:
         t.clock().setLocalNow(start.addDays(6));
         g.foreground();
         t.advance(1);
-        QCOMPARE(g.prefs().getString(QStringLiteral("random_date")), QStringLiteral("2027-04-08 00:00:00"));
+        QCOMPARE(g.prefs().getString(PrefKeys::RandomDate), QStringLiteral("2027-04-08 00:00:00"));
         QVERIFY(!g.posted().isEmpty());
     }
 
@@ -272,14 +273,14 @@ private slots:
         Greetings g(t, QStringLiteral("483"));
         g.start();
         g.background();
-        QCOMPARE(g.prefs().getString(QStringLiteral("last_access")), QStringLiteral("2027-04-01"));
+        QCOMPARE(g.prefs().getString(PrefKeys::LastAccess), QStringLiteral("2027-04-01"));
         QCOMPARE(g.notifications().pending.value(1).due, QDateTime(QDate(2027, 4, 9), QTime(19, 45)));
         t.clock().setLocalNow(back);
         g.foreground();
         const QString line = back.toString(QStringLiteral("HH:mm ")) + QStringLiteral("最近おはなししてないね。。ちょっぴり、さみしいな。。");
         QCOMPARE(g.posted().count(line), posted ? 1 : 0);
         QCOMPARE(g.notifications().pending.contains(1), false);
-        QCOMPARE(g.prefs().getInt(QStringLiteral("last_access_notif")), posted ? 1 : 0);
+        QCOMPARE(g.prefs().getInt(PrefKeys::LastAccessNotif), posted ? 1 : 0);
 
         // Another absence, long enough: the line only comes if it has not come before.
         g.background();
@@ -315,7 +316,7 @@ private slots:
     {
         TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 10, 31), QTime(18, 0))));
         Greetings g(t);
-        g.prefs().setInt(QStringLiteral("notif_setting"), 0);
+        g.prefs().setInt(PrefKeys::NotifSetting, 0);
         g.start();
         g.advanceTo(QDateTime(QDate(2027, 10, 31), QTime(19, 1)));
         QVERIFY(g.posted().contains(QStringLiteral("19:00 ハッピーハロウィン☆")));
@@ -331,15 +332,15 @@ private slots:
         manager.setProperty("talk", QVariant::fromValue(&talk.controller));
         manager.componentComplete();
         QVERIFY(!manager.isWaiting());
-        QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("isFirstNotif_new")));
+        QVERIFY(!t.engine().preferences().hasKey(PrefKeys::IsFirstNotifNew));
         talk.controller.InitSetNode();
         // The replayed log is drawn first: its frame, then the next one, plans them.
         t.clock().advanceFrames(1);
         QVERIFY(!manager.isWaiting());
-        QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("isFirstNotif_new")));
+        QVERIFY(!t.engine().preferences().hasKey(PrefKeys::IsFirstNotifNew));
         t.clock().advanceFrames(1);
         QVERIFY(manager.isWaiting());
-        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("isFirstNotif_new")), 1);
+        QCOMPARE(t.engine().preferences().getInt(PrefKeys::IsFirstNotifNew), 1);
     }
 
 };

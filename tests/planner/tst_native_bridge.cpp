@@ -49,8 +49,8 @@ private slots:
         AppConfig debug(ServerConfig{}, true);
         FakePushService &push = *t.devices().pushService;
         LogLines log;
-        auto holder = t.create("Item { NativeReciver {} }");
-        QVERIFY(holder);
+        NativeReciver receiver;
+        receiver.start();
         QCOMPARE(push.registrations, 1);
         QCOMPARE(push.launchIdRequests, 1);
         QCOMPARE(push.advertisingIdRequests, 1);
@@ -70,17 +70,13 @@ private slots:
             QStringLiteral("Succeeded!! Advertising Id: ad-1"),
         }));
 
-        // A second copy goes, and asks for nothing.
-        auto second = t.create("Item { NativeReciver {} }");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(push.registrations, 1);
-        QVERIFY(!second->findChild<NativeReciver *>());
     }
 
     void receiverSchedulesAndCancelsLocalNotifications()
     {
         TestEngine t(bare());
-        auto holder = t.create("Item { NativeReciver {} }");
+        NativeReciver made;
+        made.start();
         NativeReciver *receiver = NativeReciver::Instance();
         QVERIFY(receiver);
         FakeLocalNotifications &notifications = *t.devices().localNotifications;

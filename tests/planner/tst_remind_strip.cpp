@@ -6,6 +6,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
 #include "tests/planner/PlannerTalk.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 
 #include <QAbstractItemModelTester>
@@ -169,18 +170,18 @@ private slots:
         const int goneRow = int(titles(talk.strip, false).indexOf(QStringLiteral("消えた予定")));
         talk.strip.GoToDetails(goneRow);
         QCOMPARE(talk.controller.oneButtonPopUp()->comment(), QStringLiteral("このスケジュールは削除されています。"));
-        QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QString());
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QString());
 
         talk.strip.GoToDetails(int(titles(talk.strip, false).indexOf(QStringLiteral("残る予定"))));
-        QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QStringLiteral("YES"));
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
         QCOMPARE(DataManager::Instance()->scheduleDetails.event_id, kept);
     }
 
     void theTalkSceneDrawsTheStrip()
     {
         TestEngine t;
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+        t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
         t.window().show();
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         auto *root = qobject_cast<QQuickItem *>(t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
@@ -220,14 +221,14 @@ private slots:
         QTest::mouseClick(&t.window(), Qt::LeftButton, {}, clear->mapToScene(QPointF(80, 16)).toPoint());
         t.advance(0.5);
         QVERIFY(!strip->isVisible());
-        QCOMPARE(t.engine().preferences().getString(QStringLiteral("HideRemind")), QStringLiteral("2026-04-01"));
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::HideRemind), QStringLiteral("2026-04-01"));
     }
 
     void aScreenReaderReadsAndWorksTheStrip()
     {
         TestEngine t;
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+        t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
         t.window().show();
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         ScheduleDataManager editor;
@@ -250,18 +251,18 @@ private slots:
         QVERIFY(!findShown(screen, QAccessible::Grouping, QStringLiteral("きょうのリマインダー")));
 
         // An entry pressed opens its schedule.
-        t.engine().preferences().remove(QStringLiteral("HideRemind"));
+        t.engine().preferences().remove(PrefKeys::HideRemind);
         editor.updateRemindView();
         t.advance(0.5);
         QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("歯医者"))));
-        QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QStringLiteral("YES"));
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
     }
 
     void returnToTheForegroundRebuildsTheStrip()
     {
         TestEngine t;
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+        t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         auto *root = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
         auto *strip = root->findChild<RemindViewController *>();

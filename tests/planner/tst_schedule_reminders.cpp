@@ -2,6 +2,7 @@
 // the "[remind:" line and the delivery into the open talk, all on the manual clock.
 #include "platform/FrameLoop.h"
 #include "tests/planner/PlannerTalk.h"
+#include "store/PrefKeys.h"
 #include "planner/RemindToken.h"
 #include "store/RowReaders.h"
 #include "planner/ScheduleNotification.h"
@@ -136,7 +137,7 @@ private slots:
 
         notifications(t).calls.clear();
         reminders.setNotificationsOn(false);
-        QCOMPARE(t.engine().preferences().getInt(ScheduleReminders::kSettingKey), 0);
+        QCOMPARE(t.engine().preferences().getInt(PrefKeys::NotifSetting), 0);
         QList<int> expected;
         for (int id = 0; id <= 49; ++id)
             expected << id;
@@ -262,12 +263,12 @@ private slots:
         PlannerTalk talk(t);
         talk.save(entry(QStringLiteral("朝会"), QStringLiteral("2026-04-01 10:00")));
         talk.strip.ClearButtonPush();
-        QCOMPARE(t.engine().preferences().getString(QStringLiteral("HideRemind")), QStringLiteral("2026-04-01"));
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::HideRemind), QStringLiteral("2026-04-01"));
         // Another day's reminder leaves the day hidden.
         talk.save(entry(QStringLiteral("明日"), QStringLiteral("2026-04-02 10:00")));
         QVERIFY(!talk.strip.active());
         talk.save(entry(QStringLiteral("昼会"), QStringLiteral("2026-04-01 13:00")));
-        QVERIFY(t.engine().preferences().getString(QStringLiteral("HideRemind")).isEmpty());
+        QVERIFY(t.engine().preferences().getString(PrefKeys::HideRemind).isEmpty());
         QVERIFY(talk.strip.active());
         QCOMPARE(talk.strip.items()->rowCount(), 2);
     }

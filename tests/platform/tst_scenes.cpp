@@ -13,6 +13,7 @@ class Holder : public QObject, public SingletonComponent<Holder>
     Q_OBJECT
 public:
     explicit Holder(QObject *parent = nullptr) : QObject(parent) {}
+    ~Holder() override { Unregister(this); }
     void wake() { Register(this); }
 };
 
@@ -77,7 +78,8 @@ private slots:
 
     void routinesOfASceneEndWithIt()
     {
-        TestEngine t;
+        // The engine alone: the services' own routines would be counted too.
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2026, 4, 1), QTime(9, 0))));
         registerTestScenes(t);
         QVERIFY(t.engine().scenes().load(QStringLiteral("First")));
         auto *splash = t.engine().scenes().sceneRoot(QStringLiteral("First"))->findChild<SplashController *>();
@@ -104,20 +106,22 @@ private slots:
         QVERIFY(!t.engine().scenes().isLoaded(QStringLiteral("First")));
     }
 
-    void singletonRegistersFirstAndReportsDestroyed()
+    // A service rebuilt by a start over replaces the one on its way out; the old one going
+    // leaves the new one in place, and QML is handed the current one in C++ ownership.
+    void aRebuiltServiceReplacesTheOneOnItsWayOut()
     {
-        TestEngine t;
-        auto *first = new Holder;
-        auto *second = new Holder;
-        first->wake();
-        second->wake();
-        QCOMPARE(Holder::Instance(), first);
-        QVERIFY(Holder::HasInstance());
-        delete first;
+        auto *old = new Holder;
+        old->wake();
+        auto *rebuilt = new Holder;
+        rebuilt->wake();
+        QCOMPARE(Holder::Instance(), rebuilt);
+        delete old;
+        QCOMPARE(Holder::Instance(), rebuilt);
+        QCOMPARE(Holder::create(nullptr, nullptr), rebuilt);
+        QCOMPARE(QJSEngine::objectOwnership(rebuilt), QJSEngine::CppOwnership);
+        delete rebuilt;
         QVERIFY(!Holder::HasInstance());
-        QTest::ignoreMessage(QtWarningMsg, "Holder instance already destroyed; check HasInstance first");
-        QCOMPARE(Holder::Instance(), nullptr);
-        delete second;
+        QCOMPARE(Holder::create(nullptr, nullptr), nullptr);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "store/DataSave.h"
 #include "screens/settings/HeaderController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "store/profile/ProfileDataManager.h"
 #include "screens/settings/ProfileSettingController.h"
 #include "account/profile/RestChooserController.h"
@@ -119,7 +120,7 @@ private slots:
         QFETCH(QString, typed);
         TestEngine t;
         if (!stored.isNull())
-            t.engine().preferences().setString(QStringLiteral("user_name"), stored);
+            t.engine().preferences().setString(PrefKeys::UserName, stored);
         SettingsScreen screen(t);
         QVERIFY(screen.ready());
         QVERIFY(screen.openProfile());
@@ -152,8 +153,8 @@ private slots:
         QFETCH(bool, refused);
         TestEngine t;
         Preferences &prefs = t.engine().preferences();
-        prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
-        prefs.setString(QStringLiteral("user_birthday"), QStringLiteral("4月1日"));
+        prefs.setString(PrefKeys::UserName, QStringLiteral("みき"));
+        prefs.setString(PrefKeys::UserBirthday, QStringLiteral("4月1日"));
         SettingsScreen screen(t);
         QVERIFY(screen.ready());
         QVERIFY(screen.openProfile());
@@ -164,7 +165,7 @@ private slots:
         QMetaObject::invokeMethod(screen.item("save"), "clicked");
         // The save waits a moment after the tap.
         t.advance(0.1);
-        QCOMPARE(prefs.getString(QStringLiteral("user_name")), QStringLiteral("みき"));
+        QCOMPARE(prefs.getString(PrefKeys::UserName), QStringLiteral("みき"));
         QCOMPARE(screen.profile->ngPopup()->isActive(), false);
         t.advance(0.15);
 
@@ -172,9 +173,9 @@ private slots:
         QCOMPARE(screen.item("ngPopup")->isVisible(), refused);
         if (refused) {
             QCOMPARE(screen.fieldText(), QStringLiteral("みき"));
-            QCOMPARE(prefs.getString(QStringLiteral("user_name")), QStringLiteral("みき"));
-            QCOMPARE(prefs.getString(QStringLiteral("user_birthday")), QStringLiteral("4月1日"));
-            QVERIFY(!prefs.hasKey(QStringLiteral("date0")));
+            QCOMPARE(prefs.getString(PrefKeys::UserName), QStringLiteral("みき"));
+            QCOMPARE(prefs.getString(PrefKeys::UserBirthday), QStringLiteral("4月1日"));
+            QVERIFY(!prefs.hasKey(PrefKeys::RestDays[0]));
             QCOMPARE(screen.frame->state(), 1);
             // Its button closes it a moment later, through its window's close.
             screen.profile->NG_Word_Close();
@@ -182,8 +183,8 @@ private slots:
             QVERIFY(screen.profile->ngPopup()->isActive());
             QVERIFY(t.advanceUntil([&] { return !screen.profile->ngPopup()->isActive(); }, 1));
         } else {
-            QCOMPARE(prefs.getString(QStringLiteral("user_name")), typed);
-            QCOMPARE(prefs.getString(QStringLiteral("user_birthday")), QStringLiteral("5月5日"));
+            QCOMPARE(prefs.getString(PrefKeys::UserName), typed);
+            QCOMPARE(prefs.getString(PrefKeys::UserBirthday), QStringLiteral("5月5日"));
             QCOMPARE(screen.frame->state(), 0);
             QCOMPARE(screen.header().title(), QStringLiteral("設定"));
         }
@@ -194,8 +195,8 @@ private slots:
     {
         TestEngine t;
         Preferences &prefs = t.engine().preferences();
-        prefs.setString(QStringLiteral("user_name"), QStringLiteral("みき"));
-        prefs.setInt(QStringLiteral("date6"), 1);
+        prefs.setString(PrefKeys::UserName, QStringLiteral("みき"));
+        prefs.setInt(PrefKeys::RestDays[6], 1);
         SettingsScreen screen(t);
         QVERIFY(screen.ready());
         QVERIFY(screen.openProfile());
@@ -217,10 +218,10 @@ private slots:
 
         screen.profile->Save();
         t.advance(0.3);
-        QCOMPARE(prefs.getString(QStringLiteral("user_name")), QStringLiteral("ゆう"));
-        QCOMPARE(prefs.getInt(QStringLiteral("date0")), 1);
-        QCOMPARE(prefs.getInt(QStringLiteral("date6")), 1);
-        QCOMPARE(prefs.getInt(QStringLiteral("date3")), 0);
+        QCOMPARE(prefs.getString(PrefKeys::UserName), QStringLiteral("ゆう"));
+        QCOMPARE(prefs.getInt(PrefKeys::RestDays[0]), 1);
+        QCOMPARE(prefs.getInt(PrefKeys::RestDays[6]), 1);
+        QCOMPARE(prefs.getInt(PrefKeys::RestDays[3]), 0);
     }
 
     void switchesShowTheStoredSetting_data()
@@ -238,8 +239,8 @@ private slots:
         QFETCH(bool, on);
         TestEngine t;
         if (stored >= 0) {
-            t.engine().preferences().setInt(QStringLiteral("notif_setting"), stored);
-            t.engine().preferences().setInt(QStringLiteral("voice_setting"), stored);
+            t.engine().preferences().setInt(PrefKeys::NotifSetting, stored);
+            t.engine().preferences().setInt(PrefKeys::VoiceSetting, stored);
         }
         SettingsScreen screen(t);
         QVERIFY(screen.ready());
@@ -252,15 +253,14 @@ private slots:
                      QColor("#F58FA8"),
                  on);
         // Drawing the stored state writes nothing.
-        QCOMPARE(t.engine().preferences().hasKey(QStringLiteral("notif_setting")), stored >= 0);
+        QCOMPARE(t.engine().preferences().hasKey(PrefKeys::NotifSetting), stored >= 0);
     }
 
     // Off cancels every schedule reminder; on again plans each future entry's once more.
     void notificationsOffThenOnPlanTheFutureReminders()
     {
         TestEngine t;
-        const std::unique_ptr<QObject> session = t.create("Item { SocketIOManager {} }");
-        QVERIFY(session && SocketIOManager::Instance());
+        t.services().chat().start();
         DatabaseHelper &db = *SocketIOManager::Instance()->DatabaseHelper;
         QVERIFY(db.CreateSchedulesTable());
         // 09:00 on 2026-04-01 now: one entry past, two to come.
@@ -274,13 +274,13 @@ private slots:
 
         notif.toggle();
         QVERIFY(!notif.isOn());
-        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("notif_setting")), 0);
+        QCOMPARE(t.engine().preferences().getInt(PrefKeys::NotifSetting), 0);
         for (int id : {251, 252, 253})
             QVERIFY(!notifications.pending.contains(id));
 
         notif.toggle();
         QVERIFY(notif.isOn());
-        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("notif_setting")), 1);
+        QCOMPARE(t.engine().preferences().getInt(PrefKeys::NotifSetting), 1);
         QVERIFY(!notifications.pending.contains(251));
         // Ten minutes before each start, to the whole second.
         const auto dueAt = [&](int id, const QDateTime &moment) {

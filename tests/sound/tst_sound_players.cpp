@@ -4,6 +4,7 @@
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 
 #include <QSignalSpy>
@@ -133,7 +134,7 @@ private slots:
         QFETCH(QString, operation);
         QFETCH(float, heard);
         TestEngine t;
-        t.engine().preferences().setInt(QStringLiteral("voice_setting"), setting);
+        t.engine().preferences().setInt(PrefKeys::VoiceSetting, setting);
         CorvelSoundEffectPlayer effects;
         t.clock().advanceFrames(1);
         QSignalSpy played(&effects, &CorvelSoundEffectPlayer::effectPlayed);

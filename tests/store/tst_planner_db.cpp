@@ -1,4 +1,5 @@
 #include "platform/DateText.h"
+#include "store/PrefKeys.h"
 #include "store/RowReaders.h"
 #include "store/ScheduleDayData.h"
 #include "tests/store/StoreFixture.h"
@@ -212,12 +213,12 @@ private slots:
     {
         StoreFixture store;
         QVERIFY(store.db->InsertSchedule(entry("due now", "2024-06-01 12:00", "", true)));
-        store.preferences.setString(QStringLiteral("HideRemind"), QStringLiteral("2024-06-01"));
+        store.preferences.setString(PrefKeys::HideRemind, QStringLiteral("2024-06-01"));
         QVERIFY(store.db->getDisplayReminds().ok());
         QVERIFY(store.db->getDisplayReminds().isEmpty());
 
         // Hidden yesterday means shown today.
-        store.preferences.setString(QStringLiteral("HideRemind"), QStringLiteral("2024-05-31"));
+        store.preferences.setString(PrefKeys::HideRemind, QStringLiteral("2024-05-31"));
         QCOMPARE(names(store.db->getDisplayReminds()), QStringList{"due now"});
     }
 

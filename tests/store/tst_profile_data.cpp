@@ -3,6 +3,7 @@
 #include "store/DataSave.h"
 #include "planner/greetings/EventNotificationManager.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "store/profile/ProfileDataManager.h"
 #include "tests/support/TestEngine.h"
@@ -44,10 +45,10 @@ private slots:
     {
         TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 1), QTime(9, 0))));
         Preferences &prefs = t.engine().preferences();
-        prefs.setString(QStringLiteral("user_name"), QStringLiteral("ゆう"));
-        prefs.setString(QStringLiteral("user_birthday"), QStringLiteral("4月1日"));
-        prefs.setInt(QStringLiteral("date3"), 1);
-        prefs.setInt(QStringLiteral("date4"), 2);
+        prefs.setString(PrefKeys::UserName, QStringLiteral("ゆう"));
+        prefs.setString(PrefKeys::UserBirthday, QStringLiteral("4月1日"));
+        prefs.setInt(PrefKeys::RestDays[3], 1);
+        prefs.setInt(PrefKeys::RestDays[4], 2);
         ProfileDataManager profile;
         profile.setRestDay(2, true);
         profile.GetUserSetting();
@@ -119,9 +120,9 @@ private slots:
         profile.temp_birthday = birthday;
         profile.saveProfile();
         Preferences &prefs = t.engine().preferences();
-        QCOMPARE(prefs.getString(QStringLiteral("user_name")), QStringLiteral("ゆう"));
-        QCOMPARE(prefs.getString(QStringLiteral("user_birthday")), birthday);
-        QCOMPARE(prefs.getString(QStringLiteral("event_notif_8")), moment);
+        QCOMPARE(prefs.getString(PrefKeys::UserName), QStringLiteral("ゆう"));
+        QCOMPARE(prefs.getString(PrefKeys::UserBirthday), birthday);
+        QCOMPARE(prefs.getString(PrefKeys::EventNotif(8)), moment);
         QCOMPARE(t.devices().localNotifications->cancelledIds(), QList<int>{8});
     }
 
@@ -129,14 +130,14 @@ private slots:
     {
         TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 1, 10), QTime(9, 0))));
         Preferences &prefs = t.engine().preferences();
-        prefs.setString(QStringLiteral("user_birthday"), QStringLiteral("4月1日"));
+        prefs.setString(PrefKeys::UserBirthday, QStringLiteral("4月1日"));
         ProfileDataManager profile;
         profile.GetUserSetting();
         profile.temp_birthday.clear();
         profile.saveProfile();
-        QVERIFY(prefs.hasKey(QStringLiteral("user_birthday")));
-        QCOMPARE(prefs.getString(QStringLiteral("user_birthday")), QString());
-        QVERIFY(!prefs.hasKey(QStringLiteral("event_notif_8")));
+        QVERIFY(prefs.hasKey(PrefKeys::UserBirthday));
+        QCOMPARE(prefs.getString(PrefKeys::UserBirthday), QString());
+        QVERIFY(!prefs.hasKey(PrefKeys::EventNotif(8)));
         FakeLocalNotifications &notifications = *t.devices().localNotifications;
         QCOMPARE(notifications.cancelledIds(), QList<int>{8});
         QVERIFY(notifications.callsOf(Op::Once).isEmpty());
@@ -181,7 +182,7 @@ private slots:
         ProfileDataManager profile;
         profile.temp_birthday = birthday;
         profile.saveProfile();
-        QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("event_notif_8")));
+        QVERIFY(!t.engine().preferences().hasKey(PrefKeys::EventNotif(8)));
     }
 };
 

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class AppServices;
+#include "app/AppServices.h"
 
 // Makes every QML warning from now to the end of the running test function fail that test: a
 // binding that breaks or a picture that does not load is a fault a user sees.
@@ -57,6 +57,9 @@ public:
     QQmlEngine &qml() { return *m_qml; }
     QQuickWindow &window() { return *m_window; }
     QString dataFolder() const { return m_dir.path(); }
+    // The app's long-lived services, made and not started; tests start what they need.
+    AppServices &services() { return *m_services; }
+    bool hasServices() const { return m_services != nullptr; }
 
     // Creates the QML of an object that imports Lumora and QtQuick; null (and the errors in the
     // log) when it does not build.

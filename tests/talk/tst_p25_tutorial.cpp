@@ -1,11 +1,14 @@
 // The talk's one-time notice of the memo screen: shown once per installation, the location
 // service started with every open of the talk and stopped by either button, and held back while
 // her first greeting plays; moved by the manual clock.
+#include "net/status/DataManager.h"
+#include "sound/CorvelVoicePlayer.h"
 #include "talk/CallPanelController.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "talk/LumoTalkController.h"
 #include "talk/P25TutorialController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "tests/support/TestEngine.h"
 
@@ -13,8 +16,6 @@
 
 namespace {
 using Status = LocationService::Status;
-
-const QString kShown = QString::fromLatin1(P25TutorialController::kShownKey);
 
 // The talk screen and its notice as the scene makes them, with a stand-in memo screen; a user
 // past the first start unless told otherwise.
@@ -24,11 +25,13 @@ struct Notice
         : prefs(t.engine().preferences()), location(*t.devices().location)
     {
         if (!firstStart)
-            prefs.setInt(QStringLiteral("isFirstTime"), 1);
+            prefs.setInt(PrefKeys::IsFirstTime, 1);
         if (shownBefore)
-            prefs.setInt(kShown, 1);
+            prefs.setInt(PrefKeys::UpdateP3, 1);
         t.engine().scenes().registerScene(QStringLiteral("Memo"), QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
-        holder = t.create("Item { CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }");
+        t.services().effects().start();
+        t.services().voice().start();
+        t.services().state().start();
         talk.componentComplete();
         notice.setTalk(&talk);
         notice.componentComplete();
@@ -39,7 +42,6 @@ struct Notice
 
     Preferences &prefs;
     FakeLocationService &location;
-    std::unique_ptr<QObject> holder;
     LumoTalkController talk;
     P25TutorialController notice;
 };
@@ -64,7 +66,7 @@ private slots:
         TestEngine t;
         Notice n(t, shownBefore);
         QCOMPARE(n.notice.shown(), !shownBefore);
-        QCOMPARE(n.prefs.getInt(kShown, 0), 1);
+        QCOMPARE(n.prefs.getInt(PrefKeys::UpdateP3, 0), 1);
         QCOMPARE(n.location.starts, 1);
         QCOMPARE(n.location.status(), Status::Initializing);
         t.advance(1);
@@ -121,11 +123,11 @@ private slots:
         Notice n(t, false, true);
         QVERIFY(n.talk.stopAction());
         QVERIFY(!n.notice.shown());
-        QVERIFY(!n.prefs.hasKey(kShown));
+        QVERIFY(!n.prefs.hasKey(PrefKeys::UpdateP3));
         QCOMPARE(n.location.starts, 1);
         QVERIFY(t.advanceUntil([&] { return !n.talk.stopAction(); }, 10));
         QVERIFY(n.notice.shown());
-        QCOMPARE(n.prefs.getInt(kShown, 0), 1);
+        QCOMPARE(n.prefs.getInt(PrefKeys::UpdateP3, 0), 1);
         QVERIFY(n.talk.callPanel()->isCalling());
     }
 };

@@ -9,6 +9,7 @@
 #include "platform/FrameLoop.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "talk/StoreTalkPlanner.h"
 #include "tests/talk/TalkFakes.h"
@@ -52,7 +53,7 @@ struct CallTalk
     CallTalk(TestEngine &t, const AppMedia &clips)
         : frames(t.engine().frames())
     {
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
         QQmlComponent component(&t.qml());
         component.setData("import Lumora\nimport QtQuick\n"
                           "Item { CorvelBgmPlayer {} CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }",

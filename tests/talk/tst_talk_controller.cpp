@@ -1,4 +1,5 @@
 // The talk screen's lines, replay, reminders, greetings and navigation, moved by the manual clock.
+#include "ui/ErrorPopUpManager.h"
 #include "platform/config/AppConfig.h"
 #include "sound/AudioSource.h"
 #include "sound/CorvelSoundEffectPlayer.h"
@@ -7,6 +8,7 @@
 #include "talk/LumoTalkController.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "store/RowReaders.h"
 #include "platform/Scenes.h"
 #include "talk/StoreTalkPlanner.h"
@@ -70,10 +72,10 @@ struct Talk
     explicit Talk(TestEngine &t, bool greet = false)
     {
         if (!greet)
-            t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-        QQmlComponent component(&t.qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }", QUrl());
-        holder.reset(component.create());
+            t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+        t.services().effects().start();
+        t.services().voice().start();
+        t.services().state().start();
         effects = CorvelSoundEffectPlayer::Instance();
         log.CreateSchedulesTable();
         pictures.size = 4;
@@ -101,7 +103,6 @@ struct Talk
     StoreTalkPlanner planner{log};
     RecordingTalkLink link;
     AddressTalkPictures pictures;
-    std::unique_ptr<QObject> holder;
     CorvelSoundEffectPlayer *effects = nullptr;
     LumoTalkController controller;
 };
@@ -116,7 +117,7 @@ struct ChatPeer
         peer.autoOpen = false;
         manager = std::make_unique<SocketIOManager>();
         new SocketIOClient({.url = peer.url()}, manager.get());
-        manager->componentComplete();
+        manager->start();
     }
     // The link opened, with pings ten minutes apart: the clock moves by a few minutes while none
     // is sent.
@@ -310,7 +311,7 @@ private slots:
     void sendMultipleFillsTheNameAndStoresCallsAsTelephone()
     {
         TestEngine t;
-        t.engine().preferences().setString(QStringLiteral("user_name"), QStringLiteral("ゆき"));
+        t.engine().preferences().setString(PrefKeys::UserName, QStringLiteral("ゆき"));
         Talk talk(t);
         QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
         talk.controller.SendMultipleMessage(false, QStringLiteral("【名前】さん,[misscall:0]"), QStringLiteral("12:00"));
@@ -407,7 +408,7 @@ private slots:
     void firstStartGreetingTiming()
     {
         TestEngine t;
-        t.engine().preferences().setString(QStringLiteral("user_name"), QStringLiteral("ゆき"));
+        t.engine().preferences().setString(PrefKeys::UserName, QStringLiteral("ゆき"));
         Talk talk(t, true);
         QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
         QVERIFY(talk.controller.stopAction());
@@ -424,15 +425,15 @@ private slots:
         QCOMPARE(talk.bubble(3).idMissCall, 4);
         QCOMPARE(rings.size(), 1);
         QVERIFY(!talk.controller.stopAction());
-        QVERIFY(!t.engine().preferences().hasKey(QStringLiteral("isFirstTime")));
+        QVERIFY(!t.engine().preferences().hasKey(PrefKeys::IsFirstTime));
     }
 
     void welcomeBackRunsOnceAfterARestore()
     {
         TestEngine t;
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 2);
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 2);
         Talk talk(t, true);
-        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("isFirstTime")), 3);
+        QCOMPARE(t.engine().preferences().getInt(PrefKeys::IsFirstTime), 3);
         QVERIFY(talk.controller.stopAction());
         t.advance(1.55);
         QCOMPARE(talk.texts(), QStringList{"おかえりなさい♪"});
@@ -608,7 +609,7 @@ private slots:
         talk.controller.GoToDetails(keptCard);
         QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
         QCOMPARE(DataManager::Instance()->scheduleDetails.event_name, kept.event_name);
-        QCOMPARE(t.engine().preferences().getString(QStringLiteral("OPEN_SCHEDULE")), QStringLiteral("YES"));
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
 
         talk.controller.MessageAddStart(false, QStringLiteral("[receivedcall:0]"), QStringLiteral("10:00"), false, 11);
         talk.controller.MessageAddStart(false, QStringLiteral("[telephone:0]"), QStringLiteral("10:00"), false, 12);
@@ -641,7 +642,7 @@ private slots:
         TestEngine t;
         AppConfig::setMaintance(maintenance);
         if (firstTime >= 0)
-            t.engine().preferences().setInt(QStringLiteral("isFirstTime"), firstTime);
+            t.engine().preferences().setInt(PrefKeys::IsFirstTime, firstTime);
         QVERIFY(t.engine().scenes().load(QStringLiteral("Title")));
         t.clock().advanceFrames(2);
         QCOMPARE(t.engine().scenes().activeSceneName(), scene);
@@ -672,7 +673,7 @@ private slots:
         QVERIFY(talk.controller.newNotice());
         talk.controller.MoveToOsirase();
         QVERIFY(!talk.controller.newNotice());
-        QCOMPARE(t.engine().preferences().getInt(QStringLiteral("NUM_NEW_NOTICE")), 12);
+        QCOMPARE(t.engine().preferences().getInt(PrefKeys::NumNewNotice), 12);
         talk.controller.UpdateNumNewNotice(0, 12);
         QVERIFY(!talk.controller.newNotice());
     }
@@ -752,6 +753,8 @@ private slots:
         ChatPeer chat;
         QVERIFY(chat.open());
         const int cap = ReplyDelivery::kMaxLines;
+        // The loading overlay's time limit is not the routine counted here.
+        ErrorPopUpManager::Instance()->ForceCloseLoading();
         const int routines = t.engine().frames().runningCount();
         QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[SocketIO] reply of %1 lines: the last 50 dropped").arg(cap + 50)));
         QVERIFY(chat.reply(numbered(QStringLiteral("l"), cap + 50), talk.log, cap));

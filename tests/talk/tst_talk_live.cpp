@@ -1,5 +1,8 @@
 // The whole talk against the local operator server: the catalogue's stamps in the picker, a
 // typed line sent over the chat link and shown when its echo returns, and the character's reply.
+#include "net/http/RequestHelper.h"
+#include "net/status/DataManager.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 #include "tests/net/NetTestSupport.h"
 #include "assets/catalogue/Chara.h"
 #include "store/DataSave.h"
@@ -7,6 +10,7 @@
 #include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "net/socketio/SocketIOClient.h"
 #include "net/chat/SocketIOManager.h"
@@ -44,10 +48,10 @@ private slots:
         options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
         options.servers.NODEJS_SERVER = server.chatUrl().toString();
         TestEngine t(options);
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
-        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
-        DataSave::SaveDataWithTypeString(QStringLiteral("userId"), QStringLiteral("483"));
-        DataSave::SaveDataWithTypeString(QStringLiteral("isTutoFinish"), QStringLiteral("4"));
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+        t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
+        DataSave::SaveDataWithTypeString(PrefKeys::UserId, QStringLiteral("483"));
+        DataSave::SaveDataWithTypeString(PrefKeys::IsTutoFinish, QStringLiteral("4"));
         t.window().show();
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         auto *root = qobject_cast<QQuickItem *>(t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
@@ -60,6 +64,8 @@ private slots:
         QVERIFY(talk->stampFrame()->rowCount() > 0);
         QVERIFY(pumpUntil(t, [] { return SocketIOManager::Instance()->socket->connected(); }));
 
+        // The opening's loading overlay takes the taps until it has gone, as in the app.
+        QVERIFY(t.advanceUntil([] { return !ErrorPopUpManager::Instance()->loading()->isActive(); }, 12));
         auto *field = root->findChild<QQuickItem *>(QStringLiteral("MessageInput"));
         QTest::mouseClick(&t.window(), Qt::LeftButton, {}, centreOf(field));
         for (char c : QByteArray("hello"))
@@ -90,7 +96,10 @@ private slots:
         TestEngine::Options options;
         options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(server.apiPort());
         TestEngine t(options);
-        auto services = t.create("Item { ErrorPopUpManager {} CorvelSoundEffectPlayer {} DataManager {} RequestHelper {} }");
+        t.services().popups().start();
+        t.services().effects().start();
+        t.services().state().start();
+        t.services().requests().start();
         LumoTalkController talk;
         talk.componentComplete();
         const QString picture = server.serverRoot() + QStringLiteral("content/pictures/picture_01.png");

@@ -2,6 +2,7 @@
 // tapped, and kept as pictures in test-artifacts.
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
 #include "talk/StoreTalkPlanner.h"
 #include "tests/talk/TalkFakes.h"
@@ -87,10 +88,10 @@ struct Screen
         : engine(t)
     {
         if (!firstStart)
-            t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+            t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
         // The memo screen's notice has been seen: these tests are about the talk below it.
-        t.engine().preferences().setInt(QStringLiteral("UpdateP3"), 1);
-        t.engine().preferences().setInt(QStringLiteral("background_id"), 0);
+        t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
+        t.engine().preferences().setInt(PrefKeys::BackgroundId, 0);
         log.CreateSchedulesTable();
         t.window().resize(size);
         const QRectF area = safe.isNull() ? QRectF(QPointF(0, 0), QSizeF(size)) : safe;
@@ -257,7 +258,7 @@ private slots:
     void firstStartGreetsAndRings()
     {
         TestEngine t;
-        t.engine().preferences().setString(QStringLiteral("user_name"), QStringLiteral("ゆき"));
+        t.engine().preferences().setString(PrefKeys::UserName, QStringLiteral("ゆき"));
         Screen screen(t, QSize(390, 844), {}, true);
         if (QTest::currentTestFailed())
             return;

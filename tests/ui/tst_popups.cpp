@@ -11,16 +11,13 @@
 #include <QTest>
 
 namespace {
-// The long-lived pieces as a scene makes them: the manager and the effect player.
+// The long-lived pieces the popups use, started: the manager and the effect player.
 struct LongLivedSet
 {
     explicit LongLivedSet(TestEngine &t)
     {
-        QQmlComponent component(&t.qml());
-        component.setData("import Lumora\nimport QtQuick\nItem { ErrorPopUpManager {} CorvelSoundEffectPlayer {} }", QUrl());
-        holder.reset(component.create());
-        if (!holder)
-            qWarning() << component.errorString();
+        t.services().popups().start();
+        t.services().effects().start();
         manager = ErrorPopUpManager::Instance();
         effects = CorvelSoundEffectPlayer::Instance();
     }
@@ -32,7 +29,6 @@ struct LongLivedSet
             names.append(call.at(0).toUrl().fileName());
         return names;
     }
-    std::unique_ptr<QObject> holder;
     ErrorPopUpManager *manager = nullptr;
     CorvelSoundEffectPlayer *effects = nullptr;
 };
@@ -164,6 +160,8 @@ private slots:
         t.advance(0.3);
         saveArtifact(t.window(), QStringLiteral("popup-maintenance.png"));
 
+        // Hidden again, the splash made anew has no frame to wait for.
+        t.window().hide();
         QPointer<ErrorPopUpManager> manager = set.manager;
         manager->PopupMaintanceClose();
         t.advance(0.15);
@@ -174,8 +172,10 @@ private slots:
         QCOMPARE(scenes.activeSceneName(), QStringLiteral("Splash"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(manager.isNull());
-        // The splash made anew brings a fresh set once it has drawn.
-        QVERIFY(t.advanceUntil([] { return ErrorPopUpManager::HasInstance(); }, 1));
+        // A fresh set, started with the splash made anew.
+        QVERIFY(ErrorPopUpManager::HasInstance());
+        QVERIFY(t.services().started());
+        QVERIFY(ErrorPopUpManager::Instance()->parentItem());
         QVERIFY(!ErrorPopUpManager::Instance()->maintance()->isActive());
     }
 
@@ -210,14 +210,13 @@ private slots:
         QVERIFY(t.advanceUntil([&] { return drawing->width() == t.window().width(); }));
     }
 
-    void aSecondManagerRemovesItself()
+    void startingTwiceKeepsOneSetOfDrawings()
     {
         TestEngine t;
         LongLivedSet first(t);
-        LongLivedSet second(t);
-        QCOMPARE(second.manager, first.manager);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(ErrorPopUpManager::Instance() == first.manager);
+        t.services().start();
+        QCOMPARE(ErrorPopUpManager::Instance(), first.manager);
+        QCOMPARE(first.manager->findChildren<QQuickItem *>(QStringLiteral("weatherPopup")).size(), 1);
         first.manager->ShowDebug(QStringLiteral("uuid: 1234"));
         QCOMPARE(first.manager->debugText(), QStringLiteral("uuid: 1234"));
         QVERIFY(first.manager->debugPopup()->isActive());

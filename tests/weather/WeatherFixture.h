@@ -9,8 +9,14 @@
 #include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 #include "screens/weather/WeatherTalkAPI.h"
+#include "net/http/RequestHelper.h"
+#include "net/status/DataManager.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/identity/Me.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -21,7 +27,7 @@ struct WeatherFixture
     explicit WeatherFixture(LocalServer &server, QDateTime start = QDateTime(QDate(2026, 4, 1), QTime(9, 0)))
         : t(options(server, start))
     {
-        t.engine().preferences().setInt(QStringLiteral("isFirstTime"), 1);
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
     }
 
     static TestEngine::Options options(LocalServer &server, const QDateTime &start)
@@ -36,16 +42,16 @@ struct WeatherFixture
     // Builds the scene's pieces and waits for the lines and icons; false when they do not come.
     bool open(bool waitForWeather = true)
     {
+        t.services().popups().start();
+        t.services().effects().start();
+        t.services().state().start();
+        t.services().requests().start();
+        t.services().me().start();
         root = t.create(R"(
             Item {
-                ErrorPopUpManager {}
-                CorvelSoundEffectPlayer {}
-                DataManager {}
-                RequestHelper {}
-                Me {}
                 AssetsPool { id: assets; objectName: "pool" }
-                WeatherTalkAPI { objectName: "weatherTalk"; pool: assets }
-                LumoTalkController { objectName: "talk"; pool: assets }
+                WeatherTalkAPI { objectName: "weatherTalk"; pool: assets; onIconsComplete: talk.UpdateWeatherMessageData() }
+                LumoTalkController { id: talk; objectName: "talk"; pool: assets }
                 KnockWindowController { objectName: "knock" }
             })");
         if (!root)

@@ -4,6 +4,7 @@
 #include "net/status/DataManager.h"
 #include "store/DataSave.h"
 #include "ui/ErrorPopUpManager.h"
+#include "store/PrefKeys.h"
 #include "screens/weather/WeatherCache.h"
 #include "tests/weather/WeatherFixture.h"
 
@@ -89,7 +90,7 @@ private slots:
         QFETCH(bool, named);
         WeatherFixture f(server);
         if (named)
-            DataSave::SaveDataWithTypeString(QStringLiteral("user_name"), QStringLiteral("みき"));
+            DataSave::SaveDataWithTypeString(PrefKeys::UserName, QStringLiteral("みき"));
         QVERIFY(f.open());
         cacheFresh(f);
         f.knockTwice();
@@ -159,8 +160,8 @@ private slots:
         const qint64 sentAt = query.at(2).toArray().at(1).toString().toLongLong();
         QVERIFY(qAbs(sentAt - start.toSecsSinceEpoch()) < 10);
         QCOMPARE(DataManager::Instance()->getWeatherTime.time().minute(), 35);
-        QCOMPARE(DataSave::GetDataWithTypeString("get_weather_time"), QStringLiteral("2026-04-01 10:35"));
-        QCOMPARE(DataSave::GetDataWithTypeString("TextAPIWeather"), kRainyForecast);
+        QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::GetWeatherTime), QStringLiteral("2026-04-01 10:35"));
+        QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::TextAPIWeather), kRainyForecast);
 
         // 10:50: from the cache, without a request.
         f.t.advance(start.secsTo(QDateTime(QDate(2026, 4, 1), QTime(10, 50))) - start.secsTo(f.t.engine().clock().localNow()));
@@ -242,7 +243,7 @@ private slots:
         QVERIFY(f.stored().isEmpty());
         QCOMPARE(f.talk->bubbles()->rowCount(), 0);
         QCOMPARE(WeatherCache::cached().isEmpty(), cacheCleared);
-        QCOMPARE(DataSave::GetDataWithTypeString("TextAPIWeather").isEmpty(), cacheCleared);
+        QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::TextAPIWeather).isEmpty(), cacheCleared);
         // The window takes knocks again; the next one asks again.
         f.t.advance(2.5);
         QVERIFY(f.knock->clickable());

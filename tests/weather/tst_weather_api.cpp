@@ -5,6 +5,7 @@
 #include "store/DataSave.h"
 #include "ui/ErrorPopUpManager.h"
 #include "store/identity/Me.h"
+#include "store/PrefKeys.h"
 #include "screens/weather/WeatherAPI.h"
 #include "screens/weather/WeatherCache.h"
 #include "tests/weather/WeatherFixture.h"
@@ -73,7 +74,7 @@ private slots:
         QCOMPARE(finish.size(), finished ? 1 : 0);
         QCOMPARE(ErrorPopUpManager::Instance()->weather()->isActive(), popup);
         QCOMPARE(WeatherCache::cached(), cached);
-        QCOMPARE(DataSave::GetDataWithTypeString("TextAPIWeather"), cached);
+        QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::TextAPIWeather), cached);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "planner/greetings/EventCalendar.h"
+#include "store/profile/EventCalendar.h"
 
 #include <QRegularExpression>
 

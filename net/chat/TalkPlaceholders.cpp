@@ -1,11 +1,13 @@
-#include "talk/markup/TalkPlaceholders.h"
+#include "net/chat/TalkPlaceholders.h"
 
 #include "store/DataSave.h"
+#include "store/PrefKeys.h"
 
 QString TalkPlaceholders::userName()
 {
-    const QString key = QStringLiteral("user_name");
-    return DataSave::HasKey(key) ? DataSave::GetDataWithTypeString(key) : NO_NAME;
+    if (!DataSave::HasKey(PrefKeys::UserName))
+        return NO_NAME;
+    return DataSave::GetDataWithTypeString(PrefKeys::UserName);
 }
 
 QString TalkPlaceholders::fillNameSan(const QString &line)
