@@ -1,10 +1,5 @@
 import QtQuick
-import Lumora.store
-import Lumora.sound
 import Lumora.ui
-import Lumora.net
-import Lumora.assets
-import Lumora.planner
 import Lumora
 
 // The splash: the app's mark grows in, the greeting fades in, and a tap hurries it along.

@@ -1,5 +1,4 @@
 import QtQuick
-import Lumora.sound
 import Lumora.ui
 import Lumora
 

@@ -1,10 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Lumora.platform
-import Lumora.store
-import Lumora.sound
 import Lumora.ui
-import Lumora.net
 import Lumora.assets
 import Lumora.planner
 import Lumora.screens

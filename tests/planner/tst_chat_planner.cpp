@@ -12,21 +12,12 @@
 #include "platform/Lifecycle.h"
 #include "store/DatabaseHelper.h"
 #include "tests/support/LogWatch.h"
+#include "tests/planner/ReminderEntry.h"
 #include "tests/support/TestEngine.h"
 
 #include <QTest>
 
 namespace {
-
-TSchedule entryAt(const QString &name, const QString &start)
-{
-    TSchedule s;
-    s.event_name = name;
-    s.start_time = start;
-    s.remind_Time = QStringLiteral("10分前");
-    s.isRemind = true;
-    return s;
-}
 
 // Stands in for the talk's open reminder strip.
 struct CountingStrip final : RemindStripHook

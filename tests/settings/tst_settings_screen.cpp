@@ -14,6 +14,7 @@
 #include "platform/Scenes.h"
 #include "net/chat/SocketIOManager.h"
 #include "screens/settings/SoundSettingManager.h"
+#include "tests/planner/ReminderEntry.h"
 #include "tests/support/TestEngine.h"
 #include "store/TSchedule.h"
 #include "screens/settings/UserSettingFrameController.h"
@@ -82,16 +83,6 @@ struct SettingsScreen
     ProfileDataManager *data = nullptr;
     SoundSettingManager *sounds = nullptr;
 };
-
-TSchedule entryAt(const QString &name, const QString &start)
-{
-    TSchedule s;
-    s.event_name = name;
-    s.start_time = start;
-    s.remind_Time = QStringLiteral("10分前");
-    s.isRemind = true;
-    return s;
-}
 
 } // namespace
 
