@@ -1,15 +1,15 @@
 #include "account/TUserAPI.h"
 
+#include "net/http/RequestHelper.h"
 #include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
+#include "platform/devices/AppInfo.h"
+#include "platform/devices/PushService.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/json/JsonMapper.h"
 #include "store/identity/Me.h"
-#include "net/http/RequestHelper.h"
 #include "store/identity/TUser.h"
-#include "platform/devices/AppInfo.h"
-#include "platform/devices/PushService.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,9 +96,7 @@ void takeUser(bool ok, const QString &error, const QString &body, const QString 
 
 } // namespace
 
-TUserAPI::TUserAPI(QObject *parent) : QObject(parent)
-{
-}
+TUserAPI::TUserAPI(QObject *parent) : QObject(parent) {}
 
 void TUserAPI::Registeruser()
 {
@@ -135,7 +133,8 @@ void TUserAPI::readRegistration(const QString &text)
         return;
     }
     DebugLog::Show(QStringLiteral("Requesy succsss:") + withoutTakeOverCode(text));
-    const auto user = firstUser(answer.value(QLatin1String("data")).toObject().value(QLatin1String("user")).toArray());
+    const auto user =
+        firstUser(answer.value(QLatin1String("data")).toObject().value(QLatin1String("user")).toArray());
     if (!user) {
         qCWarning(lumoraLog, "account: the registration answer holds no user record");
         return;
@@ -168,20 +167,22 @@ void TUserAPI::postProfile(const ProfileValues &values, CallBackUserUpdate callb
 {
     const bool takeover = !values.takeover.isEmpty();
     const QString url = userUrl();
-    m_post.post(url, profileForm(values, AppConfig::GetVersion()),
-                [url, takeover, callback = std::move(callback)](bool ok, const QString &error, const QString &body) {
-        if (ok && isAnnouncement(body))
-            return;
-        takeUser(ok, error, body, url, takeover, callback);
-    });
+    m_post.post(
+        url, profileForm(values, AppConfig::GetVersion()),
+        [url, takeover, callback = std::move(callback)](bool ok, const QString &error, const QString &body) {
+            if (ok && isAnnouncement(body))
+                return;
+            takeUser(ok, error, body, url, takeover, callback);
+        });
 }
 
 void TUserAPI::postRecord(const FormFields &form, CallBackUserUpdate callback)
 {
     const QString url = userUrl();
-    m_post.post(url, form, [url, callback = std::move(callback)](bool ok, const QString &error, const QString &body) {
-        takeUser(ok, error, body, url, false, callback);
-    });
+    m_post.post(url, form,
+                [url, callback = std::move(callback)](bool ok, const QString &error, const QString &body) {
+                    takeUser(ok, error, body, url, false, callback);
+                });
 }
 
 void TUserAPI::UserGet(const QString &uuid, CallBackUserUpdate callback)
@@ -191,19 +192,20 @@ void TUserAPI::UserGet(const QString &uuid, CallBackUserUpdate callback)
     postProfile(values, std::move(callback));
 }
 
-void TUserAPI::UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken, const QString &isPush,
-                          const QString &lastName, const QString &firstName, const QString &passWord,
-                          const QString &takeover, const QString &birthM, const QString &birthD, const QString &color,
-                          const QString &food, const QString &DeviceName, const QString &EntryData, const QString &isiOS,
+void TUserAPI::UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken,
+                          const QString &isPush, const QString &lastName, const QString &firstName,
+                          const QString &passWord, const QString &takeover, const QString &birthM,
+                          const QString &birthD, const QString &color, const QString &food,
+                          const QString &DeviceName, const QString &EntryData, const QString &isiOS,
                           CallBackUserUpdate callback)
 {
-    postProfile({uuid, userId, deviceToken, DeviceName, EntryData, isiOS, isPush, lastName, firstName, passWord,
-                 takeover, birthM, birthD, color, food},
+    postProfile({uuid, userId, deviceToken, DeviceName, EntryData, isiOS, isPush, lastName, firstName,
+                 passWord, takeover, birthM, birthD, color, food},
                 std::move(callback));
 }
 
-void TUserAPI::UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken, const QString &isPush,
-                          CallBackUserUpdate callback)
+void TUserAPI::UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken,
+                          const QString &isPush, CallBackUserUpdate callback)
 {
     ProfileValues values;
     values.uuid = uuid;
@@ -224,7 +226,8 @@ void TUserAPI::UserTakeOver(const QString &passWord, const QString &takeover, Ca
     postProfile(values, std::move(callback));
 }
 
-void TUserAPI::UserUpdatePasswd(const QString &uuid, const QString &userId, const QString &passWord, CallBackUserUpdate callback)
+void TUserAPI::UserUpdatePasswd(const QString &uuid, const QString &userId, const QString &passWord,
+                                CallBackUserUpdate callback)
 {
     ProfileValues values;
     values.uuid = uuid;

@@ -22,18 +22,20 @@ public:
     void Registeruser() override;
 
     void UserGet(const QString &uuid, CallBackUserUpdate callback);
-    void UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken, const QString &isPush,
-                    const QString &lastName, const QString &firstName, const QString &passWord,
-                    const QString &takeover, const QString &birthM, const QString &birthD, const QString &color,
-                    const QString &food, const QString &DeviceName, const QString &EntryData, const QString &isiOS,
+    void UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken,
+                    const QString &isPush, const QString &lastName, const QString &firstName,
+                    const QString &passWord, const QString &takeover, const QString &birthM,
+                    const QString &birthD, const QString &color, const QString &food,
+                    const QString &DeviceName, const QString &EntryData, const QString &isiOS,
                     CallBackUserUpdate callback);
-    void UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken, const QString &isPush,
-                    CallBackUserUpdate callback);
+    void UserUpdate(const QString &uuid, const QString &userId, const QString &deviceToken,
+                    const QString &isPush, CallBackUserUpdate callback);
     // Hands the account with this take-over code and password to this device.
     void UserTakeOver(const QString &passWord, const QString &takeover, CallBackUserUpdate callback);
-    void UserUpdatePasswd(const QString &uuid, const QString &userId, const QString &passWord, CallBackUserUpdate callback);
-    void UserUpdateName(const QString &uuid, const QString &userId, const QString &lastName, const QString &firstName,
-                        CallBackUserUpdate callback);
+    void UserUpdatePasswd(const QString &uuid, const QString &userId, const QString &passWord,
+                          CallBackUserUpdate callback);
+    void UserUpdateName(const QString &uuid, const QString &userId, const QString &lastName,
+                        const QString &firstName, CallBackUserUpdate callback);
     void UserUpdateName(const QString &lastName, const QString &firstName, CallBackUserUpdate callback);
     void UserUpdateBirthDay(const QString &birthM, const QString &birthD, CallBackUserUpdate callback);
     void UserUpdateColor(const QString &color, CallBackUserUpdate callback);

@@ -17,7 +17,8 @@ public:
 
     void UpdateAdvertiseId(const QString &advertisingId, CallBack callback);
     void UpdateIdfa(const QString &idfa, CallBack callback);
-    void UserAdUpdate(const QString &userId, const QString &advertisingId, const QString &idfa, CallBack callback);
+    void UserAdUpdate(const QString &userId, const QString &advertisingId, const QString &idfa,
+                      CallBack callback);
 
 private:
     DirectFormPost m_post;

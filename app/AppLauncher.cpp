@@ -1,12 +1,8 @@
 #include "app/AppLauncher.h"
 
-#include "sound/AppMedia.h"
 #include "app/AppServices.h"
 #include "app/QmlModules.h"
 #include "platform/Clock.h"
-#include "platform/FrameDriver.h"
-#include "platform/Lifecycle.h"
-#include "platform/Scenes.h"
 #include "platform/devices/DesktopAppInfo.h"
 #include "platform/devices/DesktopAudioOutput.h"
 #include "platform/devices/DesktopBrowser.h"
@@ -17,13 +13,17 @@
 #include "platform/devices/FixedLocationService.h"
 #include "platform/devices/PositioningLocationService.h"
 #include "platform/devices/WindowScreenMetrics.h"
+#include "platform/FrameDriver.h"
+#include "platform/Lifecycle.h"
+#include "platform/Scenes.h"
+#include "sound/AppMedia.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QDebug>
 
 namespace {
 
@@ -98,7 +98,8 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.audioOutput = std::make_unique<DesktopAudioOutput>();
     devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
     devices.pushService = std::make_unique<DesktopPushService>();
-    auto sounds = std::make_unique<DesktopMusicControl>(QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));
+    auto sounds = std::make_unique<DesktopMusicControl>(
+        QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));
     devices.localNotifications = std::make_unique<DesktopLocalNotifications>(
         devices.appInfo->dataFolder(), QDBusConnection::sessionBus(), sounds.get());
     devices.musicControl = std::move(sounds);

@@ -3,9 +3,9 @@
 #include "app/AppOptions.h"
 #include "platform/Engine.h"
 
+#include <memory>
 #include <QPointer>
 #include <QQuickWindow>
-#include <memory>
 
 class AppServices;
 class Clock;

@@ -8,7 +8,8 @@ AppOptions AppOptions::parse(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Lumora"));
     parser.addHelpOption();
-    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Data folder."), QStringLiteral("DIR"));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Data folder."),
+                                     QStringLiteral("DIR"));
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Server configuration (JSON)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption debug(QStringLiteral("debug"), QStringLiteral("Write debug lines."));
@@ -36,8 +37,8 @@ AppOptions AppOptions::parse(const QStringList &arguments)
     if (parser.isSet(inset)) {
         const QStringList parts = parser.value(inset).split(QLatin1Char(','));
         if (parts.size() == 4)
-            options.safeInset = QMarginsF(parts[3].toDouble(), parts[0].toDouble(), parts[1].toDouble(),
-                                          parts[2].toDouble());
+            options.safeInset =
+                QMarginsF(parts[3].toDouble(), parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble());
     }
     if (parser.isSet(window)) {
         const QStringList parts = parser.value(window).split(QLatin1Char('x'));

@@ -3,17 +3,17 @@
 #include "account/TUserAPI.h"
 #include "app/ServiceWiring.h"
 #include "app/SplashController.h"
-#include "net/chat/ChatPlanner.h"
 #include "assets/catalogue/Chara.h"
+#include "net/chat/ChatPlanner.h"
 #include "net/chat/SocketIOManager.h"
 #include "net/http/AnswerCheck.h"
 #include "net/http/RequestHelper.h"
 #include "net/status/DataManager.h"
-#include "planner/NativeReciver.h"
 #include "planner/alarms/IOSForegroundManage.h"
+#include "planner/NativeReciver.h"
+#include "platform/config/AppConfig.h"
 #include "platform/Engine.h"
 #include "platform/Scenes.h"
-#include "platform/config/AppConfig.h"
 #include "sound/CorvelBgmPlayer.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
@@ -29,8 +29,7 @@ const QString kTalk = QStringLiteral("MainTalk");
 
 // A service thrown away by a start over goes once the call that asked for it has returned,
 // since that call may run on it.
-template <typename T>
-void dropLater(std::unique_ptr<T> &service)
+template <typename T> void dropLater(std::unique_ptr<T> &service)
 {
     if (service)
         service.release()->deleteLater();

@@ -16,16 +16,11 @@ void keepQmlModules()
 {
     using Registration = void (*)();
     static constexpr Registration registrations[] = {
-        &qml_register_types_Lumora,
-        &qml_register_types_Lumora_platform,
-        &qml_register_types_Lumora_store,
-        &qml_register_types_Lumora_sound,
-        &qml_register_types_Lumora_ui,
-        &qml_register_types_Lumora_net,
-        &qml_register_types_Lumora_assets,
-        &qml_register_types_Lumora_account,
-        &qml_register_types_Lumora_planner,
-        &qml_register_types_Lumora_talk,
+        &qml_register_types_Lumora,         &qml_register_types_Lumora_platform,
+        &qml_register_types_Lumora_store,   &qml_register_types_Lumora_sound,
+        &qml_register_types_Lumora_ui,      &qml_register_types_Lumora_net,
+        &qml_register_types_Lumora_assets,  &qml_register_types_Lumora_account,
+        &qml_register_types_Lumora_planner, &qml_register_types_Lumora_talk,
         &qml_register_types_Lumora_screens,
     };
     for (Registration registration : registrations) {

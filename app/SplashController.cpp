@@ -4,14 +4,11 @@
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"
 
+#include <algorithm>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <algorithm>
 
-SplashController::SplashController(QObject *parent)
-    : QObject(parent)
-{
-}
+SplashController::SplashController(QObject *parent) : QObject(parent) {}
 
 void SplashController::setDuration(double seconds)
 {

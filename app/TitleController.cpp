@@ -1,22 +1,20 @@
 #include "app/TitleController.h"
 
 #include "platform/config/AppConfig.h"
-#include "platform/Engine.h"
-#include "ui/ErrorPopUpManager.h"
-#include "platform/FrameLoop.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
-#include "platform/Scenes.h"
 #include "platform/devices/LocationService.h"
 #include "platform/devices/Reachability.h"
+#include "platform/Engine.h"
+#include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "store/PrefKeys.h"
+#include "ui/ErrorPopUpManager.h"
 
-TitleController::TitleController(QObject *parent)
-    : QObject(parent), m_restore(new AnimationController(this))
+TitleController::TitleController(QObject *parent) : QObject(parent), m_restore(new AnimationController(this))
 {
 }
 
-template <typename T>
-void TitleController::set(T &field, T value)
+template <typename T> void TitleController::set(T &field, T value)
 {
     if (field != value) {
         field = value;

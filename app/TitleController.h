@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/AnimationController.h"
 #include "platform/Routine.h"
+#include "ui/AnimationController.h"
 
 #include <QObject>
 #include <QQmlParserStatus>
@@ -62,8 +62,7 @@ private:
     Routine showProfile();
     Routine showRestore();
     Routine toTutorial();
-    template <typename T>
-    void set(T &field, T value);
+    template <typename T> void set(T &field, T value);
 
     int m_backgroundState = 0;
     bool m_firstStartShown = false;

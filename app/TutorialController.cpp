@@ -1,16 +1,13 @@
 #include "app/TutorialController.h"
 
-#include "sound/CorvelSoundEffectPlayer.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 
 #include <QtMath>
 
-TutorialController::TutorialController(QObject *parent)
-    : QObject(parent)
-{
-}
+TutorialController::TutorialController(QObject *parent) : QObject(parent) {}
 
 void TutorialController::StartTutorial()
 {

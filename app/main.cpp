@@ -1,9 +1,9 @@
 #include "app/AppLauncher.h"
 #include "platform/SystemClock.h"
 
+#include <cstdio>
 #include <QGuiApplication>
 #include <QQuickStyle>
-#include <cstdio>
 
 int main(int argc, char *argv[])
 {

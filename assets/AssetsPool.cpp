@@ -1,20 +1,18 @@
 #include "assets/AssetsPool.h"
 
 #include "assets/catalogue/Chara.h"
-#include "platform/Clock.h"
-#include "net/status/DataManager.h"
-#include "platform/DebugLog.h"
-#include "platform/Engine.h"
-#include "net/http/RequestHelper.h"
 #include "assets/StampImageProvider.h"
 #include "assets/StampPool.h"
 #include "assets/weather/WeatherLines.h"
+#include "net/http/RequestHelper.h"
+#include "net/status/DataManager.h"
+#include "platform/Clock.h"
+#include "platform/DebugLog.h"
+#include "platform/Engine.h"
 
 #include <QQmlEngine>
 
-AssetsPool::AssetsPool(QObject *parent) : QObject(parent), media(AppMedia::load(AppMedia::defaultFolder()))
-{
-}
+AssetsPool::AssetsPool(QObject *parent) : QObject(parent), media(AppMedia::load(AppMedia::defaultFolder())) {}
 
 AssetsPool::~AssetsPool() = default;
 
@@ -78,16 +76,19 @@ void AssetsPool::_downloadImageNew(int position, const QString &address)
         return;
     }
     std::weak_ptr<StampPool> target = Stamp;
-    RequestHelper::Instance()->CallRequestDownloadPicture(address, PictureStore::kBox, [target, position, address](bool isDone, const DownloadedPicture &picture) {
-        const std::shared_ptr<StampPool> pool = target.lock();
-        if (!pool)
-            return;
-        if (!isDone) {
-            qCWarning(lumoraLog, "assets: picture %d from %s did not arrive", position, qPrintable(address));
-            return;
-        }
-        pool->setPicture(position, picture);
-    });
+    RequestHelper::Instance()->CallRequestDownloadPicture(
+        address, PictureStore::kBox,
+        [target, position, address](bool isDone, const DownloadedPicture &picture) {
+            const std::shared_ptr<StampPool> pool = target.lock();
+            if (!pool)
+                return;
+            if (!isDone) {
+                qCWarning(lumoraLog, "assets: picture %d from %s did not arrive", position,
+                          qPrintable(address));
+                return;
+            }
+            pool->setPicture(position, picture);
+        });
 }
 
 QUrl AssetsPool::stampSource(int position) const

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "sound/AppMedia.h"
 #include "assets/weather/TWeatherMessage.h"
 #include "assets/weather/WeatherIconSet.h"
+#include "sound/AppMedia.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 #include <memory>
 #include <optional>

@@ -49,7 +49,8 @@ QImage PictureStore::picture(int key, const QSize &requested) const
         if (known == m_files.cend())
             return {};
         file = *known;
-        if (const QImage *cached = m_decoded.object(cacheKey(key, PictureDecoder::decodedSize(file.size, requested, m_box))))
+        if (const QImage *cached =
+                m_decoded.object(cacheKey(key, PictureDecoder::decodedSize(file.size, requested, m_box))))
             return *cached;
     }
     const QImage decoded = PictureDecoder::decode(file.bytes, requested, m_box);

@@ -11,7 +11,8 @@ QQuickImageResponse *StampImageProvider::requestImageResponse(const QString &id,
         pool = m_pool;
     }
     const int position = id.toInt();
-    return PictureResponse::start([pool, position, requestedSize] { return pool ? pool->picture(position, requestedSize) : QImage(); });
+    return PictureResponse::start(
+        [pool, position, requestedSize] { return pool ? pool->picture(position, requestedSize) : QImage(); });
 }
 
 void StampImageProvider::setPool(std::shared_ptr<StampPool> pool)

@@ -24,7 +24,8 @@ void StampPool::setPicture(qsizetype position, const DownloadedPicture &picture)
     if (position < 0 || position >= m_size)
         return;
     if (!m_store.keep(int(position), picture)) {
-        qCWarning(lumoraLog, "assets: picture %d is not kept: the pool's files are at their budget", int(position));
+        qCWarning(lumoraLog, "assets: picture %d is not kept: the pool's files are at their budget",
+                  int(position));
         return;
     }
     emit pictureArrived(int(position));

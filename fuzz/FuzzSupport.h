@@ -28,8 +28,7 @@ void clearScratch();
 
 // A record written, read back and written again gives the same JSON: the mapper's own form is a
 // fixed point.
-template<typename T>
-bool mapsBack(const T &record)
+template <typename T> bool mapsBack(const T &record)
 {
     const QByteArray once = JsonMapper::toJson(record);
     T again;
@@ -38,8 +37,8 @@ bool mapsBack(const T &record)
 
 } // namespace Fuzz
 
-#define FUZZ_CHECK(condition) \
-    do { \
-        if (!(condition)) \
-            Fuzz::fail(#condition, __FILE__, __LINE__); \
+#define FUZZ_CHECK(condition)                                                                                \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            Fuzz::fail(#condition, __FILE__, __LINE__);                                                      \
     } while (false)

@@ -2,11 +2,11 @@
 // answers it reads: the envelope of the status answer, the user record of the registration
 // answer (data.user[0]) and of the profile answer (a bare array), and the catalogue's
 // master_data; every mapped record must map back to itself.
-#include "fuzz/FuzzSupport.h"
 #include "assets/catalogue/TDataClass.h"
-#include "store/TSchedule.h"
-#include "store/identity/TUser.h"
+#include "fuzz/FuzzSupport.h"
 #include "net/chat/TalkingData.h"
+#include "store/identity/TUser.h"
+#include "store/TSchedule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,8 +16,9 @@ namespace {
 void checkCatalogue(const QJsonObject &masterData)
 {
     const TDataClass items = TDataClass::fromJson(masterData);
-    for (const QList<TContentRecord> *records : {&items.stamp, &items.image, &items.free_talk, &items.telephone, &items.alarm,
-                                                 &items.schedule_image, &items.schedule_voice, &items.events}) {
+    for (const QList<TContentRecord> *records :
+         {&items.stamp, &items.image, &items.free_talk, &items.telephone, &items.alarm, &items.schedule_image,
+          &items.schedule_voice, &items.events}) {
         for (const TContentRecord &record : *records)
             FUZZ_CHECK(Fuzz::mapsBack(record));
     }
@@ -33,8 +34,7 @@ void checkUsers(const QJsonArray &users)
 }
 
 // The mapper reading the whole text into a record, as it does for a chat payload or a schedule.
-template<typename T>
-void checkWhole(const QByteArray &text)
+template <typename T> void checkWhole(const QByteArray &text)
 {
     T record;
     const T before = record;

@@ -23,7 +23,8 @@ Value valueOf(const Preferences &prefs, const QString &key)
 {
     // Fallbacks no loaded value of another type can equal.
     return {prefs.hasKey(key), prefs.getInt(key, std::numeric_limits<int>::min()),
-            prefs.getFloat(key, -std::numeric_limits<float>::max()), prefs.getString(key, QStringLiteral("\x01absent"))};
+            prefs.getFloat(key, -std::numeric_limits<float>::max()),
+            prefs.getString(key, QStringLiteral("\x01absent"))};
 }
 
 } // namespace

@@ -12,10 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ServerConfig config;
     config.load(path);
     config.complete();
-    for (const QString *derived : {&config.SV_URL, &config.SV_WEB, &config.API_URL, &config.CA_FILE, &config.URL_NEWS,
-                                   &config.URL_CONTACT, &config.URL_CONTACT_BAG, &config.URL_HELP, &config.URL_PRIVACY,
-                                   &config.URL_TERMS, &config.URL_BACKUP, &config.URL_STORE, &config.URL_COMIC,
-                                   &config.URL_RADIO, &config.URL_HP})
+    for (const QString *derived :
+         {&config.SV_URL, &config.SV_WEB, &config.API_URL, &config.CA_FILE, &config.URL_NEWS,
+          &config.URL_CONTACT, &config.URL_CONTACT_BAG, &config.URL_HELP, &config.URL_PRIVACY,
+          &config.URL_TERMS, &config.URL_BACKUP, &config.URL_STORE, &config.URL_COMIC, &config.URL_RADIO,
+          &config.URL_HP})
         FUZZ_CHECK(!derived->isEmpty());
     const TransferLimits &limits = config.TRANSFER_LIMITS;
     for (const TransferLimit *limit : {&limits.api, &limits.picture, &limits.sound}) {

@@ -1,8 +1,8 @@
 // One text frame of the chat server: the Engine.IO packet, the open packet's settings, the
 // Socket.IO packet inside a message, and a chat payload mapped as the chat session maps it.
 #include "fuzz/FuzzSupport.h"
-#include "net/socketio/SocketIoPacket.h"
 #include "net/chat/TalkingData.h"
+#include "net/socketio/SocketIoPacket.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
 // One talk line, arriving and replayed, read against the markup tests' catalogue and clips: every
 // token kind, the schedule inside "[remind:" mapped as the talk maps it, and the bubble's text.
 #include "fuzz/FuzzSupport.h"
-#include "tests/markup/MarkupFixture.h"
 #include "store/TSchedule.h"
 #include "talk/markup/TalkMarkup.h"
+#include "tests/markup/MarkupFixture.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // forecast (whether it may be kept, the icons of now and of every band), the weather lines
 // (data.message.now and .future) and the icons (data.icon): every line read maps back to
 // itself, every usable icon has a key and a cache name that is one plain file name.
-#include "fuzz/FuzzSupport.h"
-#include "screens/weather/WeatherForecast.h"
 #include "assets/weather/WeatherIconCache.h"
 #include "assets/weather/WeatherIconSet.h"
 #include "assets/weather/WeatherLines.h"
+#include "fuzz/FuzzSupport.h"
+#include "screens/weather/WeatherForecast.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int hour = 0; hour < 24; ++hour)
             (void)WeatherForecast::bandIcon(*answer, WeatherLines::futureBand(hour).forecast);
     }
-    const QJsonObject body = QJsonDocument::fromJson(text.toUtf8()).object().value(QLatin1String("data")).toObject();
+    const QJsonObject body =
+        QJsonDocument::fromJson(text.toUtf8()).object().value(QLatin1String("data")).toObject();
     const QJsonObject message = body.value(QLatin1String("message")).toObject();
     for (const char *table : {"now", "future"}) {
         for (const TWeatherMessage &line : WeatherLines::readTable(message.value(QLatin1String(table)))) {

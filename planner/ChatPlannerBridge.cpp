@@ -1,11 +1,11 @@
 #include "planner/ChatPlannerBridge.h"
 
+#include "planner/alarms/AlarmPlanner.h"
+#include "planner/alarms/IOSForegroundManage.h"
 #include "planner/RemindReadBack.h"
 #include "planner/RemindStripHook.h"
 #include "planner/RemindToken.h"
 #include "planner/ScheduleReminders.h"
-#include "planner/alarms/AlarmPlanner.h"
-#include "planner/alarms/IOSForegroundManage.h"
 
 #include <algorithm>
 

@@ -2,14 +2,14 @@
 #include "platform/Scenes.h"
 
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "platform/devices/LocalNotifications.h"
 #include "platform/devices/PushService.h"
+#include "platform/Engine.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
 #include <limits>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 // A push token lets a server reach this device; the log keeps only enough to tell tokens apart.
@@ -20,8 +20,7 @@ QString tokenForLog(const QString &token)
 }
 } // namespace
 
-NativeReciver::NativeReciver(QObject *parent)
-    : QObject(parent)
+NativeReciver::NativeReciver(QObject *parent) : QObject(parent)
 {
     Register(this);
 }
@@ -48,7 +47,8 @@ void NativeReciver::start()
 
 void NativeReciver::onMessage(const QVariantMap &message)
 {
-    const QByteArray text = QJsonDocument(QJsonObject::fromVariantMap(message)).toJson(QJsonDocument::Compact);
+    const QByteArray text =
+        QJsonDocument(QJsonObject::fromVariantMap(message)).toJson(QJsonDocument::Compact);
     DebugLog::Show(QStringLiteral("OnMessageLoaded msg: ") + QString::fromUtf8(text));
 }
 

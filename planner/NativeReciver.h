@@ -4,8 +4,8 @@
 
 #include <QMetaObject>
 #include <QObject>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <QVariantMap>
 
 // Receives the platform's push and notification callbacks for the whole run: it registers the
 // device for push messages, asks for the launch notification and the advertising id, and writes

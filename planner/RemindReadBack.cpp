@@ -1,7 +1,7 @@
 #include "planner/RemindReadBack.h"
 
-#include "store/DatabaseHelper.h"
 #include "planner/RemindToken.h"
+#include "store/DatabaseHelper.h"
 #include "store/RowReaders.h"
 
 namespace RemindToken {

@@ -2,8 +2,8 @@
 
 #include "store/TSchedule.h"
 
-#include <QString>
 #include <optional>
+#include <QString>
 
 // The talk line of a delivered reminder: "[remind:" + the schedule as one JSON object with its
 // ten fields in declaration order + "]". Pure text work, so the fuzz targets take it as it is;

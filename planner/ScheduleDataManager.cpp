@@ -1,24 +1,22 @@
 #include "planner/ScheduleDataManager.h"
 
-#include "store/DatabaseHelper.h"
+#include "net/chat/SocketIOManager.h"
+#include "planner/RemindStripHook.h"
+#include "planner/ScheduleReminders.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "store/DatabaseHelper.h"
 #include "store/PrefKeys.h"
-#include "planner/RemindStripHook.h"
-#include "planner/ScheduleReminders.h"
-#include "net/chat/SocketIOManager.h"
 
-ScheduleDataManager::ScheduleDataManager(QObject *parent)
-    : QObject(parent)
+ScheduleDataManager::ScheduleDataManager(QObject *parent) : QObject(parent)
 {
     if (SocketIOManager::HasInstance())
         db = SocketIOManager::Instance()->DatabaseHelper.get();
 }
 
-ScheduleDataManager::ScheduleDataManager(DatabaseHelper &store, QObject *parent)
-    : QObject(parent), db(&store)
+ScheduleDataManager::ScheduleDataManager(DatabaseHelper &store, QObject *parent) : QObject(parent), db(&store)
 {
 }
 
@@ -33,8 +31,9 @@ bool ScheduleDataManager::insertEvent()
     const QString hiddenOn = prefs.getString(PrefKeys::HideRemind);
     if (template_event.isRemind && template_event.start_time.left(10) == hiddenOn)
         prefs.setString(PrefKeys::HideRemind, QString());
-    const bool saved = template_event.event_id == -1 ? db->InsertSchedule(template_event)
-                                                     : db->UpdateSchedule(template_event, template_event.event_id);
+    const bool saved = template_event.event_id == -1
+                           ? db->InsertSchedule(template_event)
+                           : db->UpdateSchedule(template_event, template_event.event_id);
     if (!saved)
         return false;
     // A reminder switched off is not left to fire from the time it was on.

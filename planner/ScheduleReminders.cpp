@@ -1,14 +1,14 @@
 #include "planner/ScheduleReminders.h"
 
+#include "planner/ScheduleNotification.h"
 #include "platform/Clock.h"
-#include "store/DatabaseHelper.h"
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "platform/devices/LocalNotifications.h"
+#include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "store/DatabaseHelper.h"
 #include "store/PrefKeys.h"
 #include "store/RowReaders.h"
-#include "planner/ScheduleNotification.h"
 
 namespace {
 // The seasonal, birthday, last-access and random notifications.

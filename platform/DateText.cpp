@@ -23,8 +23,12 @@ QDateTime parse(const QString &text, const QString &pattern)
 QDateTime parse(const QString &text)
 {
     // "H" reads one or two digits, so it covers both the schedule and the alarm forms.
-    static const QString patterns[] = {kMoment, QStringLiteral("yyyy-MM-dd H:mm:ss"), kAlarm, kDay,
-                                       QStringLiteral("yyyy/MM/dd H:mm:ss"), QStringLiteral("yyyy/MM/dd H:mm"),
+    static const QString patterns[] = {kMoment,
+                                       QStringLiteral("yyyy-MM-dd H:mm:ss"),
+                                       kAlarm,
+                                       kDay,
+                                       QStringLiteral("yyyy/MM/dd H:mm:ss"),
+                                       QStringLiteral("yyyy/MM/dd H:mm"),
                                        QStringLiteral("yyyy/MM/dd")};
     for (const QString &pattern : patterns) {
         const QDateTime time = parse(text, pattern);

@@ -1,19 +1,19 @@
 #include "platform/Engine.h"
 
 #include "platform/Clock.h"
-#include "platform/FrameLoop.h"
-#include "platform/Lifecycle.h"
-#include "platform/Preferences.h"
-#include "platform/Scenes.h"
 #include "platform/devices/AppInfo.h"
 #include "platform/devices/AudioOutput.h"
 #include "platform/devices/Browser.h"
 #include "platform/devices/LocalNotifications.h"
 #include "platform/devices/Reachability.h"
 #include "platform/devices/ScreenMetrics.h"
+#include "platform/FrameLoop.h"
+#include "platform/Lifecycle.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
 
-#include <QDir>
 #include <QDebug>
+#include <QDir>
 
 namespace {
 Engine *s_instance = nullptr;

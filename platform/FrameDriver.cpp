@@ -3,16 +3,15 @@
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
 
-#include <QQuickWindow>
 #include <algorithm>
 #include <cmath>
+#include <QQuickWindow>
 
 namespace {
 constexpr int kFrameMs = 16;
 } // namespace
 
-FrameDriver::FrameDriver(FrameLoop &loop, QObject *parent)
-    : QObject(parent), m_loop(loop)
+FrameDriver::FrameDriver(FrameLoop &loop, QObject *parent) : QObject(parent), m_loop(loop)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);

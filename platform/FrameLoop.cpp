@@ -12,10 +12,7 @@ using Wait = Routine::promise_type::Wait;
 constexpr double kDueSlack = 1e-6;
 } // namespace
 
-FrameLoop::FrameLoop(const Clock &clock, QObject *parent)
-    : QObject(parent), m_clock(clock)
-{
-}
+FrameLoop::FrameLoop(const Clock &clock, QObject *parent) : QObject(parent), m_clock(clock) {}
 
 FrameLoop::~FrameLoop()
 {
@@ -129,8 +126,8 @@ std::optional<double> FrameLoop::nextDue() const
 
 int FrameLoop::runningCount() const
 {
-    return int(std::count_if(m_routines.begin(), m_routines.end(),
-                             [](const auto &c) { return !c->finished(); }));
+    return int(
+        std::count_if(m_routines.begin(), m_routines.end(), [](const auto &c) { return !c->finished(); }));
 }
 
 bool FrameLoop::isReady(const RoutineControl &control) const

@@ -2,10 +2,10 @@
 
 #include "platform/Routine.h"
 
-#include <QObject>
-#include <QPointer>
 #include <memory>
 #include <optional>
+#include <QObject>
+#include <QPointer>
 #include <vector>
 
 class Clock;

@@ -2,10 +2,7 @@
 
 #include <QGuiApplication>
 
-Lifecycle::Lifecycle(QObject *parent)
-    : QObject(parent)
-{
-}
+Lifecycle::Lifecycle(QObject *parent) : QObject(parent) {}
 
 void Lifecycle::followApplicationState()
 {

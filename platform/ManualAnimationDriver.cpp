@@ -1,7 +1,6 @@
 #include "platform/ManualAnimationDriver.h"
 
-ManualAnimationDriver::ManualAnimationDriver(QObject *parent)
-    : QAnimationDriver(parent)
+ManualAnimationDriver::ManualAnimationDriver(QObject *parent) : QAnimationDriver(parent)
 {
     install();
 }

@@ -3,14 +3,11 @@
 #include "platform/FrameLoop.h"
 #include "platform/ManualAnimationDriver.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
-ManualClock::ManualClock(const QDateTime &localStart)
-    : m_startMs(localStart.toMSecsSinceEpoch())
-{
-}
+ManualClock::ManualClock(const QDateTime &localStart) : m_startMs(localStart.toMSecsSinceEpoch()) {}
 
 QDateTime ManualClock::localNow() const
 {

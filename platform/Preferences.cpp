@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,6 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QTimer>
-#include <QDebug>
 
 #include <cmath>
 #include <limits>
@@ -36,8 +36,7 @@ bool fitsFloat(const QJsonValue &value)
 
 } // namespace
 
-Preferences::Preferences(const QString &filePath, QObject *parent)
-    : QObject(parent), m_path(filePath)
+Preferences::Preferences(const QString &filePath, QObject *parent) : QObject(parent), m_path(filePath)
 {
     load();
 }
@@ -125,13 +124,13 @@ void Preferences::load()
     if (!file.exists())
         return;
     QJsonParseError error{};
-    const QJsonDocument doc = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error)
-                                                             : QJsonDocument();
+    const QJsonDocument doc =
+        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
     file.close();
     if (!doc.isObject()) {
         // Keep the unreadable file for inspection and start empty.
-        const QString aside = m_path + QStringLiteral(".broken-")
-                              + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
+        const QString aside = m_path + QStringLiteral(".broken-") +
+                              QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
         QFile::rename(m_path, aside);
         qWarning("preferences: %s could not be read (%s); kept as %s, starting empty", qPrintable(m_path),
                  qPrintable(error.errorString()), qPrintable(aside));

@@ -13,7 +13,12 @@ class Preferences final : public QObject
 {
     Q_OBJECT
 public:
-    enum class Type { Int, Float, String };
+    enum class Type
+    {
+        Int,
+        Float,
+        String
+    };
 
     explicit Preferences(const QString &filePath, QObject *parent = nullptr);
     ~Preferences() override;

@@ -4,8 +4,8 @@
 #include "platform/FrameLoop.h"
 #include "platform/RoutineControl.h"
 
-#include <QDebug>
 #include <exception>
+#include <QDebug>
 
 void Routine::promise_type::unhandled_exception()
 {

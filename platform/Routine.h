@@ -25,7 +25,13 @@ public:
     {
         // How a suspended routine waits. Only a frame wait keeps the loop ticking; a due moment
         // is a timer, and an event wakes the loop when it happens.
-        enum class Wait { Pass, Frame, Due, Event };
+        enum class Wait
+        {
+            Pass,
+            Frame,
+            Due,
+            Event
+        };
 
         FrameLoop *loop = nullptr;
         Wait wait = Wait::Pass;
@@ -34,7 +40,10 @@ public:
         // The condition of a Frame or Event wait.
         std::function<bool()> resumeWhen;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object()
+        {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -122,8 +131,7 @@ inline Until until(std::function<bool()> predicate)
 // A result that arrives later, for example from a network reply. Awaiting it goes on at the
 // loop's next pass after it was resolved (the resolve wakes the loop), or at once when it
 // already was.
-template <typename T>
-class Async
+template <typename T> class Async
 {
     struct State
     {

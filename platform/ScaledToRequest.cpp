@@ -9,8 +9,10 @@ QSize sizeToRequest(const QSize &picture, const QSize &requested)
     if (width && height)
         return picture.scaled(requested, Qt::KeepAspectRatio);
     if (width)
-        return QSize(requested.width(), qMax(1, qRound(double(picture.height()) * requested.width() / picture.width())));
+        return QSize(requested.width(),
+                     qMax(1, qRound(double(picture.height()) * requested.width() / picture.width())));
     if (height)
-        return QSize(qMax(1, qRound(double(picture.width()) * requested.height() / picture.height())), requested.height());
+        return QSize(qMax(1, qRound(double(picture.width()) * requested.height() / picture.height())),
+                     requested.height());
     return picture;
 }

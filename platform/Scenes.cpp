@@ -2,12 +2,12 @@
 
 #include "platform/FrameLoop.h"
 
+#include <QDebug>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QDebug>
-#include <QMetaProperty>
 
 Scenes::Scenes(QQmlEngine &engine, FrameLoop &frames, QObject *parent)
     : QObject(parent), m_engine(engine), m_frames(frames)
@@ -134,9 +134,11 @@ bool Scenes::instantiate(const QString &name)
     }
     m_loaded.append({name, root});
     component.completeCreate();
-    const QMetaProperty covers = root->metaObject()->property(root->metaObject()->indexOfProperty("coversBelow"));
+    const QMetaProperty covers =
+        root->metaObject()->property(root->metaObject()->indexOfProperty("coversBelow"));
     if (covers.isValid() && covers.hasNotifySignal())
-        connect(root, covers.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("showUncovered()")));
+        connect(root, covers.notifySignal(), this,
+                metaObject()->method(metaObject()->indexOfSlot("showUncovered()")));
     showUncovered();
     emit sceneLoaded(name);
     return true;

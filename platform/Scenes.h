@@ -43,8 +43,7 @@ public:
     QQuickItem *overLayer() const { return m_keptLayer; }
 
     // The first object of type T in the loaded scenes, or null.
-    template <typename T>
-    T *findInScenes() const
+    template <typename T> T *findInScenes() const
     {
         for (QObject *root : loadedRoots()) {
             if (auto *hit = qobject_cast<T *>(root))

@@ -9,8 +9,7 @@ class QQmlEngine;
 // service type and owns it; the object registers itself as it is made, and Instance() returns it
 // while it lives. QML reaches it as a singleton through create(), which hands out that object and
 // leaves it in C++ ownership.
-template <typename T>
-class SingletonComponent
+template <typename T> class SingletonComponent
 {
 public:
     static T *Instance() { return s_instance; }

@@ -29,7 +29,8 @@ QList<SoundClip> clipsOf(const QJsonObject &manifest, const char *group, const Q
 {
     QList<SoundClip> clips;
     for (const QString &name : namesOf(manifest, group)) {
-        const SoundClip clip = SoundClip::fromWavFile(name, folder.filePath(QStringLiteral("clips/%1.wav").arg(name)));
+        const SoundClip clip =
+            SoundClip::fromWavFile(name, folder.filePath(QStringLiteral("clips/%1.wav").arg(name)));
         if (!clip.isNull())
             clips.append(clip);
     }
@@ -105,10 +106,12 @@ AppMedia AppMedia::load(const QString &folderPath)
     static QMutex guard;
     static Kept kept;
     const QMutexLocker lock(&guard);
-    if (kept.folder == folderPath && manifest.exists() && kept.modified == manifest.lastModified() && kept.size == manifest.size())
+    if (kept.folder == folderPath && manifest.exists() && kept.modified == manifest.lastModified() &&
+        kept.size == manifest.size())
         return kept.media;
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lumoraLog, "media: no media.json in %s; run scripts/make-app-media", qPrintable(folderPath));
+        qCWarning(lumoraLog, "media: no media.json in %s; run scripts/make-app-media",
+                  qPrintable(folderPath));
         return {};
     }
     kept = {folderPath, manifest.lastModified(), manifest.size(), read(folder, file)};

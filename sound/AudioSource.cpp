@@ -1,15 +1,12 @@
 #include "sound/AudioSource.h"
 
-#include "platform/Engine.h"
 #include "platform/devices/AudioOutput.h"
+#include "platform/Engine.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
 
-AudioSource::AudioSource(QObject *parent)
-    : QObject(parent)
-{
-}
+AudioSource::AudioSource(QObject *parent) : QObject(parent) {}
 
 AudioSource::~AudioSource()
 {

@@ -1,10 +1,10 @@
 #include "sound/CorvelBgmPlayer.h"
-#include "platform/Scenes.h"
 #include "platform/Engine.h"
+#include "platform/Scenes.h"
 
-#include "sound/AudioSource.h"
 #include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
+#include "sound/AudioSource.h"
 
 namespace {
 // Steps of a fade from full to silence or back; each step goes halfway.
@@ -17,11 +17,9 @@ float halfwayTo(float from, float to)
 } // namespace
 
 CorvelBgmPlayer::CorvelBgmPlayer(QObject *parent)
-    : QObject(parent),
-      TitleBGM(QStringLiteral("qrc:/Lumora/sound/clips/title_bgm.wav")),
+    : QObject(parent), TitleBGM(QStringLiteral("qrc:/Lumora/sound/clips/title_bgm.wav")),
       TalkBGM(QStringLiteral("qrc:/Lumora/sound/clips/talk_bgm.wav")),
-      CallingBGM(QStringLiteral("qrc:/Lumora/sound/clips/calling_bgm.wav")),
-      m_source(new AudioSource(this))
+      CallingBGM(QStringLiteral("qrc:/Lumora/sound/clips/calling_bgm.wav")), m_source(new AudioSource(this))
 {
     Register(this);
     m_source->setLooping(true);
@@ -33,9 +31,7 @@ CorvelBgmPlayer::~CorvelBgmPlayer()
     Unregister(this);
 }
 
-void CorvelBgmPlayer::start()
-{
-}
+void CorvelBgmPlayer::start() {}
 
 void CorvelBgmPlayer::PlayBgm(const QUrl &clip)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/SingletonComponent.h"
 #include "platform/Routine.h"
+#include "platform/SingletonComponent.h"
 
 #include <QObject>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 class AudioSource;
 

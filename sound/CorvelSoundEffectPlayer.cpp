@@ -1,12 +1,12 @@
 #include "sound/CorvelSoundEffectPlayer.h"
-#include "platform/Scenes.h"
 #include "platform/Engine.h"
+#include "platform/Scenes.h"
 
-#include "sound/AudioSource.h"
 #include "platform/DebugLog.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
 #include "platform/devices/AudioOutput.h"
+#include "platform/Preferences.h"
+#include "sound/AudioSource.h"
+#include "store/PrefKeys.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
@@ -20,15 +20,13 @@ QUrl clipNamed(const char *file)
 } // namespace
 
 CorvelSoundEffectPlayer::CorvelSoundEffectPlayer(QObject *parent)
-    : QObject(parent),
-      Ok(clipNamed("ok")), Cancel(clipNamed("cancel")), Decision(clipNamed("decision")),
+    : QObject(parent), Ok(clipNamed("ok")), Cancel(clipNamed("cancel")), Decision(clipNamed("decision")),
       PopupOpen(clipNamed("popup_open")), PopupClose(clipNamed("popup_close")), Send(clipNamed("send")),
       Alert(clipNamed("alert")), Backup(clipNamed("backup")), Click(clipNamed("click")),
       PopClose(clipNamed("pop_close")), PopOpen(clipNamed("pop_open")), ReturnBtn(clipNamed("return_btn")),
       ScheduleSlide(clipNamed("schedule_slide")), StartSE(clipNamed("start_se")), Switch(clipNamed("switch")),
       Knock(clipNamed("knock")), PassCancel(clipNamed("pass_cancel")), PassMiss(clipNamed("pass_miss")),
-      Release(clipNamed("release")),
-      m_as(new AudioSource(this))
+      Release(clipNamed("release")), m_as(new AudioSource(this))
 {
     Register(this);
     applySetting();
@@ -43,9 +41,7 @@ CorvelSoundEffectPlayer::~CorvelSoundEffectPlayer()
     Unregister(this);
 }
 
-void CorvelSoundEffectPlayer::start()
-{
-}
+void CorvelSoundEffectPlayer::start() {}
 
 void CorvelSoundEffectPlayer::PlayEffect(const QUrl &clip)
 {

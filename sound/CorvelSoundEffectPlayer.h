@@ -4,8 +4,8 @@
 
 #include <QHash>
 #include <QObject>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 class AudioSource;
 class QSoundEffect;

@@ -1,12 +1,11 @@
 #include "sound/CorvelVoicePlayer.h"
-#include "platform/Scenes.h"
 #include "platform/Engine.h"
+#include "platform/Scenes.h"
 
 #include "sound/AppMedia.h"
 #include "sound/AudioSource.h"
 
-CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent)
-    : QObject(parent), m_nowVoice(new AudioSource(this))
+CorvelVoicePlayer::CorvelVoicePlayer(QObject *parent) : QObject(parent), m_nowVoice(new AudioSource(this))
 {
     Register(this);
     // Her voice always plays at full volume.

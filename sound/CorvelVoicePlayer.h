@@ -4,8 +4,8 @@
 
 #include <QList>
 #include <QObject>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 class AudioSource;
 

@@ -15,7 +15,7 @@ struct SoundClip
 public:
     QString name;
     QUrl source;
-    double length = 0;   // seconds
+    double length = 0; // seconds
 
     bool isNull() const { return source.isEmpty(); }
     bool operator==(const SoundClip &) const = default;

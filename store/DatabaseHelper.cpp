@@ -1,7 +1,7 @@
 #include "store/DatabaseHelper.h"
 
-#include "platform/config/AppConfig.h"
 #include "platform/Clock.h"
+#include "platform/config/AppConfig.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
@@ -29,9 +29,7 @@ void logError(const QString &message)
 } // namespace
 
 DatabaseHelper::DatabaseHelper(const QString &path, const Clock &clock, Preferences &preferences)
-    : m_path(path)
-    , m_clock(clock)
-    , m_preferences(preferences)
+    : m_path(path), m_clock(clock), m_preferences(preferences)
 {
     openFile();
 }
@@ -67,7 +65,8 @@ bool DatabaseHelper::execute(const char *sql)
 {
     if (m_db.isOpen() && m_db.execute(sql))
         return true;
-    logError(m_db.isOpen() ? m_db.lastError() : QStringLiteral("ERROR: Can't execute the query, verify DB origin file"));
+    logError(m_db.isOpen() ? m_db.lastError()
+                           : QStringLiteral("ERROR: Can't execute the query, verify DB origin file"));
     return false;
 }
 

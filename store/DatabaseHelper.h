@@ -4,12 +4,12 @@
 #include "store/sqlite/SqliteDatabase.h"
 #include "store/sqlite/SqliteStatementCache.h"
 
+#include <initializer_list>
+#include <optional>
 #include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
-#include <optional>
 #include <variant>
 
 class Clock;
@@ -45,7 +45,8 @@ public:
     // Appends the lines in order in one transaction, so they cost one commit and are stored
     // whole or not at all. The first line's chat_log_id (the others follow it one by one), or
     // nullopt with nothing stored.
-    [[nodiscard]] std::optional<int> InsertLines(int charaId, const QStringList &lines, const QString &replyTime, int isMe);
+    [[nodiscard]] std::optional<int> InsertLines(int charaId, const QStringList &lines,
+                                                 const QString &replyTime, int isMe);
     // The newest 200 lines of the character, newest first.
     [[nodiscard]] ResultTable findByCharaId(int charaId);
     // Keeps only the newest 200 lines of the character; every other character's lines go too.
@@ -120,7 +121,11 @@ public:
 
 private:
     using Param = std::variant<int, QString>;
-    enum class Log { Quiet, Statement };
+    enum class Log
+    {
+        Quiet,
+        Statement
+    };
 
     void openFile();
     // False (logged) when the statement could not run.

@@ -5,7 +5,8 @@
 #include "platform/DebugLog.h"
 
 namespace {
-constexpr const char *kInsertLine = "insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)";
+constexpr const char *kInsertLine =
+    "insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)";
 } // namespace
 
 bool DatabaseHelper::InsertDB(int charaId, const QString &chatLog, const QString &replyTime, int isMe)
@@ -13,13 +14,15 @@ bool DatabaseHelper::InsertDB(int charaId, const QString &chatLog, const QString
     return write(kInsertLine, {charaId, chatLog, replyTime, isMe}, Log::Statement);
 }
 
-std::optional<int> DatabaseHelper::InsertLines(int charaId, const QStringList &lines, const QString &replyTime, int isMe)
+std::optional<int> DatabaseHelper::InsertLines(int charaId, const QStringList &lines,
+                                               const QString &replyTime, int isMe)
 {
     if (lines.isEmpty() || !execute("begin immediate"))
         return std::nullopt;
     // One log line for the reply, not one per row.
     if (AppConfig::isDebug())
-        DebugLog::Show(QStringLiteral("DB %1 (%2 lines)").arg(QString::fromUtf8(kInsertLine)).arg(lines.size()));
+        DebugLog::Show(
+            QStringLiteral("DB %1 (%2 lines)").arg(QString::fromUtf8(kInsertLine)).arg(lines.size()));
     int firstId = 0;
     for (const QString &line : lines) {
         if (!write(kInsertLine, {charaId, line, replyTime, isMe})) {

@@ -28,9 +28,10 @@ QString dayText(const QDate &day)
 
 bool DatabaseHelper::CreateSchedulesTable()
 {
-    return write("create table if not exists t_schedules(schedule_id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-                 "event_name text, memo text, start_time text, end_time text, is_all_day INTERGER, "
-                 "is_remind INTERGER, is_header INTERGER, remind_time text, event_seal text)");
+    return write(
+        "create table if not exists t_schedules(schedule_id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+        "event_name text, memo text, start_time text, end_time text, is_all_day INTERGER, "
+        "is_remind INTERGER, is_header INTERGER, remind_time text, event_seal text)");
 }
 
 bool DatabaseHelper::InsertSchedule(const TSchedule &s)
@@ -43,11 +44,12 @@ bool DatabaseHelper::InsertSchedule(const TSchedule &s)
 
 bool DatabaseHelper::UpdateSchedule(const TSchedule &s, int id)
 {
-    return write("update t_schedules set event_name = ?, memo = ?, start_time = ?, end_time = ?, is_all_day = ?, "
-                 "is_remind = ?, is_header = ?, remind_time = ?, event_seal = ? where schedule_id = ?",
-                 {s.event_name, s.memo, s.start_time, s.end_time, int(s.isAllDay), int(s.isRemind),
-                  int(s.isHeader), s.remind_Time, s.event_seal, id},
-                 Log::Statement);
+    return write(
+        "update t_schedules set event_name = ?, memo = ?, start_time = ?, end_time = ?, is_all_day = ?, "
+        "is_remind = ?, is_header = ?, remind_time = ?, event_seal = ? where schedule_id = ?",
+        {s.event_name, s.memo, s.start_time, s.end_time, int(s.isAllDay), int(s.isRemind), int(s.isHeader),
+         s.remind_Time, s.event_seal, id},
+        Log::Statement);
 }
 
 bool DatabaseHelper::DeleteSchedule(int id)
@@ -58,8 +60,8 @@ bool DatabaseHelper::DeleteSchedule(int id)
 ResultTable DatabaseHelper::getSchedules(const QDate &day)
 {
     const QString text = dayText(day);
-    return run(QByteArray("select * from t_schedules where ") + kTouchesDay
-                   + " order by start_time desc, is_all_day asc",
+    return run(QByteArray("select * from t_schedules where ") + kTouchesDay +
+                   " order by start_time desc, is_all_day asc",
                {text + QStringLiteral(" 00:00"), text + QStringLiteral(" 23:59")});
 }
 
@@ -91,9 +93,10 @@ ResultTable DatabaseHelper::getDisplayReminds()
 {
     if (m_preferences.getString(PrefKeys::HideRemind) == DateText::format(m_clock.localNow().date()))
         return {};
-    return run("select * from t_schedules where is_header = 1 and start_time < ? "
-               "and (end_time = '' or end_time is null or end_time >= ?) order by is_all_day asc, start_time desc",
-               {dayStart(1), now()});
+    return run(
+        "select * from t_schedules where is_header = 1 and start_time < ? "
+        "and (end_time = '' or end_time is null or end_time >= ?) order by is_all_day asc, start_time desc",
+        {dayStart(1), now()});
 }
 
 ResultTable DatabaseHelper::getSendReminds()
@@ -150,8 +153,8 @@ bool DatabaseHelper::RemoveDateData(int scheduleId)
 
 std::optional<int> DatabaseHelper::getSeal(const QDate &day)
 {
-    return firstInteger("select schedule_id from t_seals where date = ? order by date_id limit 1", "schedule_id", 0,
-                        {dayText(day)});
+    return firstInteger("select schedule_id from t_seals where date = ? order by date_id limit 1",
+                        "schedule_id", 0, {dayText(day)});
 }
 
 ResultTable DatabaseHelper::getAllSeals()
@@ -169,8 +172,9 @@ bool DatabaseHelper::CreateAlarmsTable()
 
 bool DatabaseHelper::InsertAlarm(const TAlarm &a)
 {
-    return write("insert into t_alarms(alarm_time, is_enable, repeat, voice, is_sneeze) values(?, ?, ?, ?, ?)",
-                 {a.alarm_time, int(a.is_enable), a.repeat, a.voice, int(a.is_sneeze)});
+    return write(
+        "insert into t_alarms(alarm_time, is_enable, repeat, voice, is_sneeze) values(?, ?, ?, ?, ?)",
+        {a.alarm_time, int(a.is_enable), a.repeat, a.voice, int(a.is_sneeze)});
 }
 
 bool DatabaseHelper::UpdateAlarm(const TAlarm &a)
@@ -196,7 +200,8 @@ bool DatabaseHelper::CreateMemoTable()
 
 std::optional<int> DatabaseHelper::InsertMemo(const TMemo &m)
 {
-    if (!write("insert into t_memo(title, content, password, background_id, created_time, updated_time, sort_id) "
+    if (!write("insert into t_memo(title, content, password, background_id, created_time, updated_time, "
+               "sort_id) "
                "values(?, ?, ?, ?, ?, ?, 0)",
                {m.title, m.content, m.password, m.background_id, m.created_time, m.updated_time}))
         return std::nullopt;
@@ -205,9 +210,10 @@ std::optional<int> DatabaseHelper::InsertMemo(const TMemo &m)
 
 bool DatabaseHelper::UpdateMemo(const TMemo &m)
 {
-    return write("update t_memo set title = ?, content = ?, password = ?, background_id = ?, created_time = ?, "
-                 "updated_time = ? where memo_id = ?",
-                 {m.title, m.content, m.password, m.background_id, m.created_time, m.updated_time, m.memo_id});
+    return write(
+        "update t_memo set title = ?, content = ?, password = ?, background_id = ?, created_time = ?, "
+        "updated_time = ? where memo_id = ?",
+        {m.title, m.content, m.password, m.background_id, m.created_time, m.updated_time, m.memo_id});
 }
 
 bool DatabaseHelper::UpdateSortId(const TMemo &memo, int sortId)

@@ -2,11 +2,11 @@
 
 #include "store/sqlite/SqlValue.h"
 
+#include <iterator>
+#include <memory>
 #include <QAnyStringView>
 #include <QStringList>
 #include <QVariant>
-#include <iterator>
-#include <memory>
 #include <vector>
 
 class ResultTable;

@@ -1,8 +1,8 @@
 #include "store/ScheduleDayData.h"
 
-#include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
+#include "store/DatabaseHelper.h"
 #include "store/RowReaders.h"
 
 namespace ScheduleDayData {
@@ -10,7 +10,8 @@ namespace ScheduleDayData {
 bool updateSeal(DatabaseHelper &db, const TSchedule &schedule, int id)
 {
     const QDateTime start = DateText::parse(schedule.start_time, DateText::kSchedule);
-    const QDateTime end = schedule.end_time.isEmpty() ? start : DateText::parse(schedule.end_time, DateText::kSchedule);
+    const QDateTime end =
+        schedule.end_time.isEmpty() ? start : DateText::parse(schedule.end_time, DateText::kSchedule);
     if (!start.isValid() || !end.isValid()) {
         qCWarning(lumoraLog).noquote() << "Seal not set: the schedule's times do not parse";
         return false;
@@ -56,4 +57,3 @@ std::optional<TDateData> GetDateData(DatabaseHelper &db, const QDate &day)
 }
 
 } // namespace ScheduleDayData
-

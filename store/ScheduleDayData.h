@@ -2,8 +2,8 @@
 
 #include "store/TDateData.h"
 
-#include <QDate>
 #include <optional>
+#include <QDate>
 
 class DatabaseHelper;
 struct TSchedule;

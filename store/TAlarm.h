@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <QDateTime>
 #include <QList>
 #include <QMetaType>
 #include <QString>
-#include <array>
 
 class Clock;
 

@@ -31,8 +31,8 @@ public:
     // Same text, lock and background; id and times do not count.
     static bool Compare(const TMemo &a, const TMemo &b)
     {
-        return a.title == b.title && a.content == b.content && a.password == b.password
-            && a.background_id == b.background_id;
+        return a.title == b.title && a.content == b.content && a.password == b.password &&
+               a.background_id == b.background_id;
     }
 
     bool operator==(const TMemo &) const = default;

@@ -1,15 +1,15 @@
 #include "talk/CallPanelController.h"
 
-#include "ui/AnimationController.h"
-#include "sound/CorvelBgmPlayer.h"
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "sound/CorvelVoicePlayer.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "talk/LumoTalkController.h"
 #include "platform/Scenes.h"
+#include "sound/CorvelBgmPlayer.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "talk/LumoTalkController.h"
 #include "talk/markup/TalkMarkup.h"
+#include "ui/AnimationController.h"
 
 #include <QQuickItem>
 
@@ -133,12 +133,13 @@ void CallPanelController::playRecording()
     }
     CorvelVoicePlayer *voice = CorvelVoicePlayer::Instance();
     // A call without a recording plays her short voice instead.
-    const QUrl clip = PlayVoiceClip.isNull() ? m_talk.media().TalkLumoVoice.value(1).source : PlayVoiceClip.source;
+    const QUrl clip =
+        PlayVoiceClip.isNull() ? m_talk.media().TalkLumoVoice.value(1).source : PlayVoiceClip.source;
     voice->PlayVoice(clip);
     // Looked at once the change has settled: a voice that cuts in keeps the call going until it
     // ends, as the recording would have.
-    m_voiceWatch = connect(voice, &CorvelVoicePlayer::playingChanged, this, &CallPanelController::voiceChanged,
-                           Qt::QueuedConnection);
+    m_voiceWatch = connect(voice, &CorvelVoicePlayer::playingChanged, this,
+                           &CallPanelController::voiceChanged, Qt::QueuedConnection);
     if (!voice->isPlaying())
         beginEnd();
 }

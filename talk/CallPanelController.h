@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/AnimationController.h"
 #include "platform/Routine.h"
 #include "sound/SoundClip.h"
+#include "ui/AnimationController.h"
 
 #include <QList>
 #include <QObject>
@@ -33,7 +33,15 @@ public:
     // Ringing, then either Missed (7 s without an answer) or Taking (the button's push) and
     // InCall (the recording plays), then Ending (the recording stopped). The panel closes at the
     // end of Missed and of Ending, and the state is Idle again.
-    enum class CallState { Idle, Ringing, Missed, Taking, InCall, Ending };
+    enum class CallState
+    {
+        Idle,
+        Ringing,
+        Missed,
+        Taking,
+        InCall,
+        Ending
+    };
     Q_ENUM(CallState)
 
     static constexpr double kRingSeconds = 7.0;

@@ -1,7 +1,7 @@
 #include "talk/ChatImageViewController.h"
 
-#include "sound/CorvelSoundEffectPlayer.h"
 #include "platform/DebugLog.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 
 void ChatImageViewController::open(const QUrl &sprite, QPointF position)
 {

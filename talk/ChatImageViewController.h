@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QPointF>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 // The full-screen picture viewer: it grows from the tapped bubble's picture and shrinks back.
 class ChatImageViewController : public QObject

@@ -1,23 +1,23 @@
 #include "talk/KnockWindowController.h"
 
-#include "platform/config/AppConfig.h"
 #include "assets/AssetsPool.h"
-#include "platform/Clock.h"
-#include "sound/CorvelSoundEffectPlayer.h"
+#include "assets/weather/WeatherLines.h"
+#include "net/chat/TalkPlaceholders.h"
+#include "net/http/RequestHelper.h"
 #include "net/status/DataManager.h"
+#include "platform/Clock.h"
+#include "platform/config/AppConfig.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"
 #include "screens/weather/LocationFix.h"
-#include "talk/LumoTalkController.h"
-#include "store/identity/Me.h"
-#include "net/http/RequestHelper.h"
-#include "net/chat/TalkPlaceholders.h"
 #include "screens/weather/WeatherCache.h"
 #include "screens/weather/WeatherForecast.h"
-#include "assets/weather/WeatherLines.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/identity/Me.h"
+#include "talk/LumoTalkController.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -66,8 +66,8 @@ Routine KnockWindowController::WindowKnock()
     if (WeatherCache::isStale()) {
         Engine::instance()->frames().start(checkLocation(), this);
     } else {
-        DebugLog::ShowError(QStringLiteral("use old weather at ")
-                            + DateText::format(WeatherCache::requestedAt(), DateText::kSchedule));
+        DebugLog::ShowError(QStringLiteral("use old weather at ") +
+                            DateText::format(WeatherCache::requestedAt(), DateText::kSchedule));
         Engine::instance()->frames().start(sendWeatherMessage(), this);
     }
     co_await wait(3);
@@ -91,8 +91,10 @@ void KnockWindowController::getWeather(float lat, float lon)
     WeatherCache::markRequested(requested);
     DebugLog::Show(QStringLiteral("get new weather at ") + DateText::format(requested, DateText::kSchedule));
     const Me *me = Me::HasInstance() ? Me::Instance() : nullptr;
-    const QString url = WeatherForecast::requestUrl(AppConfig::url(AppConfig::API_TOTAL_WEATHER), WeatherForecast::coordinateText(lat), WeatherForecast::coordinateText(lon),
-                                                    Engine::instance()->clock().utcNow(), me ? me->getUuId() : QString());
+    const QString url = WeatherForecast::requestUrl(
+        AppConfig::url(AppConfig::API_TOTAL_WEATHER), WeatherForecast::coordinateText(lat),
+        WeatherForecast::coordinateText(lon), Engine::instance()->clock().utcNow(),
+        me ? me->getUuId() : QString());
     RequestHelper *http = RequestHelper::Instance();
     http->GET_Request(url, [self = QPointer<KnockWindowController>(this), http](bool isDone) {
         const QString body = http->text;

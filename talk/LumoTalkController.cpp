@@ -4,20 +4,20 @@
 #include "assets/AssetsPool.h"
 #include "assets/catalogue/Chara.h"
 #include "net/chat/ChatLinkWatch.h"
+#include "net/chat/SocketIOManager.h"
 #include "platform/Clock.h"
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
 #include "platform/Engine.h"
-#include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"
-#include "talk/PoolTalkPictures.h"
 #include "platform/Preferences.h"
-#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
-#include "net/chat/SocketIOManager.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/DatabaseHelper.h"
+#include "store/PrefKeys.h"
+#include "talk/PoolTalkPictures.h"
 #include "talk/StoreTalkPlanner.h"
 #include "talk/TalkPictures.h"
+#include "ui/ErrorPopUpManager.h"
 
 namespace {
 Preferences &prefs()
@@ -27,13 +27,9 @@ Preferences &prefs()
 } // namespace
 
 LumoTalkController::LumoTalkController(QObject *parent)
-    : QObject(parent),
-      m_bubbles(new TalkBubbleModel(this)),
-      m_stampFrame(new StampFrameController(this)),
-      m_imageView(new ChatImageViewController(this)),
-      m_callPanel(new CallPanelController(*this)),
-      m_oneButton(new ClosePopUpSetter(this)),
-      m_closePopUp(new AnimationController(this)),
+    : QObject(parent), m_bubbles(new TalkBubbleModel(this)), m_stampFrame(new StampFrameController(this)),
+      m_imageView(new ChatImageViewController(this)), m_callPanel(new CallPanelController(*this)),
+      m_oneButton(new ClosePopUpSetter(this)), m_closePopUp(new AnimationController(this)),
       m_sharePopup(new AnimationController(this))
 {
     s_instance = this;
@@ -51,7 +47,8 @@ LumoTalkController *LumoTalkController::Instance()
     return s_instance;
 }
 
-QMetaObject::Connection LumoTalkController::whenGreetingsMayRunChanges(QObject *receiver, std::function<void()> slot)
+QMetaObject::Connection LumoTalkController::whenGreetingsMayRunChanges(QObject *receiver,
+                                                                       std::function<void()> slot)
 {
     return connect(this, &LumoTalkController::stateChanged, receiver, std::move(slot));
 }

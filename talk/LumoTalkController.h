@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/config/AppConfig.h"
-#include "sound/AppMedia.h"
-#include "talk/CallPanelController.h"
-#include "talk/ChatImageViewController.h"
-#include "ui/ClosePopUpSetter.h"
-#include "platform/Routine.h"
-#include "talk/StampFrameController.h"
 #include "assets/catalogue/TDataClass.h"
-#include "store/TSchedule.h"
-#include "talk/TalkBubbleModel.h"
 #include "net/chat/TalkLineSink.h"
 #include "planner/greetings/GreetingsTalk.h"
+#include "platform/config/AppConfig.h"
+#include "platform/Routine.h"
+#include "sound/AppMedia.h"
+#include "store/TSchedule.h"
+#include "talk/CallPanelController.h"
+#include "talk/ChatImageViewController.h"
 #include "talk/markup/TalkMarkup.h"
+#include "talk/StampFrameController.h"
+#include "talk/TalkBubbleModel.h"
+#include "ui/ClosePopUpSetter.h"
 
 #include <QObject>
 #include <QPointer>
@@ -68,7 +68,8 @@ class LumoTalkController : public QObject, public QQmlParserStatus, public TalkL
     Q_PROPERTY(bool newNotice READ newNotice NOTIFY stateChanged)
     Q_PROPERTY(bool shareNoticeShown READ shareNoticeShown NOTIFY stateChanged)
     // The input field's text.
-    Q_PROPERTY(QString MessageInputText READ messageInputText WRITE setMessageInputText NOTIFY messageInputTextChanged)
+    Q_PROPERTY(QString MessageInputText READ messageInputText WRITE setMessageInputText NOTIFY
+                   messageInputTextChanged)
     // The field holds more than white space, so the send button takes it.
     Q_PROPERTY(bool canSend READ canSend NOTIFY messageInputTextChanged)
     Q_PROPERTY(bool Clickable READ clickable NOTIFY stateChanged)
@@ -108,19 +109,26 @@ public:
 
     // Lines into the talk.
     // storedId: the log row of a line stored before it is shown; 0 when it is stored after.
-    Q_INVOKABLE void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog = false, int storedId = 0) override;
+    Q_INVOKABLE void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog = false,
+                                int storedId = 0) override;
     Q_INVOKABLE void MessageAddStart(bool isMe, const QString &line, const QString &time, bool isLog, int id);
     // Draws the reminder greeting, card and seal lines; returns the card's row.
     int MessageAddRemind(const TSchedule &schedule);
-    Q_INVOKABLE void SendMultipleMessage(bool isMe, const QString &value, const QString &time, bool isLog = false);
+    Q_INVOKABLE void SendMultipleMessage(bool isMe, const QString &value, const QString &time,
+                                         bool isLog = false);
     // The greetings' view of the talk: they run once the replayed log is in (EventManager) and
     // post her lines as live ones.
     bool greetingsMayRun() const override { return m_eventManager; }
-    QMetaObject::Connection whenGreetingsMayRunChanges(QObject *receiver, std::function<void()> slot) override;
-    void postGreeting(const QString &line, const QString &time) override { SendMultipleMessage(false, line, time); }
+    QMetaObject::Connection whenGreetingsMayRunChanges(QObject *receiver,
+                                                       std::function<void()> slot) override;
+    void postGreeting(const QString &line, const QString &time) override
+    {
+        SendMultipleMessage(false, line, time);
+    }
     // A line of hers that the app composes: stored in the log, then shown.
     Q_INVOKABLE void PostLumoraLine(const QString &line);
-    Q_INVOKABLE void SendImageMessage(bool isMe, const QUrl &picture, const QString &time, bool isLog = false);
+    Q_INVOKABLE void SendImageMessage(bool isMe, const QUrl &picture, const QString &time,
+                                      bool isLog = false);
     Q_INVOKABLE void receiveAlarm(const QString &message);
     Q_INVOKABLE void InitSetNode();
     Q_INVOKABLE void UpdateAllMessageData();

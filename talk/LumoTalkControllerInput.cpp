@@ -1,13 +1,13 @@
 // The talk's input bar and stamp picker, its popups and picture viewer, and the bubble taps.
 #include "talk/LumoTalkController.h"
 
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "store/DatabaseHelper.h"
+#include "net/chat/SocketIOManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/DatabaseHelper.h"
 #include "store/PrefKeys.h"
-#include "net/chat/SocketIOManager.h"
 #include "talk/TalkLink.h"
 #include "talk/TalkPlanner.h"
 
@@ -62,8 +62,9 @@ void LumoTalkController::SendStamp(int stampId)
 
 void LumoTalkController::PushScreenShot()
 {
-    ComingSoonPopUpOpen(QStringLiteral("スクリーンショット"),
-                        QStringLiteral("ルモーラとの会話をおともだちとシェアできる機能だよ♪\n楽しみにしていてね！"));
+    ComingSoonPopUpOpen(
+        QStringLiteral("スクリーンショット"),
+        QStringLiteral("ルモーラとの会話をおともだちとシェアできる機能だよ♪\n楽しみにしていてね！"));
 }
 
 void LumoTalkController::ComingSoonPopUpOpen(const QString &title, const QString &text)

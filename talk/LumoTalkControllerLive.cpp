@@ -2,18 +2,18 @@
 // cards and their delivery loop, and the greetings.
 #include "talk/LumoTalkController.h"
 
+#include "net/chat/TalkPlaceholders.h"
+#include "planner/RemindToken.h"
 #include "platform/Clock.h"
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "sound/CorvelVoicePlayer.h"
-#include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"
-#include "planner/RemindToken.h"
-#include "net/chat/TalkPlaceholders.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "store/DatabaseHelper.h"
 #include "talk/TalkPlanner.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <algorithm>
 #include <limits>
@@ -27,16 +27,22 @@ const QString kSan = QStringLiteral("さん");
 QString scheduleString(const QString &seal)
 {
     static const QHash<QString, QString> lines = {
-        {QStringLiteral("drink"), QStringLiteral("きょうはパーティがあるのかな？,おしゃれして楽しんじゃおう♪")},
-        {QStringLiteral("lesson"), QStringLiteral("きょうはお勉強の日かな？,ピルナもきょうはお手伝いがんばるよ～♪")},
+        {QStringLiteral("drink"),
+         QStringLiteral("きょうはパーティがあるのかな？,おしゃれして楽しんじゃおう♪")},
+        {QStringLiteral("lesson"),
+         QStringLiteral("きょうはお勉強の日かな？,ピルナもきょうはお手伝いがんばるよ～♪")},
         {QStringLiteral("hospital"), QStringLiteral("きょうはお医者さんに会いに行くの？,おだいじにね♪")},
         {QStringLiteral("work"), QStringLiteral("きょうもがんばろう♪,ピルナが応援してるよ♡")},
         {QStringLiteral("salon"), QStringLiteral("きょうは美容院の日かな？,たくさんかわいくしてもらおうね♪")},
-        {QStringLiteral("shopping"), QStringLiteral("きょうはどこかにおでかけするのかな？,ピルナも一緒にいきたいな♪")},
+        {QStringLiteral("shopping"),
+         QStringLiteral("きょうはどこかにおでかけするのかな？,ピルナも一緒にいきたいな♪")},
         {QStringLiteral("date"), QStringLiteral("きょうはデート？かな,とびっきりのオシャレしなくちゃね♪")},
-        {QStringLiteral("special"), QStringLiteral("きょう一日、あなたにとってハッピーな日になりますように♡")},
-        {QStringLiteral("travel"), QStringLiteral("きょうは旅行の日なんだね♡,ピルナにも楽しかったおはなし聞かせてね♪")},
-        {QStringLiteral("birthday"), QStringLiteral("今日はスペシャルな日なんだね♪,素敵な１日になりますように♡")},
+        {QStringLiteral("special"),
+         QStringLiteral("きょう一日、あなたにとってハッピーな日になりますように♡")},
+        {QStringLiteral("travel"),
+         QStringLiteral("きょうは旅行の日なんだね♡,ピルナにも楽しかったおはなし聞かせてね♪")},
+        {QStringLiteral("birthday"),
+         QStringLiteral("今日はスペシャルな日なんだね♪,素敵な１日になりますように♡")},
     };
     return lines.value(seal);
 }
@@ -47,7 +53,8 @@ void LumoTalkController::MessageAdd(bool isMe, const QString &line, const QStrin
     addLive(isMe, line, time, storedId);
 }
 
-LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &text, const QString &time, int storedId)
+LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &text, const QString &time,
+                                                      int storedId)
 {
     Shown shown;
     shown.line = markup().read(text, TalkPath::Live);
@@ -71,7 +78,9 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
     case TalkToken::Telephone:
     case TalkToken::MissCall: {
         // A line stored after it is shown gets the id that its insert will give it.
-        const int id = storedId > 0 ? storedId : (m_services.log ? m_services.log->getLastMessageId().value_or(0) + 1 : 0);
+        const int id = storedId > 0
+                           ? storedId
+                           : (m_services.log ? m_services.log->getLastMessageId().value_or(0) + 1 : 0);
         shown.row = addBubble(callBubble(line, time, id));
         if (line.token == TalkToken::Telephone) {
             m_recallMessage = shown.row;
@@ -99,7 +108,9 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
         lstWeatherMassage.append(shown.row);
         break;
     case TalkToken::Remind:
-        shown.row = MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.schedule.value_or(TSchedule())) : TSchedule());
+        shown.row = MessageAddRemind(
+            m_services.planner ? m_services.planner->getSchedule(line.schedule.value_or(TSchedule()))
+                               : TSchedule());
         break;
     case TalkToken::Voice:
         effect(&CorvelSoundEffectPlayer::PlaySend);
@@ -163,7 +174,8 @@ int LumoTalkController::MessageAddRemind(const TSchedule &schedule)
     card.UpdateRemindData(Engine::instance()->clock().localNow());
     // The card's time is the lines' time; reading a date is dear, so it is read once.
     const QString time = card.TimeText;
-    MessageAddStart(false, TalkPlaceholders::userName() + kSan + QStringLiteral("、イベントの時間だよ～♪"), time, false, 0);
+    MessageAddStart(false, TalkPlaceholders::userName() + kSan + QStringLiteral("、イベントの時間だよ～♪"),
+                    time, false, 0);
     const int row = addBubble(card);
 
     const QString seals = scheduleString(schedule.event_seal);
@@ -245,7 +257,8 @@ Routine LumoTalkController::greetFirstStart()
         ErrorPopUpManager::Instance()->ForceCloseLoading();
     greet(QStringLiteral("はじめまして♪ピルナだよ～"));
     co_await wait(1.5);
-    greet(QStringLiteral("今日から毎日") + TalkPlaceholders::userName() + QStringLiteral("さんとおはなしできるなんて嬉しいな☆"));
+    greet(QStringLiteral("今日から毎日") + TalkPlaceholders::userName() +
+          QStringLiteral("さんとおはなしできるなんて嬉しいな☆"));
     co_await wait(1.5);
     greet(QStringLiteral("これからた～くさんおはなししようね♡"));
     co_await wait(3.0);

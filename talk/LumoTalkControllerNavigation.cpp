@@ -2,16 +2,16 @@
 // in the browser, the title, and the badge of unread notices.
 #include "talk/LumoTalkController.h"
 
-#include "ui/ClosePopUpSetter.h"
-#include "sound/CorvelSoundEffectPlayer.h"
 #include "net/status/DataManager.h"
 #include "platform/DebugLog.h"
+#include "platform/devices/Browser.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
-#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
-#include "platform/devices/Browser.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/PrefKeys.h"
+#include "ui/ClosePopUpSetter.h"
 
 void LumoTalkController::MenuButtonPush()
 {
@@ -109,9 +109,18 @@ void LumoTalkController::PushSchedule()
     checkStart();
     OpenScene(QStringLiteral("Schedule"));
 }
-void LumoTalkController::PushAlarm() { OpenScene(QStringLiteral("Alarm")); }
-void LumoTalkController::PushMemo() { OpenScene(QStringLiteral("Memo")); }
-void LumoTalkController::PushKisekase() { OpenScene(QStringLiteral("Background")); }
+void LumoTalkController::PushAlarm()
+{
+    OpenScene(QStringLiteral("Alarm"));
+}
+void LumoTalkController::PushMemo()
+{
+    OpenScene(QStringLiteral("Memo"));
+}
+void LumoTalkController::PushKisekase()
+{
+    OpenScene(QStringLiteral("Background"));
+}
 void LumoTalkController::PushWeather()
 {
     checkStart();
@@ -133,9 +142,18 @@ void LumoTalkController::MoveToOsirase()
     OpenScene(QStringLiteral("Osirase"));
 }
 
-void LumoTalkController::PushComic() { OpenURL(comicAddress); }
-void LumoTalkController::PushRadio() { OpenURL(radioAddress); }
-void LumoTalkController::PushHp() { OpenURL(homeAddress); }
+void LumoTalkController::PushComic()
+{
+    OpenURL(comicAddress);
+}
+void LumoTalkController::PushRadio()
+{
+    OpenURL(radioAddress);
+}
+void LumoTalkController::PushHp()
+{
+    OpenURL(homeAddress);
+}
 
 void LumoTalkController::MoveToTitle()
 {

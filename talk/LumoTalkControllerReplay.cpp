@@ -2,16 +2,16 @@
 // bubbles later.
 #include "talk/LumoTalkController.h"
 
-#include "store/DatabaseHelper.h"
+#include "net/http/RequestHelper.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"
+#include "store/DatabaseHelper.h"
+#include "talk/markup/TalkUtil.h"
 #include "talk/RemotePictures.h"
-#include "net/http/RequestHelper.h"
 #include "talk/TalkPictures.h"
 #include "talk/TalkPlanner.h"
-#include "talk/markup/TalkUtil.h"
+#include "ui/ErrorPopUpManager.h"
 
 void LumoTalkController::MessageAddStart(bool isMe, const QString &text, const QString &time, bool, int id)
 {
@@ -51,7 +51,9 @@ void LumoTalkController::addReplayed(bool isMe, const QString &text, const QStri
         addBubble(callBubble(line, time, id));
         break;
     case TalkToken::Remind:
-        MessageAddRemind(m_services.planner ? m_services.planner->getSchedule(line.schedule.value_or(TSchedule())) : TSchedule());
+        MessageAddRemind(m_services.planner
+                             ? m_services.planner->getSchedule(line.schedule.value_or(TSchedule()))
+                             : TSchedule());
         break;
     case TalkToken::Window:
         bubble.kind = BubbleTemplate::LumoraWindow;
@@ -87,11 +89,14 @@ Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
         Async<DownloadedPicture> picture;
         // The address comes from a stored line that the operator's server wrote; only web
         // addresses are fetched, never a file of the device.
-        const bool web = address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
+        const bool web =
+            address.scheme() == QLatin1String("https") || address.scheme() == QLatin1String("http");
         if (web && RequestHelper::HasInstance()) {
-            RequestHelper::Instance()->CallRequestDownloadPicture(address.toString(), PictureStore::kBox, [picture](bool isDone, const DownloadedPicture &downloaded) {
-                picture.resolve(isDone ? downloaded : DownloadedPicture{});
-            });
+            RequestHelper::Instance()->CallRequestDownloadPicture(
+                address.toString(), PictureStore::kBox,
+                [picture](bool isDone, const DownloadedPicture &downloaded) {
+                    picture.resolve(isDone ? downloaded : DownloadedPicture{});
+                });
         } else {
             picture.resolve({});
         }
@@ -136,7 +141,8 @@ Routine LumoTalkController::trimOldLines()
 {
     co_await wait(0.5);
     if (DatabaseHelper *log = m_services.log)
-        DebugLog::ShowError(QStringLiteral("Delete old chat log ") + QString::number(log->removeOldData(1) ? 1 : 0));
+        DebugLog::ShowError(QStringLiteral("Delete old chat log ") +
+                            QString::number(log->removeOldData(1) ? 1 : 0));
 }
 
 void LumoTalkController::UpdateAllMessageData()
@@ -145,8 +151,9 @@ void LumoTalkController::UpdateAllMessageData()
     for (int row : std::as_const(lstMassageInput)) {
         const MassegeInput &shown = m_bubbles->at(row);
         // A bubble made before the catalogue came finds its position now.
-        const int position = shown.kind == BubbleTemplate::LumoraImage ? TalkUtil::ImageSearch(catalogue, shown.itemId)
-                                                                       : TalkUtil::StampSearch(catalogue, shown.itemId);
+        const int position = shown.kind == BubbleTemplate::LumoraImage
+                                 ? TalkUtil::ImageSearch(catalogue, shown.itemId)
+                                 : TalkUtil::StampSearch(catalogue, shown.itemId);
         const QUrl picture = poolPicture(position);
         m_bubbles->change(row, [&](MassegeInput &b) {
             b.idStamps = position;

@@ -54,9 +54,10 @@ bool MassegeInput::isMissedCall() const
 int MassegeInput::getSeal(const QString &name)
 {
     static const QStringList seals = {
-        QStringLiteral("birthday"), QStringLiteral("salon"), QStringLiteral("lesson"), QStringLiteral("drink"),
-        QStringLiteral("travel"), QStringLiteral("special"), QStringLiteral("work"), QStringLiteral("shopping"),
-        QStringLiteral("hospital"), QStringLiteral("date"),
+        QStringLiteral("birthday"), QStringLiteral("salon"),    QStringLiteral("lesson"),
+        QStringLiteral("drink"),    QStringLiteral("travel"),   QStringLiteral("special"),
+        QStringLiteral("work"),     QStringLiteral("shopping"), QStringLiteral("hospital"),
+        QStringLiteral("date"),
     };
     const qsizetype index = seals.indexOf(name);
     return index < 0 ? 10 : int(index);

@@ -1,16 +1,25 @@
 #pragma once
 
-#include "talk/RemindMessage.h"
 #include "sound/SoundClip.h"
 #include "store/TSchedule.h"
+#include "talk/RemindMessage.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
 
 // The nine bubble templates of the talk.
-enum class BubbleTemplate {
-    LumoraTalk, MeTalk, LumoraStamp, MeStamp, LumoraRemind, LumoraCall, LumoraImage, LumoraWindow, LumoraWeather
+enum class BubbleTemplate
+{
+    LumoraTalk,
+    MeTalk,
+    LumoraStamp,
+    MeStamp,
+    LumoraRemind,
+    LumoraCall,
+    LumoraImage,
+    LumoraWindow,
+    LumoraWeather
 };
 
 // One bubble of the talk: the inputs the talk screen fills, and the texts and picture its
@@ -23,7 +32,7 @@ struct MassegeInput
     QString InputTime;
     TSchedule InputSchedule;
     QUrl InputSprite;
-    int idStamps = -1;      // picture pool position; -1 for a picture from elsewhere
+    int idStamps = -1; // picture pool position; -1 for a picture from elsewhere
     // The catalogue id of a stamp or picture bubble: its pool position is found again from it
     // when the catalogue comes after the bubble.
     QString itemId;

@@ -1,11 +1,11 @@
 #include "talk/P25TutorialController.h"
 
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "platform/Engine.h"
-#include "talk/LumoTalkController.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
 #include "platform/devices/LocationService.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/PrefKeys.h"
+#include "talk/LumoTalkController.h"
 
 namespace {
 Preferences &prefs()

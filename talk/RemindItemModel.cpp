@@ -11,11 +11,16 @@ QVariant RemindItemModel::data(const QModelIndex &index, int role) const
         return {};
     const RemindItemController &item = m_items.at(index.row());
     switch (role) {
-    case TitleRole: return item.title;
-    case SealRole: return item.seal;
-    case ActiveRole: return item.active;
-    case EventIdRole: return item.schedule.event_id;
-    default: return {};
+    case TitleRole:
+        return item.title;
+    case SealRole:
+        return item.seal;
+    case ActiveRole:
+        return item.active;
+    case EventIdRole:
+        return item.schedule.event_id;
+    default:
+        return {};
     }
 }
 
@@ -58,7 +63,8 @@ std::optional<QDateTime> RemindItemModel::nextEnd(const QDateTime &now) const
 
 int RemindItemModel::activeCount() const
 {
-    return int(std::count_if(m_items.begin(), m_items.end(), [](const RemindItemController &item) { return item.active; }));
+    return int(std::count_if(m_items.begin(), m_items.end(),
+                             [](const RemindItemController &item) { return item.active; }));
 }
 
 const RemindItemController *RemindItemModel::at(int row) const

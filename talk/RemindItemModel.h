@@ -2,9 +2,9 @@
 
 #include "talk/RemindItemController.h"
 
+#include <optional>
 #include <QAbstractListModel>
 #include <QDateTime>
-#include <optional>
 
 // The entries of the reminder strip in order. An entry whose schedule has ended is hidden (a
 // role), not removed.
@@ -12,7 +12,13 @@ class RemindItemModel final : public QAbstractListModel
 {
     Q_OBJECT
 public:
-    enum Role { TitleRole = Qt::UserRole + 1, SealRole, ActiveRole, EventIdRole };
+    enum Role
+    {
+        TitleRole = Qt::UserRole + 1,
+        SealRole,
+        ActiveRole,
+        EventIdRole
+    };
 
     using QAbstractListModel::QAbstractListModel;
 

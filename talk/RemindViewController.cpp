@@ -1,15 +1,15 @@
 #include "talk/RemindViewController.h"
 
+#include "planner/ScheduleReminders.h"
 #include "platform/Clock.h"
-#include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
+#include "store/DatabaseHelper.h"
 #include "store/PrefKeys.h"
-#include "planner/ScheduleReminders.h"
+#include "talk/LumoTalkController.h"
 
 namespace {
 QDateTime now()
@@ -62,8 +62,8 @@ void RemindViewController::updateData()
 {
     m_current = now().date();
     m_reminds = GetRemind();
-    DebugLog::Show(QStringLiteral("<tavrin> ") + DateText::format(m_current) + QStringLiteral(" : ")
-                   + QString::number(m_reminds.size()));
+    DebugLog::Show(QStringLiteral("<tavrin> ") + DateText::format(m_current) + QStringLiteral(" : ") +
+                   QString::number(m_reminds.size()));
     m_endWatch.stop();
     if (m_reminds.isEmpty()) {
         m_items->reset({});

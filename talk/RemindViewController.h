@@ -1,10 +1,10 @@
 #pragma once
 
-#include "talk/LumoTalkController.h"
-#include "talk/RemindItemModel.h"
 #include "planner/RemindStripHook.h"
 #include "platform/Routine.h"
 #include "store/TSchedule.h"
+#include "talk/LumoTalkController.h"
+#include "talk/RemindItemModel.h"
 
 #include <QDate>
 #include <QObject>

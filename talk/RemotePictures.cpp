@@ -4,9 +4,7 @@
 
 #include <QQmlEngine>
 
-RemotePictures::RemotePictures(PictureBudget budget) : m_store(std::make_shared<PictureStore>(budget))
-{
-}
+RemotePictures::RemotePictures(PictureBudget budget) : m_store(std::make_shared<PictureStore>(budget)) {}
 
 QUrl RemotePictures::add(const QUrl &address, const DownloadedPicture &picture)
 {
@@ -42,7 +40,8 @@ QUrl RemotePictures::drawnBy(int key)
 QQuickImageResponse *RemotePictures::requestImageResponse(const QString &id, const QSize &requestedSize)
 {
     const int key = id.toInt();
-    return PictureResponse::start([store = m_store, key, requestedSize] { return store->picture(key, requestedSize); });
+    return PictureResponse::start(
+        [store = m_store, key, requestedSize] { return store->picture(key, requestedSize); });
 }
 
 RemotePictures &RemotePictures::of(QQmlEngine &engine)

@@ -2,8 +2,8 @@
 
 #include <QAbstractListModel>
 #include <QList>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 class TalkPictures;
 struct TDataClass;
@@ -16,7 +16,12 @@ class StampFrameController : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("owned by the talk screen")
 public:
-    enum Role { StampIDRole = Qt::UserRole + 1, PictureRole, TitleRole };
+    enum Role
+    {
+        StampIDRole = Qt::UserRole + 1,
+        PictureRole,
+        TitleRole
+    };
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -32,7 +37,7 @@ private:
     {
         int StampID = 0;
         QUrl picture;
-        QString title;   // the stamp's name, read out by a screen reader
+        QString title; // the stamp's name, read out by a screen reader
     };
     QList<StampButtonNode> m_buttons;
 };

@@ -1,8 +1,8 @@
 #include "talk/StoreTalkPlanner.h"
 
 #include "net/status/DataManager.h"
-#include "store/DatabaseHelper.h"
 #include "planner/RemindReadBack.h"
+#include "store/DatabaseHelper.h"
 #include "store/RowReaders.h"
 
 TSchedule StoreTalkPlanner::getSchedule(const TSchedule &carried)

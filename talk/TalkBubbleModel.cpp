@@ -13,14 +13,21 @@ QString look(const MassegeInput &b)
         return QStringLiteral("Hidden");
     switch (b.kind) {
     case BubbleTemplate::LumoraTalk:
-    case BubbleTemplate::MeTalk: return QStringLiteral("Text");
+    case BubbleTemplate::MeTalk:
+        return QStringLiteral("Text");
     case BubbleTemplate::LumoraStamp:
-    case BubbleTemplate::MeStamp: return QStringLiteral("Stamp");
-    case BubbleTemplate::LumoraRemind: return QStringLiteral("Reminder");
-    case BubbleTemplate::LumoraCall: return QStringLiteral("Call");
-    case BubbleTemplate::LumoraImage: return QStringLiteral("Picture");
-    case BubbleTemplate::LumoraWindow: return QStringLiteral("Window");
-    case BubbleTemplate::LumoraWeather: return QStringLiteral("Weather");
+    case BubbleTemplate::MeStamp:
+        return QStringLiteral("Stamp");
+    case BubbleTemplate::LumoraRemind:
+        return QStringLiteral("Reminder");
+    case BubbleTemplate::LumoraCall:
+        return QStringLiteral("Call");
+    case BubbleTemplate::LumoraImage:
+        return QStringLiteral("Picture");
+    case BubbleTemplate::LumoraWindow:
+        return QStringLiteral("Window");
+    case BubbleTemplate::LumoraWeather:
+        return QStringLiteral("Weather");
     }
     return QStringLiteral("Text");
 }
@@ -43,39 +50,68 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
     const int row = m_announced - 1 - index.row();
     const MassegeInput &b = m_rows.at(row);
     switch (role) {
-    case KindRole: return kindName(b.kind);
-    case BubbleRole: return row;
-    case LookRole: return look(b);
-    case MessageTextRole: return shownText(b.MessageText);
-    case TimeTextRole: return b.TimeText;
-    case PictureRole: return b.StampSprite;
-    case ScheduleTimeRole: return b.ScheduleTime;
-    case ScheduleTimeEndRole: return b.ScheduleTimeEnd;
-    case SealRole: return b.sealIndex;
-    case HiddenRole: return b.hidden;
-    case MineRole: return b.onUserSide();
-    case StartsRunRole: return startsRun(row);
-    case MissedCallRole: return b.isMissedCall();
-    case AccessibleNameRole: return accessibleName(b);
+    case KindRole:
+        return kindName(b.kind);
+    case BubbleRole:
+        return row;
+    case LookRole:
+        return look(b);
+    case MessageTextRole:
+        return shownText(b.MessageText);
+    case TimeTextRole:
+        return b.TimeText;
+    case PictureRole:
+        return b.StampSprite;
+    case ScheduleTimeRole:
+        return b.ScheduleTime;
+    case ScheduleTimeEndRole:
+        return b.ScheduleTimeEnd;
+    case SealRole:
+        return b.sealIndex;
+    case HiddenRole:
+        return b.hidden;
+    case MineRole:
+        return b.onUserSide();
+    case StartsRunRole:
+        return startsRun(row);
+    case MissedCallRole:
+        return b.isMissedCall();
+    case AccessibleNameRole:
+        return accessibleName(b);
     case AccessibleDescriptionRole:
         if (b.kind == BubbleTemplate::LumoraCall)
             return b.isMissedCall() ? QStringLiteral("かけなおす") : QStringLiteral("もう一度きく");
-        return (b.onUserSide() ? QStringLiteral("あなた") : QStringLiteral("ピルナ")) + QLatin1Char(' ') + b.TimeText;
-    case RemindTextHeightRole: return b.remindLayout.text;
-    case RemindTimeHeightRole: return b.remindLayout.time;
-    default: return {};
+        return (b.onUserSide() ? QStringLiteral("あなた") : QStringLiteral("ピルナ")) + QLatin1Char(' ') +
+               b.TimeText;
+    case RemindTextHeightRole:
+        return b.remindLayout.text;
+    case RemindTimeHeightRole:
+        return b.remindLayout.time;
+    default:
+        return {};
     }
 }
 
 QHash<int, QByteArray> TalkBubbleModel::roleNames() const
 {
     return {
-        {KindRole, "kind"}, {BubbleRole, "bubble"}, {LookRole, "look"}, {MessageTextRole, "messageText"}, {TimeTextRole, "timeText"},
-        {PictureRole, "picture"}, {ScheduleTimeRole, "scheduleTime"}, {ScheduleTimeEndRole, "scheduleTimeEnd"},
-        {SealRole, "seal"}, {HiddenRole, "hidden"}, {MineRole, "mine"}, {StartsRunRole, "startsRun"},
+        {KindRole, "kind"},
+        {BubbleRole, "bubble"},
+        {LookRole, "look"},
+        {MessageTextRole, "messageText"},
+        {TimeTextRole, "timeText"},
+        {PictureRole, "picture"},
+        {ScheduleTimeRole, "scheduleTime"},
+        {ScheduleTimeEndRole, "scheduleTimeEnd"},
+        {SealRole, "seal"},
+        {HiddenRole, "hidden"},
+        {MineRole, "mine"},
+        {StartsRunRole, "startsRun"},
         {MissedCallRole, "missedCall"},
-        {AccessibleNameRole, "accessibleName"}, {AccessibleDescriptionRole, "accessibleDescription"},
-        {RemindTextHeightRole, "remindTextHeight"}, {RemindTimeHeightRole, "remindTimeHeight"},
+        {AccessibleNameRole, "accessibleName"},
+        {AccessibleDescriptionRole, "accessibleDescription"},
+        {RemindTextHeightRole, "remindTextHeight"},
+        {RemindTimeHeightRole, "remindTimeHeight"},
     };
 }
 
@@ -83,8 +119,10 @@ QString TalkBubbleModel::accessibleName(const MassegeInput &b) const
 {
     switch (b.kind) {
     case BubbleTemplate::LumoraStamp:
-    case BubbleTemplate::MeStamp: return orElse(pictureTitle(b.idStamps), QStringLiteral("スタンプ"));
-    case BubbleTemplate::LumoraImage: return orElse(pictureTitle(b.idStamps), QStringLiteral("写真"));
+    case BubbleTemplate::MeStamp:
+        return orElse(pictureTitle(b.idStamps), QStringLiteral("スタンプ"));
+    case BubbleTemplate::LumoraImage:
+        return orElse(pictureTitle(b.idStamps), QStringLiteral("写真"));
     case BubbleTemplate::LumoraCall:
         if (b.isMissedCall())
             return QStringLiteral("ピルナからの不在着信");
@@ -95,10 +133,13 @@ QString TalkBubbleModel::accessibleName(const MassegeInput &b) const
             card += QStringLiteral("〜") + b.ScheduleTimeEnd;
         return card;
     }
-    case BubbleTemplate::LumoraWindow: return QStringLiteral("窓の外のようす");
-    case BubbleTemplate::LumoraWeather: return orElse(shownText(b.MessageText), QStringLiteral("天気"));
+    case BubbleTemplate::LumoraWindow:
+        return QStringLiteral("窓の外のようす");
+    case BubbleTemplate::LumoraWeather:
+        return orElse(shownText(b.MessageText), QStringLiteral("天気"));
     case BubbleTemplate::LumoraTalk:
-    case BubbleTemplate::MeTalk: break;
+    case BubbleTemplate::MeTalk:
+        break;
     }
     return shownText(b.MessageText);
 }
@@ -131,7 +172,8 @@ QString TalkBubbleModel::shownText(const QString &text)
     const QString head = text.left(kShownLength + 8);
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, head);
     characters.setPosition(kShownLength);
-    const qsizetype cut = characters.isAtBoundary() ? kShownLength : qMax<qsizetype>(0, characters.toPreviousBoundary());
+    const qsizetype cut =
+        characters.isAtBoundary() ? kShownLength : qMax<qsizetype>(0, characters.toPreviousBoundary());
     return head.left(cut) + kEllipsis;
 }
 
@@ -191,8 +233,8 @@ void TalkBubbleModel::hideAllBut(int keep)
 QString TalkBubbleModel::kindName(BubbleTemplate kind)
 {
     static const char *const names[] = {
-        "LumoraTalk", "MeTalk", "LumoraStamp", "MeStamp", "LumoraRemind", "LumoraCall", "LumoraImage",
-        "LumoraWindow", "LumoraWeather",
+        "LumoraTalk", "MeTalk",      "LumoraStamp",  "MeStamp",       "LumoraRemind",
+        "LumoraCall", "LumoraImage", "LumoraWindow", "LumoraWeather",
     };
     return QLatin1String(names[static_cast<int>(kind)]);
 }

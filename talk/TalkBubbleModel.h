@@ -22,24 +22,26 @@ class TalkBubbleModel : public QAbstractListModel
     // Bubbles drawn (not hidden).
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY visibleCountChanged)
 public:
-    enum Role {
-        KindRole = Qt::UserRole + 1,   // template name, e.g. "LumoraTalk"
-        BubbleRole,                    // the bubble's number, oldest first: what taps name
-        LookRole,                      // the delegate that draws the row: "Text", "Stamp", …, "Hidden"
-        MessageTextRole,               // the text as laid out: at most kShownLength characters
+    enum Role
+    {
+        KindRole = Qt::UserRole + 1, // template name, e.g. "LumoraTalk"
+        BubbleRole,                  // the bubble's number, oldest first: what taps name
+        LookRole,                    // the delegate that draws the row: "Text", "Stamp", …, "Hidden"
+        MessageTextRole,             // the text as laid out: at most kShownLength characters
         TimeTextRole,
-        PictureRole,                   // the picture holder's address
+        PictureRole, // the picture holder's address
         ScheduleTimeRole,
         ScheduleTimeEndRole,
         SealRole,
         HiddenRole,
-        MineRole,                      // on the user's side
-        StartsRunRole,                 // the first of the speaker's bubbles in a row: it carries her picture and the pointing corner
+        MineRole,      // on the user's side
+        StartsRunRole, // the first of the speaker's bubbles in a row: it carries her picture and the pointing
+                       // corner
         MissedCallRole,
-        AccessibleNameRole,            // what a screen reader reads for the bubble
-        AccessibleDescriptionRole,     // who said it, and when; for a call, what pressing it does
-        RemindTextHeightRole,          // a reminder card's title part, in layout units
-        RemindTimeHeightRole,          // a reminder card's time part, in layout units
+        AccessibleNameRole,        // what a screen reader reads for the bubble
+        AccessibleDescriptionRole, // who said it, and when; for a call, what pressing it does
+        RemindTextHeightRole,      // a reminder card's title part, in layout units
+        RemindTimeHeightRole,      // a reminder card's time part, in layout units
     };
 
     // The longest text a bubble lays out; a longer line shows its start and an ellipsis (its
@@ -62,8 +64,7 @@ public:
     // Bubbles made so far, announced or not.
     int size() const { return int(m_rows.size()); }
     // Changes a bubble in place and redraws it.
-    template <typename Change>
-    void change(int row, Change &&edit)
+    template <typename Change> void change(int row, Change &&edit)
     {
         if (row < 0 || row >= m_rows.size())
             return;

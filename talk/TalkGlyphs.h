@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QQuickImageProvider>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 // Colour emoji drawn once into a picture and shared by every bubble that shows them: painting
 // such a glyph decodes and scales the font's bitmap each time, which a cached picture does not.

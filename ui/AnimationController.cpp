@@ -3,10 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Scenes.h"
 
-AnimationController::AnimationController(QObject *parent)
-    : QObject(parent)
-{
-}
+AnimationController::AnimationController(QObject *parent) : QObject(parent) {}
 
 void AnimationController::Open()
 {

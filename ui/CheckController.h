@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 // A picture checkbox: shows checkOn while its toggle is on, checkOff otherwise.
 class CheckController : public QObject

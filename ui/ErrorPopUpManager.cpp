@@ -1,13 +1,13 @@
 #include "ui/ErrorPopUpManager.h"
-#include "platform/Scenes.h"
 #include "platform/Engine.h"
+#include "platform/Scenes.h"
 
 #include "platform/config/AppConfig.h"
-#include "sound/CorvelSoundEffectPlayer.h"
 #include "platform/DebugLog.h"
-#include "platform/FrameLoop.h"
 #include "platform/devices/Browser.h"
 #include "platform/devices/Reachability.h"
+#include "platform/FrameLoop.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,15 +23,10 @@ void effect(void (CorvelSoundEffectPlayer::*op)())
 } // namespace
 
 ErrorPopUpManager::ErrorPopUpManager(QQuickItem *parent)
-    : QQuickItem(parent),
-      m_network(new AnimationController(this)),
-      m_timeOut(new AnimationController(this)),
-      m_maintance(new AnimationController(this)),
-      m_update(new AnimationController(this)),
-      m_location(new AnimationController(this)),
-      m_weather(new AnimationController(this)),
-      m_request(new AnimationController(this)),
-      m_debug(new AnimationController(this)),
+    : QQuickItem(parent), m_network(new AnimationController(this)), m_timeOut(new AnimationController(this)),
+      m_maintance(new AnimationController(this)), m_update(new AnimationController(this)),
+      m_location(new AnimationController(this)), m_weather(new AnimationController(this)),
+      m_request(new AnimationController(this)), m_debug(new AnimationController(this)),
       m_loading(new LoadingController(this))
 {
     Register(this);
@@ -56,8 +51,10 @@ void ErrorPopUpManager::start()
     fitToParent();
     makeDrawings();
     // The popup follows the connection, and comes back after it is closed while still offline.
-    connect(&Engine::instance()->reachability(), &Reachability::changed, this, &ErrorPopUpManager::watchNetwork);
-    connect(m_network, &AnimationController::activeChanged, this, &ErrorPopUpManager::watchNetwork, Qt::QueuedConnection);
+    connect(&Engine::instance()->reachability(), &Reachability::changed, this,
+            &ErrorPopUpManager::watchNetwork);
+    connect(m_network, &AnimationController::activeChanged, this, &ErrorPopUpManager::watchNetwork,
+            Qt::QueuedConnection);
     watchNetwork();
 }
 
@@ -72,7 +69,8 @@ void ErrorPopUpManager::makeDrawings()
     // The drawings get a context of their own, so they outlive the scene that made the manager.
     QQmlEngine &qml = Engine::instance()->qml();
     QQmlComponent component(&qml, QUrl(QStringLiteral("qrc:/Lumora/ui/ErrorPopUps.qml")));
-    QObject *drawings = component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
+    QObject *drawings =
+        component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
     if (!drawings) {
         qCWarning(lumoraLog, "popups: the drawings failed to load: %s", qPrintable(component.errorString()));
         return;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/AnimationController.h"
-#include "platform/SingletonComponent.h"
-#include "ui/LoadingController.h"
 #include "platform/Routine.h"
+#include "platform/SingletonComponent.h"
+#include "ui/AnimationController.h"
+#include "ui/LoadingController.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -75,7 +75,11 @@ public:
     Q_INVOKABLE void ForceCloseLoading();
 
     // What a start over makes anew.
-    enum class StartOver { Everything, IdentityAndChat };
+    enum class StartOver
+    {
+        Everything,
+        IdentityAndChat
+    };
 
 signals:
     void debugTextChanged();

@@ -2,10 +2,7 @@
 
 #include <QQuickWindow>
 
-LineHeightController::LineHeightController(QQuickItem *parent)
-    : QQuickItem(parent)
-{
-}
+LineHeightController::LineHeightController(QQuickItem *parent) : QQuickItem(parent) {}
 
 void LineHeightController::componentComplete()
 {

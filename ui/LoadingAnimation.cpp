@@ -1,9 +1,9 @@
 #include "ui/LoadingAnimation.h"
 
 #include "platform/Engine.h"
-#include "ui/ErrorPopUpManager.h"
 #include "platform/Preferences.h"
 #include "store/PrefKeys.h"
+#include "ui/ErrorPopUpManager.h"
 
 void LoadingAnimation::EndAnimation()
 {

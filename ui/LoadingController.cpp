@@ -3,13 +3,14 @@
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 
-LoadingController::LoadingController(QObject *parent)
-    : QObject(parent)
+LoadingController::LoadingController(QObject *parent) : QObject(parent)
 {
     // Looked at once the current event is done, so a show() and the task added right after it
     // count together.
-    connect(this, &LoadingController::loadingTaskChanged, this, &LoadingController::checkTasks, Qt::QueuedConnection);
-    connect(this, &LoadingController::activeChanged, this, &LoadingController::checkTasks, Qt::QueuedConnection);
+    connect(this, &LoadingController::loadingTaskChanged, this, &LoadingController::checkTasks,
+            Qt::QueuedConnection);
+    connect(this, &LoadingController::activeChanged, this, &LoadingController::checkTasks,
+            Qt::QueuedConnection);
 }
 
 void LoadingController::AddLoadingTask()

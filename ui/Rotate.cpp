@@ -5,8 +5,7 @@
 
 #include <cmath>
 
-Rotate::Rotate(QObject *parent)
-    : QObject(parent)
+Rotate::Rotate(QObject *parent) : QObject(parent)
 {
     connect(&Engine::instance()->frames(), &FrameLoop::frame, this, &Rotate::turn);
     setRunning(true);

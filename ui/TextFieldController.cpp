@@ -4,10 +4,7 @@
 
 #include <QMetaProperty>
 
-TextFieldController::TextFieldController(QObject *parent)
-    : QObject(parent)
-{
-}
+TextFieldController::TextFieldController(QObject *parent) : QObject(parent) {}
 
 void TextFieldController::setField(QQuickItem *field)
 {
@@ -18,9 +15,11 @@ void TextFieldController::setField(QQuickItem *field)
     m_field = field;
     if (m_field) {
         connect(m_field, &QQuickItem::activeFocusChanged, this, &TextFieldController::onFocusChanged);
-        const QMetaProperty text = m_field->metaObject()->property(m_field->metaObject()->indexOfProperty("text"));
+        const QMetaProperty text =
+            m_field->metaObject()->property(m_field->metaObject()->indexOfProperty("text"));
         if (text.hasNotifySignal())
-            connect(m_field, text.notifySignal(), this, metaObject()->method(metaObject()->indexOfSlot("mirrorText()")));
+            connect(m_field, text.notifySignal(), this,
+                    metaObject()->method(metaObject()->indexOfSlot("mirrorText()")));
     }
     mirrorText();
     emit fieldChanged();

@@ -6,10 +6,12 @@
 
 bool Validate::IsAlphabetNumeric(const QString &s)
 {
-    static const QRegularExpression digit(QStringLiteral("\\d"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression digit(QStringLiteral("\\d"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression letter(QStringLiteral("[a-zA-Z]"));
     // The doubled backslash is a backslash character: the set holds it and the letter s.
-    static const QRegularExpression mark(QStringLiteral("[\\\\s\\^\\.\\$\\*\\?\\|\\(\\)\\[\\]\\{\\}\\+\\-,:;_\\&\\#\\'\\\"]"));
+    static const QRegularExpression mark(
+        QStringLiteral("[\\\\s\\^\\.\\$\\*\\?\\|\\(\\)\\[\\]\\{\\}\\+\\-,:;_\\&\\#\\'\\\"]"));
     const bool found = s.contains(digit) || s.contains(letter) || s.contains(mark);
     if (found)
         DebugLog::Show(s + QStringLiteral(" --> true"));

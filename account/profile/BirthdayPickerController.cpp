@@ -15,7 +15,8 @@ QString BirthdayPickerController::getDate() const
 {
     if (!m_month || !m_day)
         return {};
-    const QString date = QStringLiteral("%1月%2日").arg(m_month->GetValueStart() + 1).arg(m_day->GetValueStart() + 1);
+    const QString date =
+        QStringLiteral("%1月%2日").arg(m_month->GetValueStart() + 1).arg(m_day->GetValueStart() + 1);
     DebugLog::ShowError(date);
     return date;
 }

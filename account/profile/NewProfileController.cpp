@@ -1,19 +1,15 @@
 #include "account/profile/NewProfileController.h"
 
-#include "sound/CorvelSoundEffectPlayer.h"
 #include "account/profile/DayChooserController.h"
-#include "platform/DebugLog.h"
 #include "account/profile/NewUserSettingController.h"
-#include "store/profile/ProfileDataManager.h"
 #include "account/profile/RestChooserController.h"
+#include "platform/DebugLog.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/profile/ProfileDataManager.h"
 
-NewProfileController::NewProfileController(QObject *parent)
-    : QObject(parent)
-{
-}
+NewProfileController::NewProfileController(QObject *parent) : QObject(parent) {}
 
-template <typename T>
-void NewProfileController::set(T &field, T value)
+template <typename T> void NewProfileController::set(T &field, T value)
 {
     if (field != value) {
         field = value;

@@ -50,8 +50,7 @@ signals:
     void changed();
 
 private:
-    template <typename T>
-    void set(T &field, T value);
+    template <typename T> void set(T &field, T value);
 
     int m_state = 0;
     bool m_dayChooserShown = false;

@@ -3,10 +3,7 @@
 #include "account/profile/NewProfileController.h"
 #include "store/profile/ProfileDataManager.h"
 
-NewUserSettingController::NewUserSettingController(QObject *parent)
-    : QObject(parent)
-{
-}
+NewUserSettingController::NewUserSettingController(QObject *parent) : QObject(parent) {}
 
 void NewUserSettingController::setDataManager(ProfileDataManager *data)
 {

@@ -26,7 +26,8 @@ class NewUserSettingController : public QObject
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY viewChanged)
     // The forbidden-word popup is shown.
     Q_PROPERTY(bool ngShown READ ngShown NOTIFY viewChanged)
-    Q_PROPERTY(ProfileDataManager *dataManager READ dataManager WRITE setDataManager NOTIFY dataManagerChanged)
+    Q_PROPERTY(
+        ProfileDataManager *dataManager READ dataManager WRITE setDataManager NOTIFY dataManagerChanged)
     Q_PROPERTY(NewProfileController *controller MEMBER m_controller)
 public:
     explicit NewUserSettingController(QObject *parent = nullptr);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <array>
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
-#include <array>
+#include <QVariantList>
 
 class ProfileDataManager;
 

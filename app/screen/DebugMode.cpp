@@ -1,7 +1,7 @@
 #include "app/screen/DebugMode.h"
 
-#include "platform/config/AppConfig.h"
 #include "platform/Clock.h"
+#include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 
@@ -10,10 +10,7 @@
 #include <QTouchEvent>
 #include <utility>
 
-DebugMode::DebugMode(QObject *parent)
-    : QObject(parent)
-{
-}
+DebugMode::DebugMode(QObject *parent) : QObject(parent) {}
 
 void DebugMode::setPanel(QQuickItem *panel)
 {
@@ -77,7 +74,7 @@ bool DebugMode::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return false;  // the taps still reach the screen
+    return false; // the taps still reach the screen
 }
 
 void DebugMode::pressedAt(QPointF scenePosition)

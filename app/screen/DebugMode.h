@@ -1,10 +1,9 @@
 #pragma once
 
-
 #include <QList>
 #include <QObject>
-#include <QPointF>
 #include <QPointer>
+#include <QPointF>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -61,7 +60,7 @@ private:
 
     QPointer<QQuickItem> m_panel;
     QPointer<QQuickWindow> m_window;
-    QList<QPointF> m_presses;  // scene positions of the presses not counted yet
+    QList<QPointF> m_presses; // scene positions of the presses not counted yet
     double m_touchTime = 0;
     int m_group = 0;
     int m_count = 0;

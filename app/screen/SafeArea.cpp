@@ -1,13 +1,10 @@
 #include "app/screen/SafeArea.h"
 
+#include "platform/devices/ScreenMetrics.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "platform/devices/ScreenMetrics.h"
 
-SafeArea::SafeArea(QObject *parent)
-    : QObject(parent)
-{
-}
+SafeArea::SafeArea(QObject *parent) : QObject(parent) {}
 
 void SafeArea::setPanel(QQuickItem *panel)
 {

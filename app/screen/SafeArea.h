@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Routine.h"
 #include "app/screen/ScreenAnchors.h"
+#include "platform/Routine.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "app/screen/SafeAreaBackground.h"
 
 #include "platform/DebugLog.h"
-#include "platform/Engine.h"
 #include "platform/devices/ScreenMetrics.h"
+#include "platform/Engine.h"
 
 namespace {
 QString pointText(QPointF p)
@@ -11,10 +11,7 @@ QString pointText(QPointF p)
 }
 } // namespace
 
-SafeAreaBackground::SafeAreaBackground(QObject *parent)
-    : QObject(parent)
-{
-}
+SafeAreaBackground::SafeAreaBackground(QObject *parent) : QObject(parent) {}
 
 void SafeAreaBackground::setTarget(QQuickItem *target)
 {
@@ -57,8 +54,9 @@ void SafeAreaBackground::fit()
     const ScreenAnchors safeAnchors = ScreenAnchors::of(safe, screen.screenSize());
     m_anchors.min.setY(safeAnchors.min.y());
     m_anchors.max.setY(safeAnchors.max.y());
-    DebugLog::ShowFormat(QStringLiteral("<tavrin> Before : {0} {1} {2} {3}"),
-                         {pointText(before.min), pointText(before.max), pointText(m_anchors.min), pointText(m_anchors.max)});
+    DebugLog::ShowFormat(
+        QStringLiteral("<tavrin> Before : {0} {1} {2} {3}"),
+        {pointText(before.min), pointText(before.max), pointText(m_anchors.min), pointText(m_anchors.max)});
     m_anchors.applyTo(m_target);
     emit anchorsChanged();
 }

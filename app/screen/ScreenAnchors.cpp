@@ -8,7 +8,8 @@ ScreenAnchors ScreenAnchors::of(const QRectF &area, const QSizeF &screen)
         return {};
     const double w = screen.width();
     const double h = screen.height();
-    return {QPointF(area.left() / w, (h - area.bottom()) / h), QPointF(area.right() / w, (h - area.top()) / h)};
+    return {QPointF(area.left() / w, (h - area.bottom()) / h),
+            QPointF(area.right() / w, (h - area.top()) / h)};
 }
 
 void ScreenAnchors::applyTo(QQuickItem *item) const

@@ -1,12 +1,9 @@
 #include "app/screen/ScreensizeManager.h"
 
-#include "platform/Engine.h"
 #include "platform/devices/ScreenMetrics.h"
+#include "platform/Engine.h"
 
-ScreensizeManager::ScreensizeManager(QObject *parent)
-    : QObject(parent)
-{
-}
+ScreensizeManager::ScreensizeManager(QObject *parent) : QObject(parent) {}
 
 void ScreensizeManager::setReferenceResolution(QSizeF size)
 {
@@ -30,7 +27,8 @@ void ScreensizeManager::fit()
     if (safe.isEmpty() || size.isEmpty())
         return;
     const double match = safe.width() / safe.height() > kRatioThreshold ? 1 : 0;
-    const double scale = match == 1 ? size.height() / m_reference.height() : size.width() / m_reference.width();
+    const double scale =
+        match == 1 ? size.height() / m_reference.height() : size.width() / m_reference.width();
     if (match == m_match && scale == m_scale)
         return;
     m_match = match;

@@ -13,7 +13,8 @@ class ScreensizeManager : public QObject, public QQmlParserStatus
     QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     // The size the canvas is laid out at.
-    Q_PROPERTY(QSizeF referenceResolution READ referenceResolution WRITE setReferenceResolution NOTIFY scaleChanged)
+    Q_PROPERTY(
+        QSizeF referenceResolution READ referenceResolution WRITE setReferenceResolution NOTIFY scaleChanged)
     // 1 to match the screen's height, 0 to match its width.
     Q_PROPERTY(double matchWidthOrHeight READ matchWidthOrHeight NOTIFY scaleChanged)
     // Screen pixels per canvas unit.

@@ -2,25 +2,25 @@
 
 #include "assets/AssetsPool.h"
 #include "assets/catalogue/CharaAPI.h"
+#include "net/chat/SocketIOManager.h"
+#include "net/socketio/SocketIOClient.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
 #include "platform/Scenes.h"
-#include "net/socketio/SocketIOClient.h"
-#include "net/chat/SocketIOManager.h"
 
 #include <cmath>
 
 namespace {
 
-template <typename T>
-void cap(QList<T> &records, const char *what)
+template <typename T> void cap(QList<T> &records, const char *what)
 {
     if (records.size() <= Chara::kMaxRecords)
         return;
-    qCWarning(lumoraLog, "catalogue: %lld %s, only the first %lld are used", qlonglong(records.size()), what, qlonglong(Chara::kMaxRecords));
+    qCWarning(lumoraLog, "catalogue: %lld %s, only the first %lld are used", qlonglong(records.size()), what,
+              qlonglong(Chara::kMaxRecords));
     records.resize(Chara::kMaxRecords);
 }
 
@@ -76,7 +76,8 @@ void Chara::askAgain()
 {
     if (m_isSetData || m_asking || m_failures == 0 || m_waitingToAsk.isRunning())
         return;
-    const double backOff = std::min(kMostBackOffSeconds, kFirstBackOffSeconds * std::pow(2.0, m_failures - 1));
+    const double backOff =
+        std::min(kMostBackOffSeconds, kFirstBackOffSeconds * std::pow(2.0, m_failures - 1));
     const double left = m_lastFailure + backOff - now();
     if (left <= 0)
         ask();

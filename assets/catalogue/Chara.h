@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/SingletonComponent.h"
-#include "platform/Routine.h"
 #include "assets/catalogue/TDataClass.h"
+#include "platform/Routine.h"
+#include "platform/SingletonComponent.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,25 +1,24 @@
 #include "assets/catalogue/CharaAPI.h"
 
-#include "platform/config/AppConfig.h"
-#include "net/http/BoundedTransfer.h"
 #include "assets/catalogue/Chara.h"
+#include "net/http/BoundedTransfer.h"
+#include "net/http/RequestHelper.h"
+#include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
 #include "store/identity/Me.h"
-#include "net/http/RequestHelper.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkReply>
 
-CharaAPI::CharaAPI(Chara *chara) : QObject(chara), m_chara(chara)
-{
-}
+CharaAPI::CharaAPI(Chara *chara) : QObject(chara), m_chara(chara) {}
 
 void CharaAPI::CharaUpdate(CallBack callback)
 {
     const Me *me = Me::Instance();
     const QString uuid = me ? QString::fromLatin1(QUrl::toPercentEncoding(me->getUuId())) : QString();
-    QNetworkRequest request = BoundedTransfer::request(QUrl(AppConfig::url(AppConfig::API_DATA) + QStringLiteral("?uuid=") + uuid));
+    QNetworkRequest request =
+        BoundedTransfer::request(QUrl(AppConfig::url(AppConfig::API_DATA) + QStringLiteral("?uuid=") + uuid));
     request.setRawHeader("os", AppConfig::GetOS().toUtf8());
     request.setRawHeader("Version", AppConfig::GetVersion().toUtf8());
     request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
@@ -50,11 +49,13 @@ void CharaAPI::readAnswer(const QString &text)
         DebugLog::Show(QStringLiteral("REQUEST FAIL"));
         return;
     }
-    const QJsonValue masterData = answer.value(QLatin1String("data")).toObject().value(QLatin1String("master_data"));
+    const QJsonValue masterData =
+        answer.value(QLatin1String("data")).toObject().value(QLatin1String("master_data"));
     if (!masterData.isObject()) {
         qCWarning(lumoraLog, "catalogue: the answer has no master_data object");
         return;
     }
-    DebugLog::Show(QStringLiteral("Requesy succsss") + QString::fromUtf8(QJsonDocument(masterData.toObject()).toJson(QJsonDocument::Compact)));
+    DebugLog::Show(QStringLiteral("Requesy succsss") +
+                   QString::fromUtf8(QJsonDocument(masterData.toObject()).toJson(QJsonDocument::Compact)));
     m_chara->setCatalogue(TDataClass::fromJson(masterData.toObject()));
 }

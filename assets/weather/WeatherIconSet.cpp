@@ -1,11 +1,11 @@
 #include "assets/weather/WeatherIconSet.h"
 
-#include "platform/json/JsonMapper.h"
 #include "assets/weather/WeatherIconCache.h"
+#include "platform/json/JsonMapper.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QDebug>
 
 namespace {
 bool isWebAddress(const QString &address)
@@ -21,8 +21,8 @@ QList<TWeatherIcon> WeatherIconSet::usableIcons(const QJsonValue &array)
     const QJsonArray entries = array.toArray();
     for (const QJsonValue &value : entries) {
         TWeatherIcon icon;
-        if (value.isObject() && JsonMapper::fromJson(value.toObject(), icon) && !icon.data.isEmpty()
-            && !WeatherIconCache::cacheName(icon.file_name).isEmpty() && isWebAddress(icon.link_file))
+        if (value.isObject() && JsonMapper::fromJson(value.toObject(), icon) && !icon.data.isEmpty() &&
+            !WeatherIconCache::cacheName(icon.file_name).isEmpty() && isWebAddress(icon.link_file))
             icons.append(icon);
         else
             qWarning("weather: an icon without a key, file name or address is left out");

@@ -2,10 +2,10 @@
 
 #include "platform/json/JsonMapper.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QDebug>
 
 namespace WeatherLines {
 

@@ -2,10 +2,10 @@
 
 #include "assets/weather/TWeatherMessage.h"
 
+#include <optional>
 #include <QDate>
 #include <QJsonValue>
 #include <QList>
-#include <optional>
 
 // How the character's weather lines are chosen: the time bands of the hour, the forecast band a
 // future line is about, and the entries of a table that fit.

@@ -1,16 +1,16 @@
 // The field-name mapper against code written by hand for the chat payload: writing through
 // QJsonObject and QJsonDocument, and reading member by member from a parsed document.
-#include "platform/json/JsonMapper.h"
 #include "net/chat/TalkingData.h"
+#include "platform/json/JsonMapper.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -143,4 +143,3 @@ int main(int argc, char *argv[])
     print("json mapper read per record", read, readBaseline);
     return sink > 0 ? 0 : 1;
 }
-

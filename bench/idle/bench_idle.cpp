@@ -2,10 +2,11 @@
 // talk screen, against the local server) and a bare Qt Quick window with one text, each a child
 // process left at rest and then watched for 10 s. A wake-up is a context switch of any of the
 // process's threads, read from /proc.
-#include "tests/support/LocalServer.h"
 #include "platform/Preferences.h"
 #include "store/PrefKeys.h"
+#include "tests/support/LocalServer.h"
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 #include <QQmlApplicationEngine>
 #include <QTemporaryDir>
 #include <QThread>
-#include <cstdio>
 
 namespace {
 
@@ -94,8 +94,9 @@ bool prepare(const QTemporaryDir &dir, const LocalServer &server, QString &confi
     }
     configFile = dir.filePath(QStringLiteral("config.json"));
     QFile config(configFile);
-    const QJsonObject servers{{QStringLiteral("DOMAIN"), QStringLiteral("127.0.0.1:%1").arg(server.apiPort())},
-                              {QStringLiteral("NODEJS_SERVER"), server.chatUrl().toString()}};
+    const QJsonObject servers{
+        {QStringLiteral("DOMAIN"), QStringLiteral("127.0.0.1:%1").arg(server.apiPort())},
+        {QStringLiteral("NODEJS_SERVER"), server.chatUrl().toString()}};
     return config.open(QIODevice::WriteOnly) && config.write(QJsonDocument(servers).toJson()) > 0;
 }
 
@@ -123,13 +124,15 @@ int main(int argc, char **argv)
     QProcess talk;
     talk.setStandardOutputFile(QProcess::nullDevice());
     talk.setStandardErrorFile(QProcess::nullDevice());
-    talk.start(QStringLiteral(LUMORA_APP_PATH), {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--config"), configFile});
+    talk.start(QStringLiteral(LUMORA_APP_PATH),
+               {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--config"), configFile});
     const double talkRate = watch(talk, kStartSeconds);
     if (bareRate < 0 || talkRate < 0) {
         std::fprintf(stderr, "bench_idle: a watched process did not keep running\n");
         return 1;
     }
     std::printf("bare_idle_wakeups: %.1f per_s\n", bareRate);
-    std::printf("talk_idle_wakeups: %.1f per_s ratio %.3f goal <= %.2f\n", talkRate, talkRate / kFramesPerSecond, kGoal);
+    std::printf("talk_idle_wakeups: %.1f per_s ratio %.3f goal <= %.2f\n", talkRate,
+                talkRate / kFramesPerSecond, kGoal);
     return 0;
 }

@@ -6,12 +6,12 @@
 #include "talk/markup/TalkEntities.h"
 #include "talk/markup/TalkMarkup.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
 
 namespace {
 
@@ -33,11 +33,14 @@ TDataClass catalogue()
 {
     TDataClass items;
     for (int i = 1; i <= 12; ++i)
-        items.stamp.append(record(i, QStringLiteral("https://127.0.0.1:3001/content/stamps/stamp_%1.png").arg(i, 2, 10, QLatin1Char('0'))));
+        items.stamp.append(record(i, QStringLiteral("https://127.0.0.1:3001/content/stamps/stamp_%1.png")
+                                         .arg(i, 2, 10, QLatin1Char('0'))));
     for (int i = 1; i <= 6; ++i)
-        items.image.append(record(100 + i, QStringLiteral("https://127.0.0.1:3001/content/pictures/picture_%1.png").arg(i)));
+        items.image.append(
+            record(100 + i, QStringLiteral("https://127.0.0.1:3001/content/pictures/picture_%1.png").arg(i)));
     for (int i = 1; i <= 6; ++i)
-        items.free_talk.append(record(200 + i, QStringLiteral("voice_%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("こんにちは")));
+        items.free_talk.append(record(200 + i, QStringLiteral("voice_%1").arg(i, 2, 10, QLatin1Char('0')),
+                                      QStringLiteral("こんにちは")));
     for (int i = 1; i <= 3; ++i)
         items.telephone.append(record(300 + i, QStringLiteral("call_%1").arg(i, 2, 10, QLatin1Char('0'))));
     return items;
@@ -46,7 +49,9 @@ TDataClass catalogue()
 AppMedia media()
 {
     AppMedia m;
-    const auto clip = [](const QString &name) { return SoundClip{name, QUrl::fromLocalFile(QStringLiteral("/m/") + name), 12}; };
+    const auto clip = [](const QString &name) {
+        return SoundClip{name, QUrl::fromLocalFile(QStringLiteral("/m/") + name), 12};
+    };
     for (const char *name : {"call_standard", "call_01", "call_02", "call_03"})
         m.CallClip.append(clip(QLatin1String(name)));
     for (const char *name : {"call_new_year", "call_christmas", "call_birthday"})
@@ -59,11 +64,16 @@ AppMedia media()
 QStringList replayLog()
 {
     const QStringList mix = {
-        QStringLiteral("今日はいい天気だね&#x2F;おでかけしよう♪"), QStringLiteral("[stamp:7]"),
-        QStringLiteral("[image:104]"), QStringLiteral("[telephone:0]"), QStringLiteral("[receivedcall:302]"),
-        QStringLiteral("[voice:203]"), QStringLiteral("[window:clear-day]"),
+        QStringLiteral("今日はいい天気だね&#x2F;おでかけしよう♪"),
+        QStringLiteral("[stamp:7]"),
+        QStringLiteral("[image:104]"),
+        QStringLiteral("[telephone:0]"),
+        QStringLiteral("[receivedcall:302]"),
+        QStringLiteral("[voice:203]"),
+        QStringLiteral("[window:clear-day]"),
         QStringLiteral("[weather_now:rain,雨だから傘をもっていってね]"),
-        QStringLiteral("&amp;lt;ふふ&amp;gt; そうなんだ～"), QStringLiteral("おやすみなさい、またあしたね"),
+        QStringLiteral("&amp;lt;ふふ&amp;gt; そうなんだ～"),
+        QStringLiteral("おやすみなさい、またあしたね"),
     };
     QStringList lines;
     for (int i = 0; i < kLines; ++i)
@@ -119,7 +129,8 @@ int main(int argc, char **argv)
         return n;
     });
     std::printf("markup_decode_baseline: %.0f ns/line\n", baseline);
-    std::printf("markup_read_replay: %.0f ns/line ratio %.2f goal <= %.1f\n", replay, replay / baseline, kGoal);
+    std::printf("markup_read_replay: %.0f ns/line ratio %.2f goal <= %.1f\n", replay, replay / baseline,
+                kGoal);
     std::printf("markup_read_live: %.0f ns/line ratio %.2f goal <= %.1f\n", live, live / baseline, kGoal);
     return 0;
 }

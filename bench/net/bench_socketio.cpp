@@ -1,18 +1,18 @@
 // Our Socket.IO client against the official Node client, both on one local official server in
 // the same run: echo round trips, and the client's CPU time per event sent and received.
+#include "net/socketio/SocketIOClient.h"
 #include "platform/config/AppConfig.h"
 #include "tests/support/LocalServer.h"
-#include "net/socketio/SocketIOClient.h"
 #include "tests/support/TestEngine.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QProcess>
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
 
 namespace {
 
@@ -53,7 +53,8 @@ Figures measureOurs(int port)
     client.On(QStringLiteral("sinkCount"), [&](const QString &, const auto &) { ++sinkCounts; });
     runUntil([&] { return client.connected(); });
 
-    const QByteArray payload = QByteArrayLiteral(R"({"user_id":"483","chara_id":"1","value":"こんにちは","item_id":"0"})");
+    const QByteArray payload =
+        QByteArrayLiteral(R"({"user_id":"483","chara_id":"1","value":"こんにちは","item_id":"0"})");
     std::vector<double> times;
     QElapsedTimer timer;
     for (int i = 0; i < kWarmup + kRounds; ++i) {
@@ -89,8 +90,10 @@ Figures measureOfficial(int port)
 {
     QProcess node;
     node.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    node.start(QStringLiteral("node"), {QStringLiteral(LUMORA_SOURCE_DIR "/bench/net/bench-client.js"), QString::number(port), AppConfig::servers().CA_FILE,
-                                        QString::number(kRounds), QString::number(kWarmup), QString::number(kEvents)});
+    node.start(QStringLiteral("node"),
+               {QStringLiteral(LUMORA_SOURCE_DIR "/bench/net/bench-client.js"), QString::number(port),
+                AppConfig::servers().CA_FILE, QString::number(kRounds), QString::number(kWarmup),
+                QString::number(kEvents)});
     node.waitForFinished(600000);
     const QJsonObject o = QJsonDocument::fromJson(node.readAllStandardOutput()).object();
     return {o.value(QLatin1String("median")).toDouble(), o.value(QLatin1String("p99")).toDouble(),
@@ -111,7 +114,8 @@ Figures middle(std::vector<Figures> runs)
 
 void print(const char *name, double ours, double official, double goal)
 {
-    std::printf("%s: %.2f us ratio %.2f goal <= %.1f\n", name, ours, official > 0 ? ours / official : 0.0, goal);
+    std::printf("%s: %.2f us ratio %.2f goal <= %.1f\n", name, ours, official > 0 ? ours / official : 0.0,
+                goal);
 }
 
 } // namespace
@@ -121,7 +125,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     TestEngine t;
     NodeProcess peer;
-    if (!peer.start(QStringLiteral("bench/net/bench-peer.js"), {QStringLiteral(LUMORA_SOURCE_DIR "/certs")})) {
+    if (!peer.start(QStringLiteral("bench/net/bench-peer.js"),
+                    {QStringLiteral(LUMORA_SOURCE_DIR "/certs")})) {
         std::fprintf(stderr, "bench_socketio: the benchmark server did not start\n");
         return 1;
     }
@@ -134,7 +139,8 @@ int main(int argc, char **argv)
     }
     const Figures official = middle(officialRuns);
     const Figures ours = middle(ourRuns);
-    std::printf("# official client: median %.2f us, p99 %.2f us, cpu %.2f us per sent and %.2f us per received event\n",
+    std::printf("# official client: median %.2f us, p99 %.2f us, cpu %.2f us per sent and %.2f us per "
+                "received event\n",
                 official.median, official.p99, official.sentCpu, official.receivedCpu);
     print("socketio_echo_median", ours.median, official.median, 1.0);
     print("socketio_echo_p99", ours.p99, official.p99, 1.0);

@@ -1,18 +1,18 @@
 // A character reply of 10,000 lines taken in by the chat session's delivery (split, stored in one
 // transaction, queued for one routine) against the same rows inserted raw on the SQLite C API in
 // one transaction, on files with the same settings (WAL, synchronous=FULL), in the same run.
-#include "store/DatabaseHelper.h"
+#include "net/chat/ReplyDelivery.h"
 #include "platform/FrameLoop.h"
 #include "platform/ManualClock.h"
 #include "platform/Preferences.h"
-#include "net/chat/ReplyDelivery.h"
+#include "store/DatabaseHelper.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <sqlite3.h>
 #include <vector>
 
@@ -26,7 +26,8 @@ void insertRaw(sqlite3 *db, const QStringList &lines, const QString &time)
 {
     sqlite3_exec(db, "begin immediate", nullptr, nullptr, nullptr);
     sqlite3_stmt *s = nullptr;
-    sqlite3_prepare_v2(db, "insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)", -1, &s, nullptr);
+    sqlite3_prepare_v2(db, "insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)",
+                       -1, &s, nullptr);
     for (const QString &line : lines) {
         sqlite3_bind_int(s, 1, 1);
         sqlite3_bind_text16(s, 2, line.utf16(), int(line.size() * 2), SQLITE_TRANSIENT);

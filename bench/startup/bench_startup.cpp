@@ -4,6 +4,8 @@
 #include "app/AppLauncher.h"
 #include "platform/SystemClock.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,8 +15,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
 
 namespace {
 
@@ -35,11 +35,14 @@ long peakResidentKiB()
 // Reports on stdout once the window has shown its first frame, then quits.
 void reportFirstFrame(QQuickWindow *window)
 {
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] {
-        std::printf("FIRST_FRAME %ld\n", peakResidentKiB());
-        std::fflush(stdout);
-        QCoreApplication::exit(0);
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [] {
+            std::printf("FIRST_FRAME %ld\n", peakResidentKiB());
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        },
+        Qt::SingleShotConnection);
 }
 
 int runBare(QGuiApplication &app)

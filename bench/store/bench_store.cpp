@@ -1,17 +1,17 @@
 // The store's operations against the same statements written directly on the SQLite C API, on a
 // file with the same settings (WAL, synchronous=FULL, one connection kept open), in the same run.
-#include "store/DatabaseHelper.h"
 #include "platform/ManualClock.h"
 #include "platform/Preferences.h"
+#include "store/DatabaseHelper.h"
 #include "store/TSchedule.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <sqlite3.h>
 #include <vector>
 
@@ -36,17 +36,20 @@ class RawDb
 public:
     explicit RawDb(const QString &path)
     {
-        sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-        sqlite3_exec(m_db,
-                     "create table if not exists t_chat_log(chat_log_id INTEGER PRIMARY KEY, chara_id INTEGER, "
-                     "is_me INTEGER, chat_log TEXT, reply_time TEXT, is_read INTEGER DEFAULT 0)",
-                     nullptr, nullptr, nullptr);
-        sqlite3_exec(m_db,
-                     "create table if not exists t_schedules(schedule_id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
-                     "event_name text, memo text, start_time text, end_time text, is_all_day INTERGER, "
-                     "is_remind INTERGER, is_header INTERGER, remind_time text, event_seal text)",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            m_db,
+            "create table if not exists t_chat_log(chat_log_id INTEGER PRIMARY KEY, chara_id INTEGER, "
+            "is_me INTEGER, chat_log TEXT, reply_time TEXT, is_read INTEGER DEFAULT 0)",
+            nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            m_db,
+            "create table if not exists t_schedules(schedule_id INTEGER NOT NULL PRIMARY KEY AUTOINCREMENT, "
+            "event_name text, memo text, start_time text, end_time text, is_all_day INTERGER, "
+            "is_remind INTERGER, is_header INTERGER, remind_time text, event_seal text)",
+            nullptr, nullptr, nullptr);
     }
     ~RawDb() { sqlite3_close_v2(m_db); }
 
@@ -70,7 +73,8 @@ public:
 
     void insertLine(int charaId, const QString &line, const QString &time, int isMe)
     {
-        sqlite3_stmt *s = prepare("insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)");
+        sqlite3_stmt *s =
+            prepare("insert into t_chat_log(chara_id, chat_log, reply_time, is_me) values(?, ?, ?, ?)");
         sqlite3_bind_int(s, 1, charaId);
         bindText(s, 2, line);
         bindText(s, 3, time);
@@ -81,12 +85,13 @@ public:
 
     std::vector<RawLine> findByCharaId(int charaId)
     {
-        sqlite3_stmt *s = prepare("select * from t_chat_log where chara_id = ? order by chat_log_id desc limit 200");
+        sqlite3_stmt *s =
+            prepare("select * from t_chat_log where chara_id = ? order by chat_log_id desc limit 200");
         sqlite3_bind_int(s, 1, charaId);
         std::vector<RawLine> rows;
         while (sqlite3_step(s) == SQLITE_ROW) {
-            rows.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_int(s, 2), text(s, 3),
-                            text(s, 4), sqlite3_column_int(s, 5)});
+            rows.push_back({sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_int(s, 2),
+                            text(s, 3), text(s, 4), sqlite3_column_int(s, 5)});
         }
         sqlite3_finalize(s);
         return rows;
@@ -94,8 +99,9 @@ public:
 
     void removeOldData(int charaId)
     {
-        sqlite3_stmt *s = prepare("delete from t_chat_log where chat_log_id not in ( select chat_log_id from t_chat_log "
-                                  "where chara_id = ? order by chat_log_id desc limit 200 )");
+        sqlite3_stmt *s =
+            prepare("delete from t_chat_log where chat_log_id not in ( select chat_log_id from t_chat_log "
+                    "where chara_id = ? order by chat_log_id desc limit 200 )");
         sqlite3_bind_int(s, 1, charaId);
         sqlite3_step(s);
         sqlite3_finalize(s);
@@ -103,8 +109,9 @@ public:
 
     void insertSchedule(const TSchedule &e)
     {
-        sqlite3_stmt *s = prepare("insert into t_schedules(event_name, memo, start_time, end_time, is_all_day, is_remind, "
-                                  "is_header, remind_time, event_seal) values(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        sqlite3_stmt *s =
+            prepare("insert into t_schedules(event_name, memo, start_time, end_time, is_all_day, is_remind, "
+                    "is_header, remind_time, event_seal) values(?, ?, ?, ?, ?, ?, ?, ?, ?)");
         bindText(s, 1, e.event_name);
         bindText(s, 2, e.memo);
         bindText(s, 3, e.start_time);
@@ -121,8 +128,9 @@ public:
     // Every column of the day's rows, as a schedule reader takes them.
     int getSchedules(const QString &day)
     {
-        sqlite3_stmt *s = prepare("select * from t_schedules where (start_time between ?1 and ?2) or (end_time between ?1 "
-                                  "and ?2) or (start_time <= ?1 and end_time >= ?2) order by start_time desc, is_all_day asc");
+        sqlite3_stmt *s = prepare(
+            "select * from t_schedules where (start_time between ?1 and ?2) or (end_time between ?1 "
+            "and ?2) or (start_time <= ?1 and end_time >= ?2) order by start_time desc, is_all_day asc");
         bindText(s, 1, day + QStringLiteral(" 00:00"));
         bindText(s, 2, day + QStringLiteral(" 23:59"));
         int n = 0;
@@ -171,8 +179,9 @@ double timed(int ops, const std::function<void()> &op)
 
 // Median microseconds per operation of each side, their rounds taking turns so that neither
 // gets the warmer disk; prepare runs untimed before each round.
-Figures usPerOp(int opsPerRound, const std::function<void()> &prepareStore, const std::function<void()> &store,
-                const std::function<void()> &prepareRaw, const std::function<void()> &raw)
+Figures usPerOp(int opsPerRound, const std::function<void()> &prepareStore,
+                const std::function<void()> &store, const std::function<void()> &prepareRaw,
+                const std::function<void()> &raw)
 {
     std::vector<double> storeSamples, rawSamples;
     for (int round = 0; round < kRounds; ++round) {
@@ -242,22 +251,29 @@ int main(int argc, char **argv)
 
     int n = 0;
     report("InsertDB", usPerOp(
-        200, nothing, [&] { store.InsertDB(1, line(n++), time, 0); },
-        nothing, [&] { raw.insertLine(1, line(n++), time, 0); }));
+                           200, nothing, [&] { store.InsertDB(1, line(n++), time, 0); }, nothing,
+                           [&] { raw.insertLine(1, line(n++), time, 0); }));
 
     // Both logs now hold thousands of lines of character 1: keep the newest 200.
     raw.removeOldData(1);
     (void)store.removeOldData(1);
     report("findByCharaId_200", usPerOp(
-        50, nothing, [&] { sink = sink + store.findByCharaId(1).size(); },
-        nothing, [&] { sink = sink + qsizetype(raw.findByCharaId(1).size()); }));
+                                    50, nothing, [&] { sink = sink + store.findByCharaId(1).size(); },
+                                    nothing, [&] { sink = sink + qsizetype(raw.findByCharaId(1).size()); }));
 
     // Each round: 50 new lines on top of 200, then one prune back to 200.
     report("removeOldData_250", usPerOp(
-        1, [&] { for (int i = 0; i < 50; ++i) store.InsertDB(1, line(n++), time, 0); },
-        [&] { (void)store.removeOldData(1); },
-        [&] { for (int i = 0; i < 50; ++i) raw.insertLine(1, line(n++), time, 0); },
-        [&] { raw.removeOldData(1); }));
+                                    1,
+                                    [&] {
+                                        for (int i = 0; i < 50; ++i)
+                                            store.InsertDB(1, line(n++), time, 0);
+                                    },
+                                    [&] { (void)store.removeOldData(1); },
+                                    [&] {
+                                        for (int i = 0; i < 50; ++i)
+                                            raw.insertLine(1, line(n++), time, 0);
+                                    },
+                                    [&] { raw.removeOldData(1); }));
 
     for (int i = 0; i < 366 * 3; ++i) {
         raw.insertSchedule(yearEntry(i));
@@ -265,10 +281,16 @@ int main(int argc, char **argv)
     }
     int storeDay = 0;
     int rawDay = 0;
-    report("getSchedules_year", usPerOp(
-        60, nothing, [&] { sink = sink + store.getSchedules(QDate(2024, 1, 1).addDays(storeDay++ % 366)).size(); },
-        nothing, [&] {
-            sink = sink + raw.getSchedules(QDate(2024, 1, 1).addDays(rawDay++ % 366).toString(QStringLiteral("yyyy-MM-dd")));
-        }));
+    report("getSchedules_year",
+           usPerOp(
+               60, nothing,
+               [&] { sink = sink + store.getSchedules(QDate(2024, 1, 1).addDays(storeDay++ % 366)).size(); },
+               nothing,
+               [&] {
+                   sink =
+                       sink +
+                       raw.getSchedules(
+                           QDate(2024, 1, 1).addDays(rawDay++ % 366).toString(QStringLiteral("yyyy-MM-dd")));
+               }));
     return 0;
 }

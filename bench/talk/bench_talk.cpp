@@ -4,24 +4,24 @@
 // a log of 2,000 lines against one of 200.
 #include "assets/AssetsPool.h"
 #include "assets/StampPool.h"
-#include "store/DataSave.h"
-#include "store/DatabaseHelper.h"
 #include "platform/json/JsonMapper.h"
-#include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
-#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
+#include "store/DatabaseHelper.h"
+#include "store/DataSave.h"
+#include "store/PrefKeys.h"
+#include "talk/LumoTalkController.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/TestEngine.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "net/chat/ChatLinkWatch.h"
 
+#include "net/socketio/SocketIOClient.h"
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
-#include "net/socketio/SocketIOClient.h"
 
-ChatLinkWatch::ChatLinkWatch(const SocketIOClient &client, const Lifecycle &lifecycle, FrameLoop &frames, QObject *parent)
+ChatLinkWatch::ChatLinkWatch(const SocketIOClient &client, const Lifecycle &lifecycle, FrameLoop &frames,
+                             QObject *parent)
     : QObject(parent), m_client(client), m_lifecycle(lifecycle), m_frames(frames)
 {
     connect(&client, &SocketIOClient::connectedChanged, this, &ChatLinkWatch::follow);

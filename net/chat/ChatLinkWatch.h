@@ -19,7 +19,8 @@ class ChatLinkWatch final : public QObject
 public:
     static constexpr double kGraceSeconds = 2.0;
 
-    ChatLinkWatch(const SocketIOClient &client, const Lifecycle &lifecycle, FrameLoop &frames, QObject *parent = nullptr);
+    ChatLinkWatch(const SocketIOClient &client, const Lifecycle &lifecycle, FrameLoop &frames,
+                  QObject *parent = nullptr);
 
     bool down() const { return m_down; }
 

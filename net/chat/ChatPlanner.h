@@ -3,9 +3,9 @@
 #include "store/TAlarm.h"
 #include "store/TSchedule.h"
 
+#include <optional>
 #include <QList>
 #include <QString>
-#include <optional>
 
 class DatabaseHelper;
 

@@ -1,10 +1,10 @@
 #include "net/chat/ReplyDelivery.h"
 
+#include "net/chat/TalkLineSink.h"
 #include "platform/Clock.h"
-#include "store/DatabaseHelper.h"
 #include "platform/DebugLog.h"
 #include "platform/FrameLoop.h"
-#include "net/chat/TalkLineSink.h"
+#include "store/DatabaseHelper.h"
 
 #include <algorithm>
 
@@ -13,10 +13,7 @@ constexpr double kLineGap = 1.0;
 } // namespace
 
 ReplyDelivery::ReplyDelivery(DatabaseHelper &log, FrameLoop &frames, int maxLines, QObject *parent)
-    : QObject(parent)
-    , m_log(log)
-    , m_frames(frames)
-    , m_maxLines(maxLines)
+    : QObject(parent), m_log(log), m_frames(frames), m_maxLines(maxLines)
 {
 }
 

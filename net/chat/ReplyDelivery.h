@@ -21,7 +21,8 @@ public:
     // line a second more would take minutes to show.
     static constexpr int kMaxLines = 200;
 
-    ReplyDelivery(DatabaseHelper &log, FrameLoop &frames, int maxLines = kMaxLines, QObject *parent = nullptr);
+    ReplyDelivery(DatabaseHelper &log, FrameLoop &frames, int maxLines = kMaxLines,
+                  QObject *parent = nullptr);
 
     // Splits the value at every "," (empty pieces included), stores the lines and queues them,
     // the first one second after the later of now and the last pending line. False, with
@@ -36,8 +37,8 @@ private:
     {
         QString text;
         QString time;
-        int storedId;   // the row of a "[telephone:" line, which its missed-call bubble refers to
-        double due;     // steady clock seconds
+        int storedId; // the row of a "[telephone:" line, which its missed-call bubble refers to
+        double due;   // steady clock seconds
     };
     Routine deliver();
 

@@ -1,24 +1,24 @@
 #include "net/chat/SocketIOManager.h"
 #include "platform/Scenes.h"
 
-#include "platform/config/AppConfig.h"
 #include "net/chat/ChatLinkWatch.h"
 #include "net/chat/ChatPlanner.h"
+#include "net/chat/ReplyDelivery.h"
+#include "net/chat/TalkLineSink.h"
+#include "net/chat/TalkPlaceholders.h"
+#include "net/socketio/SocketIOClient.h"
 #include "platform/Clock.h"
-#include "store/DataSave.h"
+#include "platform/config/AppConfig.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/Lifecycle.h"
+#include "platform/text/StringUtil.h"
+#include "store/DataSave.h"
 #include "store/identity/Me.h"
 #include "store/PrefKeys.h"
-#include "net/chat/ReplyDelivery.h"
-#include "net/socketio/SocketIOClient.h"
-#include "platform/text/StringUtil.h"
-#include "net/chat/TalkLineSink.h"
-#include "net/chat/TalkPlaceholders.h"
 
 #include <QJsonDocument>
 #include <utility>
@@ -27,7 +27,8 @@ namespace {
 
 QString asText(const std::optional<QJsonObject> &payload)
 {
-    return payload ? QString::fromUtf8(QJsonDocument(*payload).toJson(QJsonDocument::Compact)) : QStringLiteral("null");
+    return payload ? QString::fromUtf8(QJsonDocument(*payload).toJson(QJsonDocument::Compact))
+                   : QStringLiteral("null");
 }
 
 // The nickname for "【名前】さん"; a missing or empty one reads "名無し".
@@ -39,8 +40,7 @@ QString spokenName()
 
 } // namespace
 
-SocketIOManager::SocketIOManager(QObject *parent)
-    : QObject(parent)
+SocketIOManager::SocketIOManager(QObject *parent) : QObject(parent)
 {
     Register(this);
     // The popup manager's restart finds the chat link by this name.
@@ -66,14 +66,18 @@ void SocketIOManager::start()
     socket->On(QStringLiteral("open"), [this](const QString &, const auto &) { onOpen(); });
     socket->On(QStringLiteral("error"), [this](const QString &event, const auto &payload) {
         canConnect = true;
-        DebugLog::ShowError(QStringLiteral("[SocketIO] Error received: ") + event + QLatin1Char(' ') + asText(payload));
+        DebugLog::ShowError(QStringLiteral("[SocketIO] Error received: ") + event + QLatin1Char(' ') +
+                            asText(payload));
     });
     socket->On(QStringLiteral("close"), [this](const QString &event, const auto &payload) {
         canConnect = true;
-        DebugLog::Show(QStringLiteral("[SocketIO] Close received: ") + event + QLatin1Char(' ') + asText(payload));
+        DebugLog::Show(QStringLiteral("[SocketIO] Close received: ") + event + QLatin1Char(' ') +
+                       asText(payload));
     });
-    socket->On(QStringLiteral("publishme"), [this](const QString &event, const auto &payload) { onPublishMe(event, payload); });
-    socket->On(QStringLiteral("publish"), [this](const QString &event, const auto &payload) { onPublish(event, payload); });
+    socket->On(QStringLiteral("publishme"),
+               [this](const QString &event, const auto &payload) { onPublishMe(event, payload); });
+    socket->On(QStringLiteral("publish"),
+               [this](const QString &event, const auto &payload) { onPublish(event, payload); });
 
     DatabaseHelper = std::make_unique<::DatabaseHelper>();
     DatabaseHelper->CreateSchedulesTable();
@@ -149,7 +153,8 @@ void SocketIOManager::onOpen()
     m_introductionHeld = false;
 }
 
-std::optional<SocketIOManager::Received> SocketIOManager::read(const std::optional<QJsonObject> &payload, const QString &withoutChara)
+std::optional<SocketIOManager::Received> SocketIOManager::read(const std::optional<QJsonObject> &payload,
+                                                               const QString &withoutChara)
 {
     if (!payload)
         return std::nullopt;
@@ -178,7 +183,8 @@ std::optional<SocketIOManager::Received> SocketIOManager::read(const std::option
 
 void SocketIOManager::onPublishMe(const QString &event, const std::optional<QJsonObject> &payload)
 {
-    DebugLog::Show(QStringLiteral("[SocketIO] PublishMe received: ") + event + QLatin1Char(' ') + asText(payload));
+    DebugLog::Show(QStringLiteral("[SocketIO] PublishMe received: ") + event + QLatin1Char(' ') +
+                   asText(payload));
     const auto got = read(payload, QStringLiteral("receivedPublishMe Error: chara_id is NULL"));
     if (!got)
         return;
@@ -194,7 +200,8 @@ void SocketIOManager::onPublishMe(const QString &event, const std::optional<QJso
 
 void SocketIOManager::onPublish(const QString &event, const std::optional<QJsonObject> &payload)
 {
-    DebugLog::Show(QStringLiteral("[SocketIO] Publish received: ") + event + QLatin1Char(' ') + asText(payload));
+    DebugLog::Show(QStringLiteral("[SocketIO] Publish received: ") + event + QLatin1Char(' ') +
+                   asText(payload));
     const auto got = read(payload, QStringLiteral("[SocketIO] reply without chara_id ignored"));
     if (!got)
         return;

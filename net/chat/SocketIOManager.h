@@ -1,17 +1,17 @@
 #pragma once
 
-#include "store/DatabaseHelper.h"
+#include "net/chat/TalkingData.h"
 #include "platform/SingletonComponent.h"
+#include "store/DatabaseHelper.h"
 #include "store/TAlarm.h"
 #include "store/TSchedule.h"
-#include "net/chat/TalkingData.h"
 
+#include <memory>
+#include <optional>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
-#include <optional>
 
 class ChatLinkWatch;
 class ChatPlanner;
@@ -20,8 +20,8 @@ class SocketIOClient;
 
 // The app's one link to the chat server and the access point to the local store. It sends the
 // user's lines, stores every line that comes back at once, and hands the character's lines to
-// the talk screen one second apart, like typing, each reply after the one before. The link closes in the background and opens
-// again on return, introducing the user anew.
+// the talk screen one second apart, like typing, each reply after the one before. The link closes in the
+// background and opens again on return, introducing the user anew.
 class SocketIOManager : public QObject, public SingletonComponent<SocketIOManager>
 {
     Q_OBJECT
@@ -93,7 +93,8 @@ private:
     // The payload as a chat record with its character id; none (logged) when the payload is
     // missing, has members of the wrong type, or lacks a numeric chara_id (withoutChara is the
     // line for a missing one).
-    static std::optional<Received> read(const std::optional<QJsonObject> &payload, const QString &withoutChara);
+    static std::optional<Received> read(const std::optional<QJsonObject> &payload,
+                                        const QString &withoutChara);
     void toBackground();
     void toForeground();
     TalkingData outgoing() const;

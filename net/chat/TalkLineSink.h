@@ -11,7 +11,8 @@ public:
 
     // One line for the talk: isMe for the user's own echo; storedId is the log row of a
     // "[telephone:" line (0 for others), which the missed-call bubble refers to.
-    virtual void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog, int storedId) = 0;
+    virtual void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog,
+                            int storedId) = 0;
 
     // The open talk screen, or null.
     static TalkLineSink *active();

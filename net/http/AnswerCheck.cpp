@@ -34,7 +34,8 @@ void openPopup(Announcement announcement)
         return;
     ErrorPopUpManager *popups = ErrorPopUpManager::Instance();
     if (!popups) {
-        qCWarning(lumoraLog, "http: no popup manager to announce the %s", announcement == Announcement::Maintenance ? "maintenance" : "update");
+        qCWarning(lumoraLog, "http: no popup manager to announce the %s",
+                  announcement == Announcement::Maintenance ? "maintenance" : "update");
         return;
     }
     if (announcement == Announcement::Maintenance)

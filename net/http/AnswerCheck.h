@@ -7,7 +7,12 @@
 // clears both.
 namespace AnswerCheck {
 
-enum class Announcement { None, Maintenance, Update };
+enum class Announcement
+{
+    None,
+    Maintenance,
+    Update
+};
 
 // The announcement in an answer body; None for a body that is not a JSON object or has no such
 // message.

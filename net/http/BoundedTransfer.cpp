@@ -1,10 +1,10 @@
 #include "net/http/BoundedTransfer.h"
 
+#include "net/tls/TlsTrust.h"
 #include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "net/tls/TlsTrust.h"
 
 #include <QNetworkReply>
 #include <QPointer>
@@ -35,7 +35,8 @@ public:
         if (!reason.isEmpty())
             return;
         reason = why;
-        qCWarning(lumoraLog, "http: %s cut: %s", qPrintable(m_reply->url().toDisplayString()), qPrintable(why));
+        qCWarning(lumoraLog, "http: %s cut: %s", qPrintable(m_reply->url().toDisplayString()),
+                  qPrintable(why));
         if (!m_reply->isFinished())
             m_reply->abort();
     }
@@ -78,16 +79,16 @@ void watch(QNetworkReply *reply, const TransferLimit &limit)
         if (known)
             watch->checkSize(announced);
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, watch, [watch](qint64 received, qint64 total) {
-        watch->checkSize(qMax(received, total));
-    });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, watch,
+                     [watch](qint64 received, qint64 total) { watch->checkSize(qMax(received, total)); });
     if (Engine *engine = Engine::instance())
         engine->frames().start(cutAt(watch, limit.deadlineSeconds), watch);
 }
 
 QString cutReason(const QNetworkReply *reply)
 {
-    const auto *watch = static_cast<const Watch *>(reply->findChild<QObject *>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly));
+    const auto *watch = static_cast<const Watch *>(
+        reply->findChild<QObject *>(QLatin1String(kWatchName), Qt::FindDirectChildrenOnly));
     return watch ? watch->reason : QString();
 }
 
@@ -103,8 +104,9 @@ bool answered(const QNetworkReply *reply)
     // The content and server errors stand for HTTP statuses; the rest are a broken transfer (a
     // stall timeout or a dropped connection after the status line, say).
     const QNetworkReply::NetworkError error = reply->error();
-    const bool httpStatus = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
-        || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    const bool httpStatus =
+        (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError) ||
+        (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     return error == QNetworkReply::NoError || httpStatus;
 }
 

@@ -1,14 +1,14 @@
 #include "net/http/RequestHelper.h"
 
 #include "net/http/AnswerCheck.h"
-#include "platform/config/AppConfig.h"
 #include "net/http/BoundedTransfer.h"
+#include "net/http/FormFields.h"
 #include "net/status/DataManager.h"
+#include "net/status/StatusAppAPI.h"
+#include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "net/http/FormFields.h"
 #include "platform/Scenes.h"
-#include "net/status/StatusAppAPI.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,8 +37,7 @@ QString safeBaseName(const QUrl &url)
 
 } // namespace
 
-RequestHelper::RequestHelper(QObject *parent)
-    : QObject(parent)
+RequestHelper::RequestHelper(QObject *parent) : QObject(parent)
 {
     Register(this);
 }
@@ -69,7 +68,8 @@ void RequestHelper::send(QNetworkReply *reply, Check check, CallBackURL callback
     connect(reply, &QNetworkReply::finished, this, [this, reply, check, callback = std::move(callback)] {
         reply->deleteLater();
         if (!BoundedTransfer::answered(reply)) {
-            qCWarning(lumoraLog, "http: %s failed: %s", qPrintable(reply->url().toString()), qPrintable(reply->errorString()));
+            qCWarning(lumoraLog, "http: %s failed: %s", qPrintable(reply->url().toString()),
+                      qPrintable(reply->errorString()));
             callback(false);
             return;
         }
@@ -87,11 +87,12 @@ void RequestHelper::GET_Request(const QString &url, CallBackURL callback)
 
 void RequestHelper::GET_Request_Status(const QString &url, CallBackURL callback)
 {
-    send(m_network.get(apiRequest(url, kForm)), Check::None, [this, callback = std::move(callback)](bool isDone) {
-        if (isDone)
-            DebugLog::Show(QStringLiteral("Status: ") + text);
-        callback(isDone);
-    });
+    send(m_network.get(apiRequest(url, kForm)), Check::None,
+         [this, callback = std::move(callback)](bool isDone) {
+             if (isDone)
+                 DebugLog::Show(QStringLiteral("Status: ") + text);
+             callback(isDone);
+         });
 }
 
 void RequestHelper::POST_Request(const QString &url, const Fields &fields, CallBackURL callback)
@@ -112,12 +113,14 @@ void RequestHelper::POST_JSON_Request(const QString &url, const Fields &fields, 
     postJson(url, fields, QStringLiteral("affiliate"), std::move(callback));
 }
 
-void RequestHelper::POST_JSON_Request_Key(const QString &url, const Fields &fields, const QString &key, CallBackURL callback)
+void RequestHelper::POST_JSON_Request_Key(const QString &url, const Fields &fields, const QString &key,
+                                          CallBackURL callback)
 {
     postJson(url, fields, key, std::move(callback));
 }
 
-void RequestHelper::postJson(const QString &url, const Fields &fields, const QString &key, CallBackURL callback)
+void RequestHelper::postJson(const QString &url, const Fields &fields, const QString &key,
+                             CallBackURL callback)
 {
     QByteArray body;
     for (const auto &[name, value] : fields) {
@@ -134,7 +137,8 @@ void RequestHelper::PUT_Request(const QString &url, const QString &data, CallBac
 {
     DebugLog::Show(QStringLiteral("PUT: ") + data);
     // Its own type replaces the form type of the common headers.
-    send(m_network.put(apiRequest(url, "application/json"), data.toUtf8()), Check::Answer, std::move(callback));
+    send(m_network.put(apiRequest(url, "application/json"), data.toUtf8()), Check::Answer,
+         std::move(callback));
 }
 
 void RequestHelper::DELETE_Request(const QString &url, CallBackURL callback)
@@ -166,7 +170,8 @@ void RequestHelper::startWaiting()
             reply->deleteLater();
             --m_inFlight;
             if (!BoundedTransfer::succeeded(reply)) {
-                qCWarning(lumoraLog, "http: download of %s failed: %s", qPrintable(reply->url().toString()), qPrintable(reply->errorString()));
+                qCWarning(lumoraLog, "http: download of %s failed: %s", qPrintable(reply->url().toString()),
+                          qPrintable(reply->errorString()));
                 done(false, {});
             } else {
                 done(true, reply->readAll());
@@ -176,30 +181,33 @@ void RequestHelper::startWaiting()
     }
 }
 
-void RequestHelper::CallRequestDownloadPicture(const QString &url, const QSize &box, CallBackDownloadPicture callback)
+void RequestHelper::CallRequestDownloadPicture(const QString &url, const QSize &box,
+                                               CallBackDownloadPicture callback)
 {
-    download(url, BoundedTransfer::limits().picture, [this, url, box, callback = std::move(callback)](bool isDone, const QByteArray &body) {
-        if (!isDone) {
-            callback(false, {});
-            return;
-        }
-        auto *decoding = new QFutureWatcher<DownloadedPicture>(this);
-        connect(decoding, &QFutureWatcherBase::finished, this, [decoding, url, callback] {
-            decoding->deleteLater();
-            const DownloadedPicture picture = decoding->result();
-            if (picture.image.isNull())
-                qCWarning(lumoraLog, "http: %s is not a picture the app shows", qPrintable(url));
-            callback(!picture.image.isNull(), picture);
-        });
-        decoding->setFuture(QtConcurrent::run(&PictureDecoder::threads(), &PictureDecoder::decodeDownload, body, box));
-    });
+    download(url, BoundedTransfer::limits().picture,
+             [this, url, box, callback = std::move(callback)](bool isDone, const QByteArray &body) {
+                 if (!isDone) {
+                     callback(false, {});
+                     return;
+                 }
+                 auto *decoding = new QFutureWatcher<DownloadedPicture>(this);
+                 connect(decoding, &QFutureWatcherBase::finished, this, [decoding, url, callback] {
+                     decoding->deleteLater();
+                     const DownloadedPicture picture = decoding->result();
+                     if (picture.image.isNull())
+                         qCWarning(lumoraLog, "http: %s is not a picture the app shows", qPrintable(url));
+                     callback(!picture.image.isNull(), picture);
+                 });
+                 decoding->setFuture(QtConcurrent::run(&PictureDecoder::threads(),
+                                                       &PictureDecoder::decodeDownload, body, box));
+             });
 }
 
 void RequestHelper::downloadImage(const QString &url, std::function<void(const QImage &)> done)
 {
-    CallRequestDownloadPicture(url, PictureDecoder::kScreenBox, [done = std::move(done)](bool, const DownloadedPicture &picture) {
-        done(picture.image);
-    });
+    CallRequestDownloadPicture(
+        url, PictureDecoder::kScreenBox,
+        [done = std::move(done)](bool, const DownloadedPicture &picture) { done(picture.image); });
 }
 
 void RequestHelper::CallRequestDownloadImage(const QString &url, CallBackDownloadImage callback)
@@ -209,49 +217,55 @@ void RequestHelper::CallRequestDownloadImage(const QString &url, CallBackDownloa
     });
 }
 
-void RequestHelper::CallRequestDownloadImageTextureSprite(const QString &url, CallBackDownloadImageTextureSprites callback)
+void RequestHelper::CallRequestDownloadImageTextureSprite(const QString &url,
+                                                          CallBackDownloadImageTextureSprites callback)
 {
     downloadImage(url, [callback = std::move(callback)](const QImage &texture) {
         // The sprite gets a picture of its own, so a caller that changes one leaves the other.
-        callback(!texture.isNull(), texture, texture.isNull() ? Sprite{} : Sprite::wholeImage(texture.copy()));
+        callback(!texture.isNull(), texture,
+                 texture.isNull() ? Sprite{} : Sprite::wholeImage(texture.copy()));
     });
 }
 
 void RequestHelper::CallRequestDownloadImageTexture(const QString &url, CallBackDownloadImageTexture callback)
 {
-    downloadImage(url, [callback = std::move(callback)](const QImage &texture) { callback(!texture.isNull(), texture); });
+    downloadImage(url, [callback = std::move(callback)](const QImage &texture) {
+        callback(!texture.isNull(), texture);
+    });
 }
 
 void RequestHelper::CallRequestDownloadAudioClip(const QString &url, CallBackDownloadAudioClip callback)
 {
-    download(url, BoundedTransfer::limits().sound, [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
-        if (!isDone) {
-            callback(false, {});
-            return;
-        }
-        const QDir folder(QDir(Engine::instance()->dataFolder()).filePath(QStringLiteral("data")));
-        folder.mkpath(QStringLiteral("."));
-        const QString fileName = safeBaseName(QUrl(url));
-        const QString path = folder.filePath(fileName);
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
-            qCWarning(lumoraLog, "http: cannot keep the sound of %s: %s", qPrintable(url), qPrintable(file.errorString()));
-            callback(false, {});
-            return;
-        }
-        const SoundClip clip = SoundClip::fromWavFile(QFileInfo(fileName).completeBaseName(), path);
-        if (clip.isNull())
-            qCWarning(lumoraLog, "http: %s is not a sound the app can play", qPrintable(url));
-        callback(!clip.isNull(), clip);
-    });
+    download(url, BoundedTransfer::limits().sound,
+             [url, callback = std::move(callback)](bool isDone, const QByteArray &body) {
+                 if (!isDone) {
+                     callback(false, {});
+                     return;
+                 }
+                 const QDir folder(QDir(Engine::instance()->dataFolder()).filePath(QStringLiteral("data")));
+                 folder.mkpath(QStringLiteral("."));
+                 const QString fileName = safeBaseName(QUrl(url));
+                 const QString path = folder.filePath(fileName);
+                 QSaveFile file(path);
+                 if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit()) {
+                     qCWarning(lumoraLog, "http: cannot keep the sound of %s: %s", qPrintable(url),
+                               qPrintable(file.errorString()));
+                     callback(false, {});
+                     return;
+                 }
+                 const SoundClip clip = SoundClip::fromWavFile(QFileInfo(fileName).completeBaseName(), path);
+                 if (clip.isNull())
+                     qCWarning(lumoraLog, "http: %s is not a sound the app can play", qPrintable(url));
+                 callback(!clip.isNull(), clip);
+             });
 }
 
 void RequestHelper::GetTextIsMaintance(const QString &body)
 {
     const AnswerCheck::Announcement announcement = AnswerCheck::apply(body);
     const DataManager *shared = DataManager::Instance();
-    const bool recordOnly = Engine::instance()->scenes().activeSceneName() == QLatin1String("Splash")
-        && !(shared && shared->isRecallMe);
+    const bool recordOnly = Engine::instance()->scenes().activeSceneName() == QLatin1String("Splash") &&
+                            !(shared && shared->isRecallMe);
     if (!recordOnly)
         AnswerCheck::openPopup(announcement);
 }

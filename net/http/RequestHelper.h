@@ -1,19 +1,19 @@
 #pragma once
 
-#include "platform/SingletonComponent.h"
 #include "net/http/PictureDecoder.h"
-#include "sound/SoundClip.h"
 #include "net/http/Sprite.h"
 #include "platform/config/TransferLimits.h"
+#include "platform/SingletonComponent.h"
+#include "sound/SoundClip.h"
 
+#include <deque>
+#include <functional>
 #include <QImage>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPair>
 #include <QtQml/qqmlregistration.h>
-#include <deque>
-#include <functional>
 
 class QNetworkReply;
 class QNetworkRequest;
@@ -35,7 +35,8 @@ public:
     using CallBackDownloadImage = std::function<void(bool isDone, const Sprite &sprite)>;
     using CallBackDownloadAudioClip = std::function<void(bool isDone, const SoundClip &clip)>;
     using CallBackDownloadImageTexture = std::function<void(bool isDone, const QImage &texture)>;
-    using CallBackDownloadImageTextureSprites = std::function<void(bool isDone, const QImage &texture, const Sprite &sprite)>;
+    using CallBackDownloadImageTextureSprites =
+        std::function<void(bool isDone, const QImage &texture, const Sprite &sprite)>;
     using CallBackDownloadPicture = std::function<void(bool isDone, const DownloadedPicture &picture)>;
 
     explicit RequestHelper(QObject *parent = nullptr);
@@ -52,7 +53,8 @@ public:
     void POST_Request_NotAuthor(const QString &url, const Fields &fields, CallBackURL callback);
     // The body is the field "affiliate" (or `key`), sent as JSON.
     void POST_JSON_Request(const QString &url, const Fields &fields, CallBackURL callback);
-    void POST_JSON_Request_Key(const QString &url, const Fields &fields, const QString &key, CallBackURL callback);
+    void POST_JSON_Request_Key(const QString &url, const Fields &fields, const QString &key,
+                               CallBackURL callback);
     void PUT_Request(const QString &url, const QString &data, CallBackURL callback);
     // Calls back true whenever the request completed; the body is not read.
     void DELETE_Request(const QString &url, CallBackURL callback);
@@ -61,7 +63,8 @@ public:
     void CallRequestDownloadPicture(const QString &url, const QSize &box, CallBackDownloadPicture callback);
     // These three decode within about a screen (PictureDecoder::kScreenBox).
     void CallRequestDownloadImage(const QString &url, CallBackDownloadImage callback);
-    void CallRequestDownloadImageTextureSprite(const QString &url, CallBackDownloadImageTextureSprites callback);
+    void CallRequestDownloadImageTextureSprite(const QString &url,
+                                               CallBackDownloadImageTextureSprites callback);
     void CallRequestDownloadImageTexture(const QString &url, CallBackDownloadImageTexture callback);
     // The sound is kept as a file in the data folder, named after the address's file name.
     void CallRequestDownloadAudioClip(const QString &url, CallBackDownloadAudioClip callback);
@@ -79,7 +82,11 @@ signals:
     void statusAnswered(bool isDone);
 
 private:
-    enum class Check { Answer, None };
+    enum class Check
+    {
+        Answer,
+        None
+    };
     using DownloadDone = std::function<void(bool isDone, const QByteArray &body)>;
     struct Download
     {

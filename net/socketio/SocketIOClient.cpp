@@ -1,23 +1,24 @@
 #include "net/socketio/SocketIOClient.h"
 
+#include "net/tls/TlsTrust.h"
 #include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/json/JsonWriter.h"
-#include "net/tls/TlsTrust.h"
 
-#include <QJsonDocument>
-#include <QWebSocket>
 #include <algorithm>
 #include <cmath>
+#include <QJsonDocument>
+#include <QWebSocket>
 
 namespace {
 
 // Names the client reports itself; a server event of the same name would fake them.
 bool isOwnEvent(const QString &event)
 {
-    return event == QLatin1String("open") || event == QLatin1String("close") || event == QLatin1String("error");
+    return event == QLatin1String("open") || event == QLatin1String("close") ||
+           event == QLatin1String("error");
 }
 
 QJsonObject reasonObject(const char *key, const QString &text)
@@ -108,13 +109,13 @@ void SocketIOClient::startAttempt()
         for (const QSslError &error : errors)
             qCWarning(lumoraLog, "[SocketIO] TLS: %s", qPrintable(error.errorString()));
     });
-    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this, [this] {
-        onTransportEnded(m_socket->errorString());
-    });
+    connect(m_socket, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), this,
+            [this] { onTransportEnded(m_socket->errorString()); });
     connect(m_socket, &QWebSocket::disconnected, this, [this] {
         const QString reason = m_socket->closeCode() == QWebSocketProtocol::CloseCodeTooMuchData
-            ? QStringLiteral("message too large")
-            : m_socket->closeReason().isEmpty() ? m_socket->errorString() : m_socket->closeReason();
+                                   ? QStringLiteral("message too large")
+                               : m_socket->closeReason().isEmpty() ? m_socket->errorString()
+                                                                   : m_socket->closeReason();
         onTransportEnded(reason);
     });
     setState(State::Opening);
@@ -206,8 +207,8 @@ void SocketIOClient::onSocketPacket(QStringView message)
     }
     case PacketType::ConnectError: {
         const QJsonObject detail = packet->data.isObject()
-            ? packet->data.toObject()
-            : reasonObject("message", packet->data.toVariant().toString());
+                                       ? packet->data.toObject()
+                                       : reasonObject("message", packet->data.toVariant().toString());
         qCWarning(lumoraLog, "[SocketIO] the server refused the join: %s",
                   qPrintable(QString::fromUtf8(QJsonDocument(detail).toJson(QJsonDocument::Compact))));
         drop(QStringLiteral("connect error"), true);
@@ -245,7 +246,8 @@ void SocketIOClient::onEvent(const SocketIo::Packet &packet)
     std::optional<QJsonObject> payload;
     if (args.size() > 1) {
         if (!args.at(1).isObject()) {
-            qCWarning(lumoraLog, "[SocketIO] event \"%s\" ignored: its payload is not an object", qPrintable(name));
+            qCWarning(lumoraLog, "[SocketIO] event \"%s\" ignored: its payload is not an object",
+                      qPrintable(name));
             return;
         }
         payload = args.at(1).toObject();
@@ -276,7 +278,8 @@ void SocketIOClient::drop(const QString &reason, bool retry)
     }
     m_retry.stop();
     if (retry) {
-        const double delay = std::min(m_settings.reconnectDelay * std::pow(2.0, m_failures), m_settings.reconnectDelayMax);
+        const double delay =
+            std::min(m_settings.reconnectDelay * std::pow(2.0, m_failures), m_settings.reconnectDelayMax);
         ++m_failures;
         setState(State::WaitingToRetry);
         m_retry = Engine::instance()->frames().start(retryLater(delay), this);
@@ -291,13 +294,15 @@ void SocketIOClient::drop(const QString &reason, bool retry)
 
 void SocketIOClient::protocolError(const QString &what, QStringView frame)
 {
-    qCWarning(lumoraLog, "[SocketIO] protocol error, resetting the link: %s: %s", qPrintable(what), qPrintable(excerpt(frame)));
+    qCWarning(lumoraLog, "[SocketIO] protocol error, resetting the link: %s: %s", qPrintable(what),
+              qPrintable(excerpt(frame)));
     drop(QStringLiteral("protocol error"), true);
 }
 
 void SocketIOClient::sendEvent(const QString &event, const QByteArray &payloadJson)
 {
-    const QString frame = EngineIo::encode(EngineIo::PacketType::Message, SocketIo::encodeEvent(event, payloadJson));
+    const QString frame =
+        EngineIo::encode(EngineIo::PacketType::Message, SocketIo::encodeEvent(event, payloadJson));
     if (m_state == State::Connected)
         transmit(event, frame);
     else
@@ -308,8 +313,8 @@ void SocketIOClient::hold(const QString &event, const QString &frame)
 {
     const qint64 bytes = frame.size() * qint64(sizeof(QChar));
     if (m_held.size() >= m_settings.maxHeldEmits || m_heldBytes + bytes > m_settings.maxHeldBytes) {
-        qCWarning(lumoraLog, "[SocketIO] emit \"%s\" dropped: %lld emits already wait for the link", qPrintable(event),
-                  qlonglong(m_held.size()));
+        qCWarning(lumoraLog, "[SocketIO] emit \"%s\" dropped: %lld emits already wait for the link",
+                  qPrintable(event), qlonglong(m_held.size()));
         return;
     }
     m_held.append({event, frame});
@@ -318,8 +323,10 @@ void SocketIOClient::hold(const QString &event, const QString &frame)
 
 void SocketIOClient::transmit(const QString &event, const QString &frame)
 {
-    if (m_open.maxPayload > 0 && frame.size() > m_open.maxPayload / 3 && frame.toUtf8().size() > m_open.maxPayload) {
-        qCWarning(lumoraLog, "[SocketIO] emit \"%s\" dropped: larger than the server takes", qPrintable(event));
+    if (m_open.maxPayload > 0 && frame.size() > m_open.maxPayload / 3 &&
+        frame.toUtf8().size() > m_open.maxPayload) {
+        qCWarning(lumoraLog, "[SocketIO] emit \"%s\" dropped: larger than the server takes",
+                  qPrintable(event));
         return;
     }
     sendFrame(frame);
@@ -380,8 +387,11 @@ Routine SocketIOClient::watchdog()
         co_await wait(m_deadline - now());
     if (!live())
         co_return;
-    qCWarning(lumoraLog, "[SocketIO] %s", m_state == State::Connected ? "no ping from the server in time" : "the link did not open in time");
-    drop(m_state == State::Connected ? QStringLiteral("ping timeout") : QStringLiteral("connect timeout"), true);
+    qCWarning(lumoraLog, "[SocketIO] %s",
+              m_state == State::Connected ? "no ping from the server in time"
+                                          : "the link did not open in time");
+    drop(m_state == State::Connected ? QStringLiteral("ping timeout") : QStringLiteral("connect timeout"),
+         true);
 }
 
 Routine SocketIOClient::retryLater(double seconds)

@@ -2,14 +2,14 @@
 
 #include "platform/Routine.h"
 
+#include <functional>
+#include <optional>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
-#include <functional>
-#include <optional>
 
 #include "net/socketio/SocketIoPacket.h"
 
@@ -29,14 +29,14 @@ class SocketIOClient final : public QObject
 public:
     struct Settings
     {
-        QUrl url;                          // wss://host:port; the Engine.IO path is added
-        bool autoConnect = true;           // connect as soon as the client exists
-        double reconnectDelay = 0.5;       // seconds before the first retry, doubled per failure
-        double reconnectDelayMax = 5.0;    // the back-off never waits longer than this
-        double connectTimeout = 20.0;      // seconds for a link to open and join
-        qint64 maxIncomingMessage = 1024 * 1024;  // bytes; a larger message resets the link
-        int maxHeldEmits = 64;                    // emits kept while down; later ones are dropped
-        qint64 maxHeldBytes = 256 * 1024;         // their frames' size together
+        QUrl url;                                // wss://host:port; the Engine.IO path is added
+        bool autoConnect = true;                 // connect as soon as the client exists
+        double reconnectDelay = 0.5;             // seconds before the first retry, doubled per failure
+        double reconnectDelayMax = 5.0;          // the back-off never waits longer than this
+        double connectTimeout = 20.0;            // seconds for a link to open and join
+        qint64 maxIncomingMessage = 1024 * 1024; // bytes; a larger message resets the link
+        int maxHeldEmits = 64;                   // emits kept while down; later ones are dropped
+        qint64 maxHeldBytes = 256 * 1024;        // their frames' size together
     };
     // The event name and its first argument when that is a JSON object (none without one).
     using Handler = std::function<void(const QString &event, const std::optional<QJsonObject> &payload)>;
@@ -63,7 +63,14 @@ signals:
     void connectedChanged();
 
 private:
-    enum class State { Closed, Opening, Joining, Connected, WaitingToRetry };
+    enum class State
+    {
+        Closed,
+        Opening,
+        Joining,
+        Connected,
+        WaitingToRetry
+    };
 
     void startAttempt();
     void onText(const QString &frame);

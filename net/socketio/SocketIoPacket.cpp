@@ -134,7 +134,8 @@ std::optional<Packet> decode(QStringView message)
         break;
     case PacketType::Event:
     case PacketType::BinaryEvent:
-        if (!packet.data.isArray() || packet.data.toArray().isEmpty() || !packet.data.toArray().first().isString())
+        if (!packet.data.isArray() || packet.data.toArray().isEmpty() ||
+            !packet.data.toArray().first().isString())
             return std::nullopt;
         break;
     case PacketType::Ack:

@@ -18,16 +18,25 @@
 //   "44{"message":…}". Events are "42["name",args…]"; an ack id after the type asks for
 //   "43<id>[args…]" back. "41" means the server ended the namespace session.
 
+#include <optional>
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QString>
 #include <QStringView>
-#include <optional>
 
 namespace EngineIo {
 
-enum class PacketType { Open = 0, Close = 1, Ping = 2, Pong = 3, Message = 4, Upgrade = 5, Noop = 6 };
+enum class PacketType
+{
+    Open = 0,
+    Close = 1,
+    Ping = 2,
+    Pong = 3,
+    Message = 4,
+    Upgrade = 5,
+    Noop = 6
+};
 
 struct Packet
 {
@@ -49,9 +58,9 @@ struct OpenSettings
     static constexpr qint64 kDefaultMaxPayload = 1000000;
 
     QString sid;
-    int pingInterval = 0;   // ms
-    int pingTimeout = 0;    // ms
-    qint64 maxPayload = 0;  // bytes the server takes in one frame; 0 when it names no limit
+    int pingInterval = 0;  // ms
+    int pingTimeout = 0;   // ms
+    qint64 maxPayload = 0; // bytes the server takes in one frame; 0 when it names no limit
 
     // Seconds the link may go without a ping before it counts as dead.
     double silenceLimit() const { return double(qint64(pingInterval) + pingTimeout) / 1000.0; }
@@ -62,7 +71,16 @@ std::optional<OpenSettings> decodeOpen(QStringView data);
 
 namespace SocketIo {
 
-enum class PacketType { Connect = 0, Disconnect = 1, Event = 2, Ack = 3, ConnectError = 4, BinaryEvent = 5, BinaryAck = 6 };
+enum class PacketType
+{
+    Connect = 0,
+    Disconnect = 1,
+    Event = 2,
+    Ack = 3,
+    ConnectError = 4,
+    BinaryEvent = 5,
+    BinaryAck = 6
+};
 
 struct Packet
 {

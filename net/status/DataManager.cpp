@@ -1,15 +1,14 @@
 #include "net/status/DataManager.h"
 
 #include "platform/Clock.h"
-#include "store/DataSave.h"
 #include "platform/DateText.h"
 #include "platform/Engine.h"
 #include "platform/Lifecycle.h"
-#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
+#include "store/DataSave.h"
+#include "store/PrefKeys.h"
 
-DataManager::DataManager(QObject *parent)
-    : QObject(parent)
+DataManager::DataManager(QObject *parent) : QObject(parent)
 {
     Register(this);
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "platform/SingletonComponent.h"
 #include "net/status/Maintance.h"
-#include "platform/Routine.h"
 #include "net/status/StatusAppAPI.h"
+#include "platform/Routine.h"
+#include "platform/SingletonComponent.h"
 #include "store/TSchedule.h"
 
+#include <memory>
+#include <optional>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <memory>
-#include <optional>
+#include <QVariantMap>
 
 class StampPool;
 
@@ -84,7 +84,11 @@ public:
     void start();
 
 private:
-    enum class Kind { Maintenance, Update };
+    enum class Kind
+    {
+        Maintenance,
+        Update
+    };
 
     void start(Kind kind);
     void stop(Kind kind);

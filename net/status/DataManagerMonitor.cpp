@@ -5,8 +5,8 @@
 #include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
-#include "ui/ErrorPopUpManager.h"
 #include "platform/FrameLoop.h"
+#include "ui/ErrorPopUpManager.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ void DataManager::start(Kind kind)
         DebugLog::Show(QStringLiteral("Reset corotinee"));
         return;
     }
-    DebugLog::Show(kind == Kind::Maintenance ? QStringLiteral("NOT HAVE COROTINE") : QStringLiteral("NOT HAVE COROTINE UPDATE"));
+    DebugLog::Show(kind == Kind::Maintenance ? QStringLiteral("NOT HAVE COROTINE")
+                                             : QStringLiteral("NOT HAVE COROTINE UPDATE"));
     counted(kind) = 0;
     routine = Engine::instance()->frames().start(countdown(kind), this);
 }
@@ -67,7 +68,8 @@ void DataManager::stop(Kind kind)
 
 Routine DataManager::countdown(Kind kind)
 {
-    const QString line = kind == Kind::Maintenance ? QStringLiteral("timemaintance: ") : QStringLiteral("timeUpdate: ");
+    const QString line =
+        kind == Kind::Maintenance ? QStringLiteral("timemaintance: ") : QStringLiteral("timeUpdate: ");
     for (;;) {
         co_await wait(1.0);
         if (!running(kind))
@@ -136,7 +138,8 @@ void DataManager::openPopup(Kind kind)
 {
     ErrorPopUpManager *popups = ErrorPopUpManager::HasInstance() ? ErrorPopUpManager::Instance() : nullptr;
     if (!popups) {
-        qCWarning(lumoraLog, "monitor: no popup manager for the %s", kind == Kind::Maintenance ? "maintenance" : "update");
+        qCWarning(lumoraLog, "monitor: no popup manager for the %s",
+                  kind == Kind::Maintenance ? "maintenance" : "update");
         return;
     }
     if (kind == Kind::Maintenance)

@@ -1,14 +1,14 @@
 #include "net/status/StatusAppAPI.h"
 
-#include "platform/config/AppConfig.h"
+#include "net/http/RequestHelper.h"
 #include "net/status/DataManager.h"
+#include "platform/config/AppConfig.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
-#include "net/http/RequestHelper.h"
 
+#include <optional>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <optional>
 
 namespace {
 
@@ -33,7 +33,11 @@ bool withinTheDay(std::optional<double> seconds)
     return seconds && *seconds > 0 && *seconds < kOneDay;
 }
 
-enum class Kind { Maintenance, Update };
+enum class Kind
+{
+    Maintenance,
+    Update
+};
 
 // One announcement of the answer: its texts into the status, and a countdown when it begins
 // within the day on this platform. An update's end is not announced, and it waits behind a
@@ -54,8 +58,8 @@ void readAnnouncement(Kind kind, const QJsonObject &announced, DataManager &mana
         qCInfo(lumoraLog).noquote() << "end: " + status.endTimeMaintance;
     qCInfo(lumoraLog).noquote() << "os" + named + ": " + os;
     // Without the server's now, or a maintenance without its end, it cannot be placed in time.
-    const bool placeable = announced.contains(QLatin1String("now_time"))
-                           && (!isMaintenance || announced.contains(QLatin1String("end_time")));
+    const bool placeable = announced.contains(QLatin1String("now_time")) &&
+                           (!isMaintenance || announced.contains(QLatin1String("end_time")));
     if (!placeable) {
         if (isMaintenance)
             qCWarning(lumoraLog, "status: a maintenance without end_time or now_time starts nothing");

@@ -19,7 +19,8 @@ QSslConfiguration build(const QString &caFile)
         return config;
     const QList<QSslCertificate> extra = QSslCertificate::fromPath(caFile, QSsl::Pem);
     if (extra.isEmpty())
-        qCWarning(lumoraLog, "tls: no CA certificate in %s; only the system's CAs are trusted", qPrintable(caFile));
+        qCWarning(lumoraLog, "tls: no CA certificate in %s; only the system's CAs are trusted",
+                  qPrintable(caFile));
     else
         config.addCaCertificates(extra);
     return config;

@@ -1,21 +1,17 @@
 #include "planner/alarms/AlarmDataManager.h"
 
-#include "planner/alarms/AlarmNotification.h"
-#include "platform/DebugLog.h"
-#include "planner/alarms/IOSForegroundManage.h"
 #include "net/chat/SocketIOManager.h"
+#include "planner/alarms/AlarmNotification.h"
+#include "planner/alarms/IOSForegroundManage.h"
+#include "platform/DebugLog.h"
 
-AlarmDataManager::AlarmDataManager(QObject *parent)
-    : QObject(parent)
+AlarmDataManager::AlarmDataManager(QObject *parent) : QObject(parent)
 {
     if (SocketIOManager::HasInstance())
         db = SocketIOManager::Instance()->DatabaseHelper.get();
 }
 
-AlarmDataManager::AlarmDataManager(DatabaseHelper &store, QObject *parent)
-    : QObject(parent), db(&store)
-{
-}
+AlarmDataManager::AlarmDataManager(DatabaseHelper &store, QObject *parent) : QObject(parent), db(&store) {}
 
 AlarmDataManager::~AlarmDataManager() = default;
 

@@ -3,11 +3,11 @@
 #include "planner/alarms/AlarmPlanner.h"
 #include "store/TAlarm.h"
 
+#include <array>
+#include <memory>
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
-#include <array>
-#include <memory>
 
 class DatabaseHelper;
 

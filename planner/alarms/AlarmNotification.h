@@ -1,7 +1,7 @@
 #pragma once
 
-#include "store/TAlarm.h"
 #include "platform/devices/LocalNotifications.h"
+#include "store/TAlarm.h"
 
 #include <array>
 

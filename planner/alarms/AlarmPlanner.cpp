@@ -2,14 +2,14 @@
 
 #include "planner/alarms/AlarmNotification.h"
 #include "platform/Clock.h"
-#include "store/DatabaseHelper.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
+#include "platform/devices/LocalNotifications.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "store/DatabaseHelper.h"
 #include "store/PrefKeys.h"
 #include "store/RowReaders.h"
-#include "platform/devices/LocalNotifications.h"
 
 namespace {
 
@@ -174,8 +174,9 @@ void AlarmPlanner::notifyAlarm(const TAlarm &alarm, bool cancelFirst)
     const QString sound = AlarmNotification::soundOf(alarm);
     const QDateTime now = m_clock.localNow();
     if (!repeats(alarm)) {
-        DebugLog::Show((cancelFirst ? QStringLiteral("<tavrin> alarm once at: ") : QStringLiteral("<tavrin> alarm one at : "))
-                       + alarm.alarm_time + QStringLiteral(" with ") + sound);
+        DebugLog::Show((cancelFirst ? QStringLiteral("<tavrin> alarm once at: ")
+                                    : QStringLiteral("<tavrin> alarm one at : ")) +
+                       alarm.alarm_time + QStringLiteral(" with ") + sound);
         const qint64 ms = qint64(alarm.GetNextAlarm(now)) * 1000;
         if (ms < 0)
             return;
@@ -186,19 +187,22 @@ void AlarmPlanner::notifyAlarm(const TAlarm &alarm, bool cancelFirst)
         }
         return;
     }
-    DebugLog::Show(QStringLiteral("<tavrin> alarm repeat in ") + alarm.getRepeatText() + QStringLiteral("at ")
-                   + alarm.alarm_time + QStringLiteral(" with ") + sound);
+    DebugLog::Show(QStringLiteral("<tavrin> alarm repeat in ") + alarm.getRepeatText() +
+                   QStringLiteral("at ") + alarm.alarm_time + QStringLiteral(" with ") + sound);
     const std::array<bool, 7> days = alarm.getRepeat();
     for (int d = 0; d < 7; ++d) {
         if (!days[d])
             continue;
         const qint64 ms = qint64(alarm.GetNextWeekdayAlarm(d, now)) * 1000;
-        DebugLog::Show(QStringLiteral("<tavrin> alarm ") + QString::number(ids[3 * d]) + QStringLiteral(" repeat: ")
-                       + DateText::format(now.addMSecs(ms), QStringLiteral("yyyy-MM-dd H:mm:ss")));
+        DebugLog::Show(QStringLiteral("<tavrin> alarm ") + QString::number(ids[3 * d]) +
+                       QStringLiteral(" repeat: ") +
+                       DateText::format(now.addMSecs(ms), QStringLiteral("yyyy-MM-dd H:mm:ss")));
         m_notifications.scheduleRepeating(ids[3 * d], ms, LocalNotifications::kWeekMs, content);
         if (alarm.is_sneeze) {
-            m_notifications.scheduleRepeating(ids[3 * d + 1], ms + kSnoozeMs, LocalNotifications::kWeekMs, content);
-            m_notifications.scheduleRepeating(ids[3 * d + 2], ms + 2 * kSnoozeMs, LocalNotifications::kWeekMs, content);
+            m_notifications.scheduleRepeating(ids[3 * d + 1], ms + kSnoozeMs, LocalNotifications::kWeekMs,
+                                              content);
+            m_notifications.scheduleRepeating(ids[3 * d + 2], ms + 2 * kSnoozeMs, LocalNotifications::kWeekMs,
+                                              content);
         }
     }
 }
@@ -221,8 +225,9 @@ QList<TAlarm> AlarmPlanner::RemoveDuplicatesAlarms(const QList<TAlarm> &list)
             kept.append(alarm);
             continue;
         }
-        DebugLog::ShowFormat(QStringLiteral("<tavrin> alarm duplicate {0} vs {1} : {2}"),
-                             {QString::number(earlier - list.begin()), QString::number(later), alarm.alarm_time});
+        DebugLog::ShowFormat(
+            QStringLiteral("<tavrin> alarm duplicate {0} vs {1} : {2}"),
+            {QString::number(earlier - list.begin()), QString::number(later), alarm.alarm_time});
     }
     return kept;
 }

@@ -2,8 +2,8 @@
 
 #include "store/TAlarm.h"
 
-#include <QList>
 #include <optional>
+#include <QList>
 
 class Clock;
 class DatabaseHelper;
@@ -16,7 +16,8 @@ class Preferences;
 class AlarmPlanner
 {
 public:
-    AlarmPlanner(DatabaseHelper &db, Preferences &preferences, const Clock &clock, LocalNotifications &notifications);
+    AlarmPlanner(DatabaseHelper &db, Preferences &preferences, const Clock &clock,
+                 LocalNotifications &notifications);
     // On the engine's preferences, clock and notifications.
     explicit AlarmPlanner(DatabaseHelper &db);
 

@@ -1,18 +1,19 @@
 #include "planner/alarms/IOSForegroundManage.h"
 
-#include "sound/AppMedia.h"
-#include "sound/AudioSource.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"
+#include "sound/AppMedia.h"
+#include "sound/AudioSource.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 
 IOSForegroundManage::IOSForegroundManage(QObject *parent)
-    : QObject(parent), MusicClip(AppMedia::load(AppMedia::defaultFolder()).AlarmClip), MusicSource(new AudioSource(this))
+    : QObject(parent), MusicClip(AppMedia::load(AppMedia::defaultFolder()).AlarmClip),
+      MusicSource(new AudioSource(this))
 {
     // A second holder leaves the first one in place.
     if (!s_instance)
@@ -31,11 +32,14 @@ void IOSForegroundManage::makeDrawings()
     if (m_drawings || !container)
         return;
     // A context of their own: the button is no scene's and stays above them all.
-    QQmlComponent component(&Engine::instance()->qml(), QUrl(QStringLiteral("qrc:/Lumora/planner/ForegroundAlarm.qml")));
-    QObject *drawings = component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
+    QQmlComponent component(&Engine::instance()->qml(),
+                            QUrl(QStringLiteral("qrc:/Lumora/planner/ForegroundAlarm.qml")));
+    QObject *drawings =
+        component.createWithInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
     m_drawings = qobject_cast<QQuickItem *>(drawings);
     if (!m_drawings) {
-        qCWarning(lumoraLog, "alarm: the stop button failed to load: %s", qPrintable(component.errorString()));
+        qCWarning(lumoraLog, "alarm: the stop button failed to load: %s",
+                  qPrintable(component.errorString()));
         delete drawings;
         return;
     }

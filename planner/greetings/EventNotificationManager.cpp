@@ -1,18 +1,18 @@
 #include "planner/greetings/EventNotificationManager.h"
 
+#include "planner/ScheduleNotification.h"
 #include "platform/Clock.h"
-#include "store/DataSave.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
+#include "platform/devices/LocalNotifications.h"
 #include "platform/Engine.h"
-#include "store/profile/EventCalendar.h"
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
-#include "store/identity/Me.h"
 #include "platform/Preferences.h"
+#include "store/DataSave.h"
+#include "store/identity/Me.h"
 #include "store/PrefKeys.h"
-#include "planner/ScheduleNotification.h"
-#include "platform/devices/LocalNotifications.h"
+#include "store/profile/EventCalendar.h"
 
 #include <QRandomGenerator>
 
@@ -172,7 +172,8 @@ void EventNotificationManager::start()
 
 bool EventNotificationManager::isWaiting() const
 {
-    return std::any_of(m_loops.begin(), m_loops.end(), [](const RoutineHandle &loop) { return loop.isRunning(); });
+    return std::any_of(m_loops.begin(), m_loops.end(),
+                       [](const RoutineHandle &loop) { return loop.isRunning(); });
 }
 
 void EventNotificationManager::firstRun()
@@ -191,8 +192,8 @@ void EventNotificationManager::firstRun()
 
 void EventNotificationManager::checkLastAccess()
 {
-    if (DataSave::GetDataWithTypeInt(PrefKeys::LastAccessNotif) == 1
-        || !DataSave::HasKey(PrefKeys::LastAccess))
+    if (DataSave::GetDataWithTypeInt(PrefKeys::LastAccessNotif) == 1 ||
+        !DataSave::HasKey(PrefKeys::LastAccess))
         return;
     const QDateTime last = DateText::parse(DataSave::GetDataWithTypeString(PrefKeys::LastAccess));
     if (!last.isValid()) {
@@ -346,8 +347,7 @@ Routine EventNotificationManager::birthdayLoop()
 Routine EventNotificationManager::randomLoop()
 {
     const auto message = [] { return DataSave::GetDataWithTypeString(PrefKeys::RandomMessage); };
-    return waitLoop({RAN_MES_ID, PrefKeys::RandomTime, message,
-                     [this](const QDateTime &from) {
+    return waitLoop({RAN_MES_ID, PrefKeys::RandomTime, message, [this](const QDateTime &from) {
                          // Periods start three days apart while the app is used, else tomorrow.
                          const QDateTime period = stored(PrefKeys::RandomDate);
                          const QDate today = from.date();

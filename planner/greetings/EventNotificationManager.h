@@ -1,17 +1,17 @@
 #pragma once
 
-#include "planner/greetings/GreetingTables.h"
 #include "planner/greetings/GreetingsTalk.h"
+#include "planner/greetings/GreetingTables.h"
 #include "platform/Routine.h"
 #include "store/profile/BirthdayGreeting.h"
 
+#include <functional>
 #include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 
 class QRandomGenerator;
 
@@ -31,7 +31,8 @@ class EventNotificationManager : public QObject, public QQmlParserStatus, public
 public:
     static constexpr int LAST_ACCESS_ID = 1;
     static constexpr int BIR_ID = GreetingTables::BIR;
-    static_assert(BIR_ID == BirthdayGreeting::kNotificationId, "the profile plans the birthday under this id");
+    static_assert(BIR_ID == BirthdayGreeting::kNotificationId,
+                  "the profile plans the birthday under this id");
     static constexpr int RAN_MES_ID = 20;
 
     explicit EventNotificationManager(QObject *parent = nullptr);

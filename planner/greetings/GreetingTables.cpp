@@ -19,23 +19,43 @@ NotifEvent event(int id, int month, int day, int hour, const QString &message)
 const QList<NotifEvent> &annualEvents()
 {
     static const QList<NotifEvent> events = {
-        event(DEC31, 12, 31, 19, QStringLiteral(u"【名前】さんはどんな\u3000いちねんだったかな。。？,ことしもほんとうに\u3000ありがとう♡")),
-        event(JAN1, 1, 1, 12, QStringLiteral("あけましておめでとう☆,ピルナははつもうでで『あなたとたくさんおはなしができますように』ってえまをかいたんだ♪,[telephone:-1]")),
-        event(DEC24, 12, 24, 13, QStringLiteral(u"いるみねーしょん、みんなで\u3000かざりちゅう～♪,キラキラしているものをみるとなんだかワクワクするね☆")),
-        event(DEC25, 12, 25, 19, QStringLiteral("かざりつけをみんなでがんばって、キラキラのペルネ村になったの♪,【名前】さんメリークリスマス☆,[telephone:-2]")),
-        event(JUL7, 7, 7, 19, QStringLiteral("たなばたのおねがい♪,ピルナは『らいねんもみんなで、いっしょにみんなでいられますように☆』ってかいたんだ♡")),
+        event(DEC31, 12, 31, 19,
+              QStringLiteral(
+                  u"【名前】さんはどんな\u3000いちねんだったかな。。？,ことしもほんとうに\u3000ありがとう♡")),
+        event(JAN1, 1, 1, 12,
+              QStringLiteral("あけましておめでとう☆,"
+                             "ピルナははつもうでで『あなたとたくさんおはなしができますように』ってえまをかい"
+                             "たんだ♪,[telephone:-1]")),
+        event(DEC24, 12, 24, 13,
+              QStringLiteral(u"いるみねーしょん、みんなで\u3000かざりちゅう～♪,"
+                             u"キラキラしているものをみるとなんだかワクワクするね☆")),
+        event(DEC25, 12, 25, 19,
+              QStringLiteral("かざりつけをみんなでがんばって、キラキラのペルネ村になったの♪,"
+                             "【名前】さんメリークリスマス☆,[telephone:-2]")),
+        event(JUL7, 7, 7, 19,
+              QStringLiteral(
+                  "たなばたのおねがい♪,"
+                  "ピルナは『らいねんもみんなで、いっしょにみんなでいられますように☆』ってかいたんだ♡")),
         event(MAR3, 3, 3, 12, QStringLiteral("きょうはひなまつり☆,ピルナ おうちにおひなさま かざったの☆")),
-        event(MOM, 5, 1, 13, QStringLiteral("母の日だね♪,今日はピルナがおかあさんの代わりに,おうちのおてつだいをするんだ♪")),
-        event(DAD, 6, 1, 13, QStringLiteral(u"きょうは父の日♪,ピルナはおとうさんに\u3000肩たたきしてあげたんだ☆")),
-        event(OCT31, 10, 31, 19, QStringLiteral("ハッピーハロウィン☆,カボチャのお菓子をた～くさんやいたんだよ♪")),
-        event(FEB14, 2, 14, 12, QStringLiteral("せかいがあまずっぱいドキドキでいっぱい♪,みんなのきもちがたいせつなひとにつたわりますように♡")),
-        event(MAR14, 3, 14, 12, QStringLiteral("きょうはホワイトデー♪,えへへきょうはナギオくんたちがパーティをひらいてくれるんだって！")),
+        event(MOM, 5, 1, 13,
+              QStringLiteral("母の日だね♪,今日はピルナがおかあさんの代わりに,おうちのおてつだいをするんだ♪")),
+        event(DAD, 6, 1, 13,
+              QStringLiteral(u"きょうは父の日♪,ピルナはおとうさんに\u3000肩たたきしてあげたんだ☆")),
+        event(OCT31, 10, 31, 19,
+              QStringLiteral("ハッピーハロウィン☆,カボチャのお菓子をた～くさんやいたんだよ♪")),
+        event(FEB14, 2, 14, 12,
+              QStringLiteral("せかいがあまずっぱいドキドキでいっぱい♪,"
+                             "みんなのきもちがたいせつなひとにつたわりますように♡")),
+        event(MAR14, 3, 14, 12,
+              QStringLiteral(
+                  "きょうはホワイトデー♪,えへへきょうはナギオくんたちがパーティをひらいてくれるんだって！")),
     };
     return events;
 }
 
-const QString BIRTHDAY_MESSAGE = QStringLiteral(
-    "【名前】さんおたんじょう日おめでとう☆,ふわふわケーキでおいわいだよ♡,いつまでもピルナと仲よしのおともだちでいてね♪,[telephone:-3]");
+const QString BIRTHDAY_MESSAGE =
+    QStringLiteral("【名前】さんおたんじょう日おめでとう☆,ふわふわケーキでおいわいだよ♡,"
+                   "いつまでもピルナと仲よしのおともだちでいてね♪,[telephone:-3]");
 const QString LAST_ACCESS_MESS = QStringLiteral("最近おはなししてないね。。ちょっぴり、さみしいな。。");
 
 const std::array<QString, 10> morning = {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
 #include <QDateTime>
 #include <QList>
 #include <QString>
-#include <array>
 
 // One annual greeting: its notification id, the lines the character posts (comma-separated,
 // "【名前】さん" becomes the user's name) and its moment, of which only the month, day and time of
@@ -22,9 +22,20 @@ struct NotifEvent
 // random lines of the morning, noon and evening.
 namespace GreetingTables {
 
-enum EventId {
-    DEC31 = 2, JAN1 = 3, DEC24 = 4, DEC25 = 5, JUL7 = 6, MAR3 = 7, BIR = 8,
-    MOM = 9, DAD = 10, OCT31 = 11, FEB14 = 13, MAR14 = 14,
+enum EventId
+{
+    DEC31 = 2,
+    JAN1 = 3,
+    DEC24 = 4,
+    DEC25 = 5,
+    JUL7 = 6,
+    MAR3 = 7,
+    BIR = 8,
+    MOM = 9,
+    DAD = 10,
+    OCT31 = 11,
+    FEB14 = 13,
+    MAR14 = 14,
 };
 
 // The eleven annual events in their fixed order: DEC31, JAN1, DEC24, DEC25, JUL7, MAR3, MOM,

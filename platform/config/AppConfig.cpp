@@ -1,8 +1,8 @@
 #include "platform/config/AppConfig.h"
 
 #include "platform/DateText.h"
-#include "platform/Engine.h"
 #include "platform/devices/AppInfo.h"
+#include "platform/Engine.h"
 
 #include <QDateTime>
 #include <QDebug>

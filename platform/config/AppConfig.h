@@ -61,7 +61,8 @@ public:
     static inline const QString API_TOTAL_BANNER = QStringLiteral("api/2/banner/banner.php");
     static inline const QString API_CHAT_BANNERS = API_TOTAL_BANNER;
     static inline const QString API_NG_WORDS = QStringLiteral("api/2/ng_word/ng_word.php");
-    static inline const QString API_REMOTE_MESSAGE = QStringLiteral("api/2/remote_message/remote_message.php");
+    static inline const QString API_REMOTE_MESSAGE =
+        QStringLiteral("api/2/remote_message/remote_message.php");
 
     // The full address of an API path.
     static QString url(const QString &path);

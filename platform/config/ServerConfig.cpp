@@ -2,10 +2,10 @@
 
 #include "platform/InstallLayout.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDebug>
 
 bool ServerConfig::load(const QString &path)
 {
@@ -75,5 +75,8 @@ void ServerConfig::complete()
     orDefault(URL_STORE, QStringLiteral("market://details?id=") + PACKAGE_ID);
     orDefault(URL_COMIC, SV_WEB + QStringLiteral("html/lumora.php"));
     orDefault(URL_RADIO, SV_WEB + QStringLiteral("html/lumora-channel.php"));
-    orDefault(URL_HP, SV_WEB + QStringLiteral("html/lumora.php?utm_source=lumora_app&utm_medium=talk_menu&utm_campaign=menu_home"));
+    orDefault(URL_HP,
+              SV_WEB +
+                  QStringLiteral(
+                      "html/lumora.php?utm_source=lumora_app&utm_medium=talk_menu&utm_campaign=menu_home"));
 }

@@ -9,14 +9,14 @@
 struct ServerConfig
 {
     QString DOMAIN = QStringLiteral("127.0.0.1:3001");
-    QString SV_URL;        // "https://" + DOMAIN + "/"
-    QString SV_WEB;        // the web pages' root, the same server by default
-    QString API_URL;       // SV_URL + "api/2/"
+    QString SV_URL;  // "https://" + DOMAIN + "/"
+    QString SV_WEB;  // the web pages' root, the same server by default
+    QString API_URL; // SV_URL + "api/2/"
     QString NODEJS_SERVER = QStringLiteral("wss://127.0.0.1:3000");
-    QString CA_FILE;       // an extra CA certificate to trust; the shipped certs/ca.pem by default
+    QString CA_FILE; // an extra CA certificate to trust; the shipped certs/ca.pem by default
     QString PACKAGE_ID = QStringLiteral("jp.lumora.app");
     QString URL_NEWS, URL_CONTACT, URL_CONTACT_BAG, URL_HELP, URL_PRIVACY, URL_TERMS, URL_BACKUP;
-    QString URL_STORE;     // the app's page in the app store ("market://details?id=" + PACKAGE_ID)
+    QString URL_STORE; // the app's page in the app store ("market://details?id=" + PACKAGE_ID)
     // The character's pages that the talk menu opens in the browser; URL_HP is her page with
     // the query keys that tell where the visit came from.
     QString URL_COMIC, URL_RADIO, URL_HP;

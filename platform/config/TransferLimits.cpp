@@ -15,7 +15,8 @@ void take(const QJsonObject &object, const char *name, T &member, double floor, 
         return;
     const double number = value.toDouble(-1);
     if (!value.isDouble() || !(number >= floor) || number > ceiling) {
-        qWarning("config: TRANSFER_LIMITS.%s must be a number from %g to %.0f; keeping its default", name, floor, ceiling);
+        qWarning("config: TRANSFER_LIMITS.%s must be a number from %g to %.0f; keeping its default", name,
+                 floor, ceiling);
         return;
     }
     member = T(number);
@@ -25,7 +26,7 @@ void take(const QJsonObject &object, const char *name, T &member, double floor, 
 
 void TransferLimits::read(const QJsonObject &object)
 {
-    constexpr double kBytes = 1024.0 * 1024 * 1024;   // 1 GiB
+    constexpr double kBytes = 1024.0 * 1024 * 1024; // 1 GiB
     constexpr double kSeconds = 24 * 3600;
     constexpr double kMillisecond = 0.001;
     take(object, "API_BYTES", api.maxBytes, 1, kBytes);

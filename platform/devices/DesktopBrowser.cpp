@@ -1,7 +1,7 @@
 #include "platform/devices/DesktopBrowser.h"
 
-#include <QDesktopServices>
 #include <QDebug>
+#include <QDesktopServices>
 
 bool DesktopBrowser::openUrl(const QUrl &url)
 {

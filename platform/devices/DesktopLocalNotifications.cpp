@@ -3,10 +3,10 @@
 #include "platform/Clock.h"
 #include "platform/FrameLoop.h"
 
-#include <QDateTime>
-#include <QDir>
-#include <QDebug>
 #include <limits>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
 
 namespace {
 // now + delay without running past the end of the 64-bit line.
@@ -19,10 +19,8 @@ qint64 saturatingAdd(qint64 now, qint64 delay)
 
 DesktopLocalNotifications::DesktopLocalNotifications(const QString &dataFolder, QDBusConnection bus,
                                                      DesktopMusicControl *sounds, QObject *parent)
-    : LocalNotifications(parent),
-      m_store(QDir(dataFolder).filePath(QStringLiteral("notifications.json"))),
-      m_notifier(std::move(bus)),
-      m_sounds(sounds)
+    : LocalNotifications(parent), m_store(QDir(dataFolder).filePath(QStringLiteral("notifications.json"))),
+      m_notifier(std::move(bus)), m_sounds(sounds)
 {
 }
 
@@ -54,7 +52,8 @@ void DesktopLocalNotifications::scheduleRepeating(int id, qint64 firstDelayMs, q
 {
     // A repeat of no length would show it without end.
     if (intervalMs <= 0) {
-        qWarning("notifications: %d not scheduled: the repeat interval %lld ms is not positive", id, intervalMs);
+        qWarning("notifications: %d not scheduled: the repeat interval %lld ms is not positive", id,
+                 intervalMs);
         return;
     }
     put(id, firstDelayMs, intervalMs, content);
@@ -73,16 +72,20 @@ void DesktopLocalNotifications::showList()
 {
     qInfo("notifications: %lld pending", qint64(m_pending.size()));
     for (const PendingNotification &entry : std::as_const(m_pending)) {
-        const QString due = QDateTime::fromMSecsSinceEpoch(entry.dueUtcMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        const QString due =
+            QDateTime::fromMSecsSinceEpoch(entry.dueUtcMs).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         qInfo().noquote() << QStringLiteral("notifications: %1 at %2%3: %4")
                                  .arg(entry.id)
-                                 .arg(due, entry.intervalMs > 0 ? QStringLiteral(" every %1 s").arg(entry.intervalMs / 1000)
-                                                                : QString(),
+                                 .arg(due,
+                                      entry.intervalMs > 0
+                                          ? QStringLiteral(" every %1 s").arg(entry.intervalMs / 1000)
+                                          : QString(),
                                       entry.content.title);
     }
 }
 
-void DesktopLocalNotifications::put(int id, qint64 delayMs, qint64 intervalMs, const NotificationContent &content)
+void DesktopLocalNotifications::put(int id, qint64 delayMs, qint64 intervalMs,
+                                    const NotificationContent &content)
 {
     // A moment already past is shown at once, as a device does.
     const qint64 due = saturatingAdd(nowMs(), std::max<qint64>(delayMs, 0));

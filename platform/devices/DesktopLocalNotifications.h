@@ -24,7 +24,8 @@ public:
 
     void attach(const Clock &clock, FrameLoop &frames) override;
     void scheduleOnce(int id, qint64 delayMs, const NotificationContent &content) override;
-    void scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs, const NotificationContent &content) override;
+    void scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs,
+                           const NotificationContent &content) override;
     void cancel(int id) override;
     // The desktop has no list of its own: the pending ones go to the log.
     void showList() override;

@@ -2,12 +2,12 @@
 
 #include "platform/FrameLoop.h"
 
+#include <algorithm>
 #include <QAudioOutput>
 #include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
-#include <algorithm>
 
 namespace {
 
@@ -16,9 +16,11 @@ constexpr qsizetype kLongestName = 64;
 // A name comes from the stored notifications: a base name, never a path.
 bool isSoundName(const QString &name)
 {
-    return !name.isEmpty() && name.size() <= kLongestName && std::all_of(name.cbegin(), name.cend(), [](QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-';
-    });
+    return !name.isEmpty() && name.size() <= kLongestName &&
+           std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+               return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+                      c == u'_' || c == u'-';
+           });
 }
 
 } // namespace
@@ -47,10 +49,11 @@ QMediaPlayer &DesktopMusicControl::player()
         m_output = new QAudioOutput(this);
         m_player->setAudioOutput(m_output);
         // A sound that ends by itself needs no bound any more.
-        connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-            if (state == QMediaPlayer::StoppedState)
-                m_bound.stop();
-        });
+        connect(m_player, &QMediaPlayer::playbackStateChanged, this,
+                [this](QMediaPlayer::PlaybackState state) {
+                    if (state == QMediaPlayer::StoppedState)
+                        m_bound.stop();
+                });
     }
     return *m_player;
 }
@@ -60,7 +63,8 @@ QString DesktopMusicControl::fileOf(const QString &soundName) const
     if (soundName.isEmpty())
         return {};
     if (!isSoundName(soundName)) {
-        qWarning("notifications: \"%s\" is not a name of the app's sounds", qPrintable(soundName.left(kLongestName)));
+        qWarning("notifications: \"%s\" is not a name of the app's sounds",
+                 qPrintable(soundName.left(kLongestName)));
         return {};
     }
     const QString path = QDir(m_folder).filePath(soundName + QStringLiteral(".wav"));

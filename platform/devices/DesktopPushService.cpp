@@ -11,5 +11,6 @@ void DesktopPushService::subscribeToTopic(const QString &topic)
 
 void DesktopPushService::requestAdvertisingId()
 {
-    QMetaObject::invokeMethod(this, [this] { emit advertisingIdLoaded(false, QString()); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { emit advertisingIdLoaded(false, QString()); }, Qt::QueuedConnection);
 }

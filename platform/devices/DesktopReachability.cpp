@@ -2,8 +2,7 @@
 
 #include <QNetworkInformation>
 
-DesktopReachability::DesktopReachability(QObject *parent)
-    : Reachability(parent)
+DesktopReachability::DesktopReachability(QObject *parent) : Reachability(parent)
 {
     m_hasBackend = QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability);
     if (QNetworkInformation *info = m_hasBackend ? QNetworkInformation::instance() : nullptr) {
@@ -25,7 +24,8 @@ Reachability::Kind DesktopReachability::current() const
     case QNetworkInformation::Reachability::Unknown:
         break;
     }
-    return QNetworkInformation::instance()->transportMedium() == QNetworkInformation::TransportMedium::Cellular
+    return QNetworkInformation::instance()->transportMedium() ==
+                   QNetworkInformation::TransportMedium::Cellular
                ? Kind::ViaCarrierDataNetwork
                : Kind::ViaLocalAreaNetwork;
 }

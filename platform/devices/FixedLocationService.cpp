@@ -2,7 +2,8 @@
 
 #include <QStringList>
 
-FixedLocationService::FixedLocationService(Fix point, QObject *parent) : LocationService(parent), m_point(point)
+FixedLocationService::FixedLocationService(Fix point, QObject *parent)
+    : LocationService(parent), m_point(point)
 {
 }
 

@@ -52,23 +52,24 @@ void FreedesktopNotifier::show(int id, const NotificationContent &content)
         return;
     }
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-    call << kAppName << m_shown.value(id, 0u) << QString() << content.title << content.text << actionsFor(content)
-         << hintsFor(content) << -1;
+    call << kAppName << m_shown.value(id, 0u) << QString() << content.title << content.text
+         << actionsFor(content) << hintsFor(content) << -1;
     m_awaiting.insert(id, false);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, id, content](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const bool closed = m_awaiting.take(id);
-        const QDBusPendingReply<uint> reply = *w;
-        if (reply.isError())
-            logOnly(id, content, reply.error().message());
-        else
-            m_shown.insert(id, reply.value());
-        if (closed)
-            close(id);
-        if (m_next.contains(id))
-            show(id, m_next.take(id));
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, id, content](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                const bool closed = m_awaiting.take(id);
+                const QDBusPendingReply<uint> reply = *w;
+                if (reply.isError())
+                    logOnly(id, content, reply.error().message());
+                else
+                    m_shown.insert(id, reply.value());
+                if (closed)
+                    close(id);
+                if (m_next.contains(id))
+                    show(id, m_next.take(id));
+            });
 }
 
 void FreedesktopNotifier::close(int id)
@@ -83,12 +84,14 @@ void FreedesktopNotifier::close(int id)
     const auto it = m_shown.constFind(id);
     if (it == m_shown.constEnd())
         return;
-    m_bus.asyncCall(QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"))
-                    << it.value());
+    m_bus.asyncCall(
+        QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"))
+        << it.value());
     m_shown.erase(it);
 }
 
 void FreedesktopNotifier::logOnly(int id, const NotificationContent &content, const QString &why)
 {
-    qInfo().noquote() << QStringLiteral("notification %1 (%2): %3 %4").arg(id).arg(why, content.title, content.text);
+    qInfo().noquote()
+        << QStringLiteral("notification %1 (%2): %3 %4").arg(id).arg(why, content.title, content.text);
 }

@@ -17,10 +17,10 @@ struct NotificationContent
     bool sound = true;
     bool vibration = true;
     bool lights = true;
-    QString largeIcon;          // empty: none
-    QString soundName;          // a sound resource by name without extension; empty: the default
+    QString largeIcon; // empty: none
+    QString soundName; // a sound resource by name without extension; empty: the default
     QString channel = QStringLiteral("default");
-    QStringList actions;        // button labels; empty: none
+    QStringList actions; // button labels; empty: none
 
     bool operator==(const NotificationContent &) const = default;
 };

@@ -9,7 +9,13 @@ class LocationService : public QObject
 {
     Q_OBJECT
 public:
-    enum class Status { Stopped, Initializing, Running, Failed };
+    enum class Status
+    {
+        Stopped,
+        Initializing,
+        Running,
+        Failed
+    };
     Q_ENUM(Status)
 
     struct Fix

@@ -1,6 +1,10 @@
 #include "platform/devices/NotificationStore.h"
 
+#include <climits>
+#include <cmath>
+#include <optional>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,10 +12,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
-#include <climits>
-#include <cmath>
-#include <QDebug>
-#include <optional>
 
 namespace {
 
@@ -110,7 +110,8 @@ QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs) const
         QJsonParseError error{};
         const QJsonDocument doc = QJsonDocument::fromJson(file.read(kMaxFileBytes), &error);
         if (!doc.isArray())
-            problem = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a list");
+            problem =
+                error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a list");
         else if (doc.array().size() > kMaxEntries)
             problem = QStringLiteral("more than %1 entries").arg(kMaxEntries);
         for (const QJsonValue &value : doc.array()) {
@@ -126,8 +127,9 @@ QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs) const
     if (problem.isEmpty())
         return entries;
     // Keep the unreadable file for inspection; the app goes on with nothing pending.
-    const QString aside = m_path + QStringLiteral(".broken-")
-                          + QDateTime::fromMSecsSinceEpoch(nowUtcMs, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
+    const QString aside =
+        m_path + QStringLiteral(".broken-") +
+        QDateTime::fromMSecsSinceEpoch(nowUtcMs, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
     QFile::remove(aside);
     QFile::rename(m_path, aside);
     qWarning("notifications: %s could not be read (%s); kept as %s, starting empty", qPrintable(m_path),
@@ -143,7 +145,8 @@ bool NotificationStore::save(const QList<PendingNotification> &pending) const
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(list).toJson()) < 0 || !file.commit()) {
-        qCritical("notifications: could not write %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
+        qCritical("notifications: could not write %s: %s", qPrintable(m_path),
+                  qPrintable(file.errorString()));
         return false;
     }
     return true;

@@ -9,8 +9,8 @@
 struct PendingNotification
 {
     int id = 0;
-    qint64 dueUtcMs = 0;        // next showing, milliseconds since the epoch
-    qint64 intervalMs = 0;      // repeat interval; 0: shown once
+    qint64 dueUtcMs = 0;   // next showing, milliseconds since the epoch
+    qint64 intervalMs = 0; // repeat interval; 0: shown once
     NotificationContent content;
 
     bool operator==(const PendingNotification &) const = default;

@@ -1,7 +1,7 @@
 #include "platform/devices/PositioningLocationService.h"
 
-#include <QGeoCoordinate>
 #include <QDebug>
+#include <QGeoCoordinate>
 
 PositioningLocationService::PositioningLocationService(QGeoPositionInfoSource *source, QObject *parent)
     : LocationService(parent), m_source(source)
@@ -11,7 +11,8 @@ PositioningLocationService::PositioningLocationService(QGeoPositionInfoSource *s
     m_source->setParent(this);
     // The weather needs a town, not a street.
     m_source->setPreferredPositioningMethods(QGeoPositionInfoSource::NonSatellitePositioningMethods);
-    connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, &PositioningLocationService::onPosition);
+    connect(m_source, &QGeoPositionInfoSource::positionUpdated, this,
+            &PositioningLocationService::onPosition);
     connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, &PositioningLocationService::onError);
 }
 

@@ -7,7 +7,12 @@ class Reachability : public QObject
 {
     Q_OBJECT
 public:
-    enum class Kind { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+    enum class Kind
+    {
+        NotReachable,
+        ViaCarrierDataNetwork,
+        ViaLocalAreaNetwork
+    };
     Q_ENUM(Kind)
 
     using QObject::QObject;

@@ -2,6 +2,8 @@
 
 #include "platform/json/JsonWriter.h"
 
+#include <limits>
+#include <optional>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -9,8 +11,6 @@
 #include <QMetaProperty>
 #include <QSequentialIterable>
 #include <QVariant>
-#include <limits>
-#include <optional>
 
 namespace {
 Q_LOGGING_CATEGORY(jsonLog, "lumora.json")
@@ -23,8 +23,8 @@ const QMetaObject *gadgetType(QMetaType type)
 bool isSequence(QMetaType type)
 {
     // Asking for the id registers a list type's conversions the first time it is seen.
-    return type.id() != QMetaType::UnknownType
-        && QMetaType::canConvert(type, QMetaType::fromType<QSequentialIterable>());
+    return type.id() != QMetaType::UnknownType &&
+           QMetaType::canConvert(type, QMetaType::fromType<QSequentialIterable>());
 }
 
 // ---- writing ----
@@ -98,7 +98,7 @@ void writeValue(JsonWriter &out, const QVariant &value)
 struct Where
 {
     const Where *parent = nullptr;
-    const char *member = nullptr;  // set for a member; otherwise this is a list element
+    const char *member = nullptr; // set for a member; otherwise this is a list element
     qsizetype index = 0;
 
     QString text() const
@@ -113,12 +113,18 @@ struct Where
 const char *jsonTypeName(const QJsonValue &json)
 {
     switch (json.type()) {
-    case QJsonValue::Bool: return "a bool";
-    case QJsonValue::Double: return "a number";
-    case QJsonValue::String: return "a string";
-    case QJsonValue::Array: return "an array";
-    case QJsonValue::Object: return "an object";
-    default: return "null";
+    case QJsonValue::Bool:
+        return "a bool";
+    case QJsonValue::Double:
+        return "a number";
+    case QJsonValue::String:
+        return "a string";
+    case QJsonValue::Array:
+        return "an array";
+    case QJsonValue::Object:
+        return "an object";
+    default:
+        return "null";
     }
 }
 
@@ -151,16 +157,26 @@ private:
         switch (type.id()) {
         case QMetaType::Bool:
             return json.isBool() ? assign(value, json.toBool()) : wrongType(json, type, where);
-        case QMetaType::Int: return readInteger<int>(json, value, where);
-        case QMetaType::UInt: return readInteger<uint>(json, value, where);
-        case QMetaType::Short: return readInteger<short>(json, value, where);
-        case QMetaType::UShort: return readInteger<ushort>(json, value, where);
-        case QMetaType::Long: return readInteger<long>(json, value, where);
-        case QMetaType::ULong: return readInteger<ulong>(json, value, where);
-        case QMetaType::LongLong: return readInteger<qlonglong>(json, value, where);
-        case QMetaType::ULongLong: return readInteger<qulonglong>(json, value, where);
-        case QMetaType::SChar: return readInteger<signed char>(json, value, where);
-        case QMetaType::UChar: return readInteger<uchar>(json, value, where);
+        case QMetaType::Int:
+            return readInteger<int>(json, value, where);
+        case QMetaType::UInt:
+            return readInteger<uint>(json, value, where);
+        case QMetaType::Short:
+            return readInteger<short>(json, value, where);
+        case QMetaType::UShort:
+            return readInteger<ushort>(json, value, where);
+        case QMetaType::Long:
+            return readInteger<long>(json, value, where);
+        case QMetaType::ULong:
+            return readInteger<ulong>(json, value, where);
+        case QMetaType::LongLong:
+            return readInteger<qlonglong>(json, value, where);
+        case QMetaType::ULongLong:
+            return readInteger<qulonglong>(json, value, where);
+        case QMetaType::SChar:
+            return readInteger<signed char>(json, value, where);
+        case QMetaType::UChar:
+            return readInteger<uchar>(json, value, where);
         case QMetaType::Double:
             return json.isDouble() ? assign(value, json.toDouble()) : wrongType(json, type, where);
         case QMetaType::Float:
@@ -201,8 +217,7 @@ private:
         return true;
     }
 
-    template<typename N>
-    bool readInteger(const QJsonValue &json, QVariant &value, const Where &where)
+    template <typename N> bool readInteger(const QJsonValue &json, QVariant &value, const Where &where)
     {
         const auto whole = wholeNumber(json);
         if (!whole || !inRange<N>(*whole))
@@ -221,17 +236,16 @@ private:
         return whole;
     }
 
-    template<typename N>
-    static bool inRange(qint64 number)
+    template <typename N> static bool inRange(qint64 number)
     {
         if constexpr (std::is_signed_v<N>)
-            return number >= qint64(std::numeric_limits<N>::lowest()) && number <= qint64(std::numeric_limits<N>::max());
+            return number >= qint64(std::numeric_limits<N>::lowest()) &&
+                   number <= qint64(std::numeric_limits<N>::max());
         else
             return number >= 0 && quint64(number) <= quint64(std::numeric_limits<N>::max());
     }
 
-    template<typename V>
-    static bool assign(QVariant &target, V &&value)
+    template <typename V> static bool assign(QVariant &target, V &&value)
     {
         target = QVariant::fromValue(std::forward<V>(value));
         return true;
@@ -272,8 +286,9 @@ bool fromJson(const QByteArray &json, const QMetaObject &type, void *gadget)
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         qCWarning(jsonLog).noquote() << "a" << type.className() << "record needs a JSON object:"
-                                     << (error.error != QJsonParseError::NoError ? error.errorString()
-                                                                                  : QStringLiteral("other JSON value"));
+                                     << (error.error != QJsonParseError::NoError
+                                             ? error.errorString()
+                                             : QStringLiteral("other JSON value"));
         return false;
     }
     return fromJson(document.object(), type, gadget);

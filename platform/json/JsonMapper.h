@@ -21,20 +21,17 @@ bool fromJson(const QJsonObject &json, const QMetaObject &type, void *gadget);
 // False also when the text is not a JSON object; the record is then unchanged.
 bool fromJson(const QByteArray &json, const QMetaObject &type, void *gadget);
 
-template<typename T>
-QByteArray toJson(const T &gadget)
+template <typename T> QByteArray toJson(const T &gadget)
 {
     return toJson(T::staticMetaObject, &gadget);
 }
 
-template<typename T>
-bool fromJson(const QJsonObject &json, T &gadget)
+template <typename T> bool fromJson(const QJsonObject &json, T &gadget)
 {
     return fromJson(json, T::staticMetaObject, &gadget);
 }
 
-template<typename T>
-bool fromJson(const QByteArray &json, T &gadget)
+template <typename T> bool fromJson(const QByteArray &json, T &gadget)
 {
     return fromJson(json, T::staticMetaObject, &gadget);
 }

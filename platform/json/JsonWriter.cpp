@@ -45,21 +45,34 @@ void JsonWriter::string(QStringView text)
     m_out += '"';
     // Escape by code unit; everything else goes out as UTF-8, surrogate pairs included.
     qsizetype plainStart = 0;
-    auto flushPlain = [&](qsizetype end) {
-        m_out += text.mid(plainStart, end - plainStart).toUtf8();
-    };
+    auto flushPlain = [&](qsizetype end) { m_out += text.mid(plainStart, end - plainStart).toUtf8(); };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = text[i].unicode();
         const char *escape = nullptr;
         switch (c) {
-        case u'"': escape = "\\\""; break;
-        case u'\\': escape = "\\\\"; break;
-        case u'\b': escape = "\\b"; break;
-        case u'\f': escape = "\\f"; break;
-        case u'\n': escape = "\\n"; break;
-        case u'\r': escape = "\\r"; break;
-        case u'\t': escape = "\\t"; break;
-        default: break;
+        case u'"':
+            escape = "\\\"";
+            break;
+        case u'\\':
+            escape = "\\\\";
+            break;
+        case u'\b':
+            escape = "\\b";
+            break;
+        case u'\f':
+            escape = "\\f";
+            break;
+        case u'\n':
+            escape = "\\n";
+            break;
+        case u'\r':
+            escape = "\\r";
+            break;
+        case u'\t':
+            escape = "\\t";
+            break;
+        default:
+            break;
         }
         if (!escape && c >= 0x20 && !QChar::isSurrogate(c))
             continue;
@@ -70,7 +83,7 @@ void JsonWriter::string(QStringView text)
         flushPlain(i);
         if (escape)
             m_out += escape;
-        else  // a control character, or half a surrogate pair, which UTF-8 cannot carry
+        else // a control character, or half a surrogate pair, which UTF-8 cannot carry
             m_out += "\\u" + QByteArray::number(int(c), 16).rightJustified(4, '0');
         plainStart = i + 1;
     }
@@ -110,8 +123,7 @@ void JsonWriter::number(float value)
     floating(value);
 }
 
-template<typename F>
-void JsonWriter::floating(F value)
+template <typename F> void JsonWriter::floating(F value)
 {
     if (!std::isfinite(value)) {
         null();

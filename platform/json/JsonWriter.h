@@ -30,8 +30,7 @@ public:
 
 private:
     void beforeValue();
-    template<typename F>
-    void floating(F value);
+    template <typename F> void floating(F value);
 
     QByteArray m_out;
     bool m_needsComma = false;

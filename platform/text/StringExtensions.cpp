@@ -21,7 +21,8 @@ QString StringExtensions::SubstringInByte(const QString &s, int n)
     qsizetype length = 0;
     while (length < s.size()) {
         // A surrogate pair is taken whole or not at all, so the cut never leaves half a character.
-        const qsizetype units = s[length].isHighSurrogate() && length + 1 < s.size() && s[length + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype units =
+            s[length].isHighSurrogate() && length + 1 < s.size() && s[length + 1].isLowSurrogate() ? 2 : 1;
         int cost = 0;
         for (qsizetype i = length; i < length + units; ++i)
             cost += IsChar2Byte(s[i]) ? 2 : 1;

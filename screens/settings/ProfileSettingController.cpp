@@ -1,12 +1,12 @@
 #include "screens/settings/ProfileSettingController.h"
 
-#include "ui/AnimationController.h"
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "store/DataSave.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
-#include "store/profile/ProfileDataManager.h"
 #include "screens/settings/UserSettingFrameController.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/DataSave.h"
+#include "store/profile/ProfileDataManager.h"
+#include "ui/AnimationController.h"
 
 ProfileSettingController::ProfileSettingController(QObject *parent)
     : QObject(parent), m_ngPopup(new AnimationController(this))

@@ -1,10 +1,10 @@
 #include "screens/settings/SoundSettingManager.h"
 
-#include "screens/settings/CustomSliderScript.h"
+#include "net/chat/SocketIOManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
-#include "net/chat/SocketIOManager.h"
+#include "screens/settings/CustomSliderScript.h"
 #include "store/PrefKeys.h"
 
 SoundSettingManager::SoundSettingManager(QObject *parent)

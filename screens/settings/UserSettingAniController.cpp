@@ -1,7 +1,7 @@
 #include "screens/settings/UserSettingAniController.h"
 
-#include "screens/settings/ProfileSettingController.h"
 #include "account/profile/RestChooserController.h"
+#include "screens/settings/ProfileSettingController.h"
 #include "screens/settings/UserSettingFrameController.h"
 
 void UserSettingAniController::StateReached(int state)

@@ -1,11 +1,11 @@
 #include "screens/settings/UserSettingFrameController.h"
 
-#include "ui/AnimationController.h"
-#include "ui/ClosePopUpSetter.h"
-#include "sound/CorvelSoundEffectPlayer.h"
 #include "account/profile/DayChooserController.h"
 #include "screens/settings/HeaderController.h"
 #include "screens/settings/ProfileSettingController.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "ui/AnimationController.h"
+#include "ui/ClosePopUpSetter.h"
 
 UserSettingFrameController::UserSettingFrameController(QObject *parent)
     : QObject(parent), m_header(new HeaderController(this)), m_comingSoon(new ClosePopUpSetter(this)),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Routine.h"
 #include "platform/devices/LocationService.h"
+#include "platform/Routine.h"
 
 #include <functional>
 
@@ -12,8 +12,18 @@
 // status but "failed". Both stop the service when they are done with it.
 namespace LocationFix {
 
-enum class Mode { Screen, Talk };
-enum class Outcome { Fixed, SwitchedOff, TimedOut, Failed };
+enum class Mode
+{
+    Screen,
+    Talk
+};
+enum class Outcome
+{
+    Fixed,
+    SwitchedOff,
+    TimedOut,
+    Failed
+};
 
 using Done = std::function<void(Outcome outcome, LocationService::Fix fix)>;
 

@@ -1,22 +1,23 @@
 #include "screens/weather/WeatherAPI.h"
 
-#include "platform/config/AppConfig.h"
-#include "platform/Clock.h"
-#include "net/status/DataManager.h"
-#include "platform/Engine.h"
-#include "ui/ErrorPopUpManager.h"
-#include "store/identity/Me.h"
 #include "net/http/RequestHelper.h"
+#include "net/status/DataManager.h"
+#include "platform/Clock.h"
+#include "platform/config/AppConfig.h"
+#include "platform/Engine.h"
 #include "screens/weather/WeatherCache.h"
 #include "screens/weather/WeatherForecast.h"
+#include "store/identity/Me.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QPointer>
 
 void WeatherAPI::GetAllWeather()
 {
     const Me *me = Me::HasInstance() ? Me::Instance() : nullptr;
-    const QString url = WeatherForecast::requestUrl(AppConfig::url(AppConfig::API_TOTAL_WEATHER), me ? me->latitude : QString(), me ? me->longitude : QString(),
-                                                    Engine::instance()->clock().utcNow(), me ? me->getUuId() : QString());
+    const QString url = WeatherForecast::requestUrl(
+        AppConfig::url(AppConfig::API_TOTAL_WEATHER), me ? me->latitude : QString(),
+        me ? me->longitude : QString(), Engine::instance()->clock().utcNow(), me ? me->getUuId() : QString());
     RequestHelper *http = RequestHelper::Instance();
     http->GET_Request(url, [self = QPointer<WeatherAPI>(this), http](bool isDone) {
         const QString body = http->text;

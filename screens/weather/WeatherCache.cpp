@@ -1,11 +1,11 @@
 #include "screens/weather/WeatherCache.h"
 
-#include "platform/Clock.h"
 #include "net/status/DataManager.h"
-#include "store/DataSave.h"
+#include "platform/Clock.h"
 #include "platform/DateText.h"
 #include "platform/Engine.h"
 #include "screens/weather/WeatherForecast.h"
+#include "store/DataSave.h"
 #include "store/PrefKeys.h"
 
 namespace WeatherCache {

@@ -1,9 +1,9 @@
 #include "screens/weather/WeatherForecast.h"
 
-#include <QJsonDocument>
 #include <charconv>
-#include <QUrl>
 #include <QDebug>
+#include <QJsonDocument>
+#include <QUrl>
 
 namespace WeatherForecast {
 
@@ -27,13 +27,13 @@ QString coordinateText(float degrees)
     return QString::fromLatin1(text, end.ptr - text);
 }
 
-QString requestUrl(const QString &endpoint, const QString &latitude, const QString &longitude, const QDateTime &utcNow,
-                   const QString &uuid)
+QString requestUrl(const QString &endpoint, const QString &latitude, const QString &longitude,
+                   const QDateTime &utcNow, const QString &uuid)
 {
     const qint32 seconds = static_cast<qint32>(utcNow.toSecsSinceEpoch());
-    return endpoint + QStringLiteral("?latitude=") + queryValue(latitude)
-           + QStringLiteral("&longitude=") + queryValue(longitude) + QStringLiteral("&time=") + QString::number(seconds)
-           + QStringLiteral("&uuid=") + queryValue(uuid);
+    return endpoint + QStringLiteral("?latitude=") + queryValue(latitude) + QStringLiteral("&longitude=") +
+           queryValue(longitude) + QStringLiteral("&time=") + QString::number(seconds) +
+           QStringLiteral("&uuid=") + queryValue(uuid);
 }
 
 std::optional<QJsonObject> usableAnswer(const QString &body)
@@ -53,12 +53,22 @@ std::optional<QJsonObject> usableAnswer(const QString &body)
 
 QString currentIcon(const QJsonObject &answer)
 {
-    return darkSky(answer).value(QLatin1String("currently")).toObject().value(QLatin1String("icon")).toString();
+    return darkSky(answer)
+        .value(QLatin1String("currently"))
+        .toObject()
+        .value(QLatin1String("icon"))
+        .toString();
 }
 
 QString bandIcon(const QJsonObject &answer, const QString &band)
 {
-    return darkSky(answer).value(QLatin1String("hourly")).toObject().value(band).toObject().value(QLatin1String("icon")).toString();
+    return darkSky(answer)
+        .value(QLatin1String("hourly"))
+        .toObject()
+        .value(band)
+        .toObject()
+        .value(QLatin1String("icon"))
+        .toString();
 }
 
 bool isStale(const QDateTime &requested, const QDateTime &now, const QString &cached)

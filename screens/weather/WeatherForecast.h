@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
-#include <optional>
 
 // The forecast request and what the app reads of its answer.
 namespace WeatherForecast {
@@ -15,8 +15,8 @@ inline constexpr qsizetype kMaxAnswerChars = 256 * 1024;
 QString coordinateText(float degrees);
 // The forecast's address at the endpoint for the position, now (UTC seconds, 32 bits) and the
 // user's uuid, with the query keys in the order latitude, longitude, time, uuid.
-QString requestUrl(const QString &endpoint, const QString &latitude, const QString &longitude, const QDateTime &utcNow,
-                   const QString &uuid);
+QString requestUrl(const QString &endpoint, const QString &latitude, const QString &longitude,
+                   const QDateTime &utcNow, const QString &uuid);
 
 // The answer's object when it is a forecast the app can keep: a JSON object of bounded size
 // whose "error" is false. Anything else is a failed request.

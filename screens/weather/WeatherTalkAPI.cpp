@@ -1,16 +1,16 @@
 #include "screens/weather/WeatherTalkAPI.h"
 
-#include "platform/config/AppConfig.h"
 #include "assets/AssetsPool.h"
+#include "assets/weather/WeatherIconCache.h"
+#include "assets/weather/WeatherLines.h"
 #include "net/http/BoundedTransfer.h"
+#include "net/http/PictureDecoder.h"
+#include "net/http/RequestHelper.h"
+#include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "store/identity/Me.h"
-#include "net/http/PictureDecoder.h"
-#include "net/http/RequestHelper.h"
-#include "assets/weather/WeatherIconCache.h"
-#include "assets/weather/WeatherLines.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,8 @@ namespace {
 QString withUuid(const QString &path)
 {
     const QString uuid = Me::HasInstance() ? Me::Instance()->getUuId() : QString();
-    return AppConfig::url(path) + QStringLiteral("?uuid=") + QString::fromLatin1(QUrl::toPercentEncoding(uuid));
+    return AppConfig::url(path) + QStringLiteral("?uuid=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(uuid));
 }
 
 // The data of an answer that the callers may read: completed, no maintenance or update, a JSON
@@ -58,7 +59,8 @@ bool writePng(const QString &path, const DownloadedPicture &picture, QString *er
     }
     // A PNG kept at its own size is its own encoding; anything else is encoded again.
     const bool asIs = isPng(picture.file) && picture.image.size() == picture.fullSize;
-    const bool written = asIs ? file.write(picture.file) == picture.file.size() : picture.image.save(&file, "PNG");
+    const bool written =
+        asIs ? file.write(picture.file) == picture.file.size() : picture.image.save(&file, "PNG");
     if (!written || !file.commit()) {
         *error = file.errorString();
         return false;
@@ -88,11 +90,13 @@ void WeatherTalkAPI::setPool(AssetsPool *pool)
 void WeatherTalkAPI::componentComplete()
 {
     // The scene's long-lived services are all awake by its first frame.
-    Engine::instance()->frames().start([](WeatherTalkAPI *self) -> Routine {
-        co_await nextFrame();
-        self->GetAllWeatherTalk();
-        self->GetAllWeatherIcon();
-    }(this), this);
+    Engine::instance()->frames().start(
+        [](WeatherTalkAPI *self) -> Routine {
+            co_await nextFrame();
+            self->GetAllWeatherTalk();
+            self->GetAllWeatherIcon();
+        }(this),
+        this);
 }
 
 void WeatherTalkAPI::GetAllWeatherTalk()
@@ -100,14 +104,15 @@ void WeatherTalkAPI::GetAllWeatherTalk()
     if (!RequestHelper::HasInstance())
         return;
     RequestHelper *http = RequestHelper::Instance();
-    http->GET_Request(withUuid(AppConfig::API_WEATHER_TALK), [self = QPointer<WeatherTalkAPI>(this), http](bool isDone) {
-        const std::optional<QJsonObject> data = answerData(isDone, http->text);
-        if (!data || !self || !self->m_pool)
-            return;
-        const QJsonObject message = data->value(QLatin1String("message")).toObject();
-        self->m_pool->WeatherTalkNow = WeatherLines::readTable(message.value(QLatin1String("now")));
-        self->m_pool->WeatherTalkFuture = WeatherLines::readTable(message.value(QLatin1String("future")));
-    });
+    http->GET_Request(
+        withUuid(AppConfig::API_WEATHER_TALK), [self = QPointer<WeatherTalkAPI>(this), http](bool isDone) {
+            const std::optional<QJsonObject> data = answerData(isDone, http->text);
+            if (!data || !self || !self->m_pool)
+                return;
+            const QJsonObject message = data->value(QLatin1String("message")).toObject();
+            self->m_pool->WeatherTalkNow = WeatherLines::readTable(message.value(QLatin1String("now")));
+            self->m_pool->WeatherTalkFuture = WeatherLines::readTable(message.value(QLatin1String("future")));
+        });
 }
 
 void WeatherTalkAPI::GetAllWeatherIcon()
@@ -115,15 +120,16 @@ void WeatherTalkAPI::GetAllWeatherIcon()
     if (!RequestHelper::HasInstance())
         return;
     RequestHelper *http = RequestHelper::Instance();
-    http->GET_Request(withUuid(AppConfig::API_WEATHER_ICON), [self = QPointer<WeatherTalkAPI>(this), http](bool isDone) {
-        const std::optional<QJsonObject> data = answerData(isDone, http->text);
-        if (!data || !self || !self->m_pool)
-            return;
-        const QList<TWeatherIcon> icons = WeatherIconSet::usableIcons(data->value(QLatin1String("icon")));
-        self->m_pool->WeatherIcons.reset(icons);
-        for (const TWeatherIcon &icon : icons)
-            Engine::instance()->frames().start(self->downloadIcon(icon), self);
-    });
+    http->GET_Request(
+        withUuid(AppConfig::API_WEATHER_ICON), [self = QPointer<WeatherTalkAPI>(this), http](bool isDone) {
+            const std::optional<QJsonObject> data = answerData(isDone, http->text);
+            if (!data || !self || !self->m_pool)
+                return;
+            const QList<TWeatherIcon> icons = WeatherIconSet::usableIcons(data->value(QLatin1String("icon")));
+            self->m_pool->WeatherIcons.reset(icons);
+            for (const TWeatherIcon &icon : icons)
+                Engine::instance()->frames().start(self->downloadIcon(icon), self);
+        });
 }
 
 Routine WeatherTalkAPI::downloadIcon(TWeatherIcon icon)
@@ -137,13 +143,15 @@ Routine WeatherTalkAPI::downloadIcon(TWeatherIcon icon)
             UpdateIcon();
             co_return;
         }
-        qCWarning(lumoraLog, "weather: the cached icon %s is no picture; it is downloaded again", qPrintable(path));
+        qCWarning(lumoraLog, "weather: the cached icon %s is no picture; it is downloaded again",
+                  qPrintable(path));
     }
     using Arrival = std::pair<bool, DownloadedPicture>;
     Async<Arrival> arrival;
-    RequestHelper::Instance()->CallRequestDownloadPicture(icon.link_file, kIconBox, [arrival](bool isDone, const DownloadedPicture &picture) {
-        arrival.resolve(Arrival{isDone, picture});
-    });
+    RequestHelper::Instance()->CallRequestDownloadPicture(
+        icon.link_file, kIconBox, [arrival](bool isDone, const DownloadedPicture &picture) {
+            arrival.resolve(Arrival{isDone, picture});
+        });
     const Arrival arrived = co_await arrival;
     if (!arrived.first || arrived.second.image.isNull()) {
         qCWarning(lumoraLog, "weather: the icon %s did not arrive", qPrintable(icon.link_file));

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Routine.h"
 #include "assets/AssetsPool.h"
 #include "assets/weather/TWeatherIcon.h"
+#include "platform/Routine.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,16 +1,15 @@
 #include "store/identity/Me.h"
 #include "platform/Scenes.h"
 
-#include "store/DataSave.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "store/DataSave.h"
 #include "store/PrefKeys.h"
 
 #include <QUuid>
 
-Me::Me(QObject *parent)
-    : QObject(parent)
+Me::Me(QObject *parent) : QObject(parent)
 {
     SingletonComponent<Me>::Register(this);
 }
@@ -110,28 +109,73 @@ void Me::store(QString &field, const QString &key, const QString &value)
     DataSave::SaveDataWithTypeString(key, orEmpty(value));
 }
 
-void Me::setUserId(const QString &value) { store(userId, PrefKeys::UserId, value); }
-void Me::setUuId(const QString &value) { store(uuid, PrefKeys::Uuid, value); }
-void Me::setDeviceToken(const QString &value) { store(deviceToken, PrefKeys::DeviceToken, value); }
-void Me::setAppVersion(const QString &value) { store(appVersion, PrefKeys::AppVersion, value); }
-void Me::setLastName(const QString &value) { store(lastName, PrefKeys::LastName, value); }
-void Me::setFirstName(const QString &value) { store(firstName, PrefKeys::FirstName, value); }
-void Me::setIsTutoFinish(const QString &value) { store(isTutoFinish, PrefKeys::IsTutoFinish, value); }
-void Me::setColor(const QString &value) { store(color, PrefKeys::Color, value); }
-void Me::setFood(const QString &value) { store(food, PrefKeys::Food, value); }
-void Me::setBirthM(const QString &value) { store(birth_m, PrefKeys::BirthM, value); }
-void Me::setBirthD(const QString &value) { store(birth_d, PrefKeys::BirthD, value); }
-void Me::setPasswd(const QString &value) { store(passwd, PrefKeys::Passwd, value); }
+void Me::setUserId(const QString &value)
+{
+    store(userId, PrefKeys::UserId, value);
+}
+void Me::setUuId(const QString &value)
+{
+    store(uuid, PrefKeys::Uuid, value);
+}
+void Me::setDeviceToken(const QString &value)
+{
+    store(deviceToken, PrefKeys::DeviceToken, value);
+}
+void Me::setAppVersion(const QString &value)
+{
+    store(appVersion, PrefKeys::AppVersion, value);
+}
+void Me::setLastName(const QString &value)
+{
+    store(lastName, PrefKeys::LastName, value);
+}
+void Me::setFirstName(const QString &value)
+{
+    store(firstName, PrefKeys::FirstName, value);
+}
+void Me::setIsTutoFinish(const QString &value)
+{
+    store(isTutoFinish, PrefKeys::IsTutoFinish, value);
+}
+void Me::setColor(const QString &value)
+{
+    store(color, PrefKeys::Color, value);
+}
+void Me::setFood(const QString &value)
+{
+    store(food, PrefKeys::Food, value);
+}
+void Me::setBirthM(const QString &value)
+{
+    store(birth_m, PrefKeys::BirthM, value);
+}
+void Me::setBirthD(const QString &value)
+{
+    store(birth_d, PrefKeys::BirthD, value);
+}
+void Me::setPasswd(const QString &value)
+{
+    store(passwd, PrefKeys::Passwd, value);
+}
 
 int Me::getGroup() const
 {
     if (userId.isEmpty())
         return 0;
     switch (userId.back().unicode()) {
-    case u'2': case u'3': return 1;
-    case u'4': case u'5': return 2;
-    case u'6': case u'7': return 3;
-    case u'8': case u'9': return 4;
-    default: return 0;
+    case u'2':
+    case u'3':
+        return 1;
+    case u'4':
+    case u'5':
+        return 2;
+    case u'6':
+    case u'7':
+        return 3;
+    case u'8':
+    case u'9':
+        return 4;
+    default:
+        return 0;
     }
 }

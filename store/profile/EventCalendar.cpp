@@ -41,11 +41,20 @@ QDateTime nthWeekday(int year, int month, int dayOfWeek, int n, int delayMinutes
 int delayMinutes(const QString &userId)
 {
     switch (userId.isEmpty() ? u'0' : userId.back().unicode()) {
-    case u'2': case u'3': return 45;
-    case u'4': case u'5': return 90;
-    case u'6': case u'7': return 135;
-    case u'8': case u'9': return 180;
-    default: return 0;
+    case u'2':
+    case u'3':
+        return 45;
+    case u'4':
+    case u'5':
+        return 90;
+    case u'6':
+    case u'7':
+        return 135;
+    case u'8':
+    case u'9':
+        return 180;
+    default:
+        return 0;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QDateTime>
 #include <optional>
+#include <QDateTime>
 
 // The dates of the character's greetings: the user's birthday from its profile text, the n-th
 // weekday of a month, and the per-user delay that spreads everyone's greeting over three hours.

@@ -1,25 +1,22 @@
 #include "store/profile/ProfileDataManager.h"
 
 #include "platform/Clock.h"
-#include "store/DataSave.h"
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
+#include "platform/devices/LocalNotifications.h"
 #include "platform/Engine.h"
+#include "platform/Scenes.h"
+#include "store/DataSave.h"
 #include "store/PrefKeys.h"
 #include "store/profile/BirthdayGreeting.h"
 #include "store/profile/EventCalendar.h"
-#include "platform/Scenes.h"
-#include "platform/devices/LocalNotifications.h"
 
 const std::array<QString, 7> ProfileDataManager::values = {
     QStringLiteral("日"), QStringLiteral("月"), QStringLiteral("火"), QStringLiteral("水"),
     QStringLiteral("木"), QStringLiteral("金"), QStringLiteral("土"),
 };
 
-ProfileDataManager::ProfileDataManager(QObject *parent)
-    : QObject(parent)
-{
-}
+ProfileDataManager::ProfileDataManager(QObject *parent) : QObject(parent) {}
 
 void ProfileDataManager::GetUserSetting()
 {
@@ -108,7 +105,8 @@ void ProfileDataManager::updateNotification()
     if (!scenes.isLoaded(QStringLiteral("MainTalk")))
         return;
     if (QObject *root = scenes.sceneRoot(QStringLiteral("MainTalk"))) {
-        if (auto *greetings = qobject_cast<BirthdayGreeting *>(root->findChild<QObject *>(BirthdayGreeting::kObjectName)))
+        if (auto *greetings =
+                qobject_cast<BirthdayGreeting *>(root->findChild<QObject *>(BirthdayGreeting::kObjectName)))
             greetings->SendBirthDayNotif();
     }
 }

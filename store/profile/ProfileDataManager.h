@@ -2,12 +2,12 @@
 
 #include "store/PrefKeys.h"
 
+#include <array>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
-#include <array>
 
 // The profile values the character uses when she talks to the user: the nickname, the birthday
 // and the rest days, as working copies for the profile screens, with the birthday greeting kept

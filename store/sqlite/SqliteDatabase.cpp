@@ -9,8 +9,7 @@ SqliteDatabase::~SqliteDatabase()
 }
 
 SqliteDatabase::SqliteDatabase(SqliteDatabase &&other) noexcept
-    : m_db(std::exchange(other.m_db, nullptr))
-    , m_error(std::move(other.m_error))
+    : m_db(std::exchange(other.m_db, nullptr)), m_error(std::move(other.m_error))
 {
 }
 

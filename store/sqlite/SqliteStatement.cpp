@@ -2,8 +2,7 @@
 
 #include <sqlite3.h>
 
-SqliteStatement::SqliteStatement(sqlite3 *db, QByteArrayView sql)
-    : m_db(db)
+SqliteStatement::SqliteStatement(sqlite3 *db, QByteArrayView sql) : m_db(db)
 {
     if (sqlite3_prepare_v2(db, sql.data(), int(sql.size()), &m_statement, nullptr) != SQLITE_OK) {
         m_error = QString::fromUtf8(sqlite3_errmsg(db));
@@ -26,7 +25,8 @@ void SqliteStatement::bind(int index, const QString &text)
 {
     static const char16_t empty = 0;
     const void *data = text.isNull() ? static_cast<const void *>(&empty) : text.utf16();
-    noteBind(sqlite3_bind_text16(m_statement, index, data, int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
+    noteBind(
+        sqlite3_bind_text16(m_statement, index, data, int(text.size() * sizeof(char16_t)), SQLITE_TRANSIENT));
 }
 
 void SqliteStatement::noteBind(int rc)

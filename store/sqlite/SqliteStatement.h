@@ -12,7 +12,12 @@ struct sqlite3_stmt;
 class SqliteStatement
 {
 public:
-    enum class Step { Row, Done, Failed };
+    enum class Step
+    {
+        Row,
+        Done,
+        Failed
+    };
 
     // Prepares the statement; isPrepared() is false and error() holds the engine's message when
     // the text does not prepare.

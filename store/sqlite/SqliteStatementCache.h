@@ -2,9 +2,9 @@
 
 #include "store/sqlite/SqliteStatement.h"
 
+#include <memory>
 #include <QByteArray>
 #include <QHash>
-#include <memory>
 
 struct sqlite3;
 

@@ -2,12 +2,12 @@
 
 const std::array<QString, 7> TalkEntities::error_string = {
     QStringLiteral("&amp;"), QStringLiteral("&quot;"), QStringLiteral("&#x27;"), QStringLiteral("&#x2F;"),
-    QStringLiteral("&#96;"), QStringLiteral("&lt;"), QStringLiteral("&gt;"),
+    QStringLiteral("&#96;"), QStringLiteral("&lt;"),   QStringLiteral("&gt;"),
 };
 
 const std::array<QString, 7> TalkEntities::special_string = {
     QStringLiteral("&"), QStringLiteral("\""), QStringLiteral("'"), QStringLiteral("/"),
-    QStringLiteral("`"), QStringLiteral("<"), QStringLiteral(">"),
+    QStringLiteral("`"), QStringLiteral("<"),  QStringLiteral(">"),
 };
 
 QString TalkEntities::decode(const QString &line)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QString>
 #include <array>
+#include <QString>
 
 // The entities a talk line may carry in place of a character, in the order they are decoded.
 // "&amp;" comes first, so an entity whose ampersand is itself encoded decodes all the way.

@@ -15,10 +15,17 @@ namespace {
 const QString &prefixOf(TalkToken token)
 {
     static const QString prefixes[] = {
-        QStringLiteral("[stamp:"), QStringLiteral("[image:"), QStringLiteral("[remote:"),
-        QStringLiteral("[telephone:"), QStringLiteral("[misscall:"), QStringLiteral("[receivedcall:"),
-        QStringLiteral("[remind:"), QStringLiteral("[window:"), QStringLiteral("[weather_now:"),
-        QStringLiteral("[voice:"), QString(),
+        QStringLiteral("[stamp:"),
+        QStringLiteral("[image:"),
+        QStringLiteral("[remote:"),
+        QStringLiteral("[telephone:"),
+        QStringLiteral("[misscall:"),
+        QStringLiteral("[receivedcall:"),
+        QStringLiteral("[remind:"),
+        QStringLiteral("[window:"),
+        QStringLiteral("[weather_now:"),
+        QStringLiteral("[voice:"),
+        QString(),
     };
     return prefixes[static_cast<int>(token)];
 }
@@ -78,10 +85,11 @@ QString TalkLine::bubbleText() const
 TalkToken TalkMarkup::recognise(const QString &tokenText, TalkPath path)
 {
     using T = TalkToken;
-    static const QList<TalkToken> live = {T::Stamp, T::Image, T::Telephone, T::MissCall, T::Window,
-                                          T::WeatherNow, T::Remind, T::Voice};
-    static const QList<TalkToken> replay = {T::Stamp, T::Image, T::Remote, T::Telephone, T::ReceivedCall,
-                                            T::Remind, T::Window, T::WeatherNow, T::Voice};
+    static const QList<TalkToken> live = {T::Stamp,  T::Image,      T::Telephone, T::MissCall,
+                                          T::Window, T::WeatherNow, T::Remind,    T::Voice};
+    static const QList<TalkToken> replay = {T::Stamp,     T::Image,        T::Remote,
+                                            T::Telephone, T::ReceivedCall, T::Remind,
+                                            T::Window,    T::WeatherNow,   T::Voice};
     for (TalkToken token : path == TalkPath::Live ? live : replay) {
         if (tokenText.contains(prefixOf(token)))
             return token;
@@ -92,8 +100,10 @@ TalkToken TalkMarkup::recognise(const QString &tokenText, TalkPath path)
 WindowPicture TalkMarkup::windowPicture(const QString &code)
 {
     static const QStringList sunny = {QStringLiteral("clear-day"), QStringLiteral("clear-night")};
-    static const QStringList snowy = {QStringLiteral("snow"), QStringLiteral("sleet"), QStringLiteral("hail")};
-    static const QStringList rainy = {QStringLiteral("rain"), QStringLiteral("fog"), QStringLiteral("thunderstorm")};
+    static const QStringList snowy = {QStringLiteral("snow"), QStringLiteral("sleet"),
+                                      QStringLiteral("hail")};
+    static const QStringList rainy = {QStringLiteral("rain"), QStringLiteral("fog"),
+                                      QStringLiteral("thunderstorm")};
     if (sunny.contains(code))
         return WindowPicture::Sunny;
     if (snowy.contains(code))
@@ -108,7 +118,9 @@ QString TalkMarkup::lengthText(double seconds)
     // Clamped before the cast: a length past the int range (or NaN) has no int to become.
     constexpr double kLongest = std::numeric_limits<int>::max();
     const int whole = seconds > 0 ? int(std::floor(std::min(seconds, kLongest))) : 0;
-    return QStringLiteral("%1:%2").arg(whole / 60, 2, 10, QLatin1Char('0')).arg(whole % 60, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1:%2")
+        .arg(whole / 60, 2, 10, QLatin1Char('0'))
+        .arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 TalkLine TalkMarkup::read(const QString &text, TalkPath path) const
@@ -116,7 +128,8 @@ TalkLine TalkMarkup::read(const QString &text, TalkPath path) const
     TalkLine line;
     line.displayText = TalkEntities::decode(text);
     // Only an ampersand can start an entity.
-    line.tokenText = line.displayText.contains(QLatin1Char('&')) ? StringUtil::unescape(line.displayText) : line.displayText;
+    line.tokenText = line.displayText.contains(QLatin1Char('&')) ? StringUtil::unescape(line.displayText)
+                                                                 : line.displayText;
     line.token = recognise(line.tokenText, path);
     switch (line.token) {
     case TalkToken::Stamp:
@@ -168,7 +181,9 @@ TalkLine TalkMarkup::read(const QString &text, TalkPath path) const
 std::optional<SoundClip> TalkMarkup::callClip(TalkToken token, const TalkLine &line) const
 {
     const QString &prefix = prefixOf(token);
-    const auto is = [&](const char *id) { return line.tokenText == prefix + QLatin1String(id) + QLatin1Char(']'); };
+    const auto is = [&](const char *id) {
+        return line.tokenText == prefix + QLatin1String(id) + QLatin1Char(']');
+    };
     if (is("0"))
         return entry(m_media.CallClip, 0);
     if (is("-1"))

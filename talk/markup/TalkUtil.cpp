@@ -26,7 +26,7 @@ QString TalkUtil::ReplaceItemIDText(const QString &line)
 {
     static const QStringList prefixes = {
         QStringLiteral("[telephone:"), QStringLiteral("[misscall:"), QStringLiteral("[receivedcall:"),
-        QStringLiteral("[voice:"), QStringLiteral("[stamp:"), QStringLiteral("[image:"),
+        QStringLiteral("[voice:"),     QStringLiteral("[stamp:"),    QStringLiteral("[image:"),
     };
     QString id = line;
     for (const QString &prefix : prefixes) {

@@ -1,14 +1,14 @@
 // The first-run profile on its real page: the save button's rule, the forbidden-word rule of
 // exact entries, the birthday chooser and the rest-day page under the header.
-#include "store/DataSave.h"
 #include "account/profile/NewProfileController.h"
 #include "account/profile/NewUserSettingController.h"
+#include "account/profile/RestChooserController.h"
 #include "platform/Preferences.h"
+#include "store/DataSave.h"
 #include "store/PrefKeys.h"
 #include "store/profile/ProfileDataManager.h"
-#include "account/profile/RestChooserController.h"
-#include "ui/spinner/SpinnerKinds.h"
 #include "tests/support/TestEngine.h"
+#include "ui/spinner/SpinnerKinds.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -19,7 +19,8 @@ namespace {
 struct ProfilePages
 {
     explicit ProfilePages(TestEngine &t)
-        : loader(t.create("Loader { width: 390; height: 844; source: \"qrc:/Lumora/account/profile/NewProfile.qml\" }"))
+        : loader(t.create(
+              "Loader { width: 390; height: 844; source: \"qrc:/Lumora/account/profile/NewProfile.qml\" }"))
     {
         root = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
         if (!root)
@@ -156,7 +157,8 @@ private slots:
         QCOMPARE(pages.days->GetValueStart(), 1);
         pages.days->Down();
         pages.days->Down();
-        QMetaObject::invokeMethod(pages.root->findChild<QObject *>(QStringLiteral("birthdaySave")), "clicked");
+        QMetaObject::invokeMethod(pages.root->findChild<QObject *>(QStringLiteral("birthdaySave")),
+                                  "clicked");
         QVERIFY(!pages.stack->dayChooserShown());
         QCOMPARE(pages.data->temp_birthday, QStringLiteral("2月29日"));
         QCOMPARE(pages.page->birthday(), QStringLiteral("2月29日"));

@@ -44,11 +44,17 @@ void ProfileFormTest::order_data()
     push.device_name = QStringLiteral("Test");
     push.entry_date = QStringLiteral("now");
     push.is_ios = QStringLiteral("1");
-    QTest::newRow("token and platform come twice")
-        << push
-        << fields({{"device_token", "tok"}, {"uuid", "u-1"}, {"user_id", "482"}, {"device_token", "tok"},
-                   {"is_ios", "0"}, {"device_name", "Test"}, {"entry_date", "now"}, {"is_ios", "1"},
-                   {"app_version", "1.2.3"}, {"is_push", "1"}});
+    QTest::newRow("token and platform come twice") << push
+                                                   << fields({{"device_token", "tok"},
+                                                              {"uuid", "u-1"},
+                                                              {"user_id", "482"},
+                                                              {"device_token", "tok"},
+                                                              {"is_ios", "0"},
+                                                              {"device_name", "Test"},
+                                                              {"entry_date", "now"},
+                                                              {"is_ios", "1"},
+                                                              {"app_version", "1.2.3"},
+                                                              {"is_push", "1"}});
 
     ProfileValues all = push;
     all.last_name = QStringLiteral("山田");
@@ -59,18 +65,31 @@ void ProfileFormTest::order_data()
     all.birth_d = QStringLiteral("1");
     all.color = QStringLiteral("pink");
     all.food = QStringLiteral("いちご");
-    QTest::newRow("every value in order")
-        << all
-        << fields({{"device_token", "tok"}, {"uuid", "u-1"}, {"user_id", "482"}, {"device_token", "tok"},
-                   {"is_ios", "0"}, {"device_name", "Test"}, {"entry_date", "now"}, {"is_ios", "1"},
-                   {"app_version", "1.2.3"}, {"is_push", "1"}, {"last_name", "山田"}, {"first_name", "花子"},
-                   {"passwd", "CODE"}, {"takeover", "pw"}, {"birth_m", "4"}, {"birth_d", "1"}, {"color", "pink"},
-                   {"food", "いちご"}});
+    QTest::newRow("every value in order") << all
+                                          << fields({{"device_token", "tok"},
+                                                     {"uuid", "u-1"},
+                                                     {"user_id", "482"},
+                                                     {"device_token", "tok"},
+                                                     {"is_ios", "0"},
+                                                     {"device_name", "Test"},
+                                                     {"entry_date", "now"},
+                                                     {"is_ios", "1"},
+                                                     {"app_version", "1.2.3"},
+                                                     {"is_push", "1"},
+                                                     {"last_name", "山田"},
+                                                     {"first_name", "花子"},
+                                                     {"passwd", "CODE"},
+                                                     {"takeover", "pw"},
+                                                     {"birth_m", "4"},
+                                                     {"birth_d", "1"},
+                                                     {"color", "pink"},
+                                                     {"food", "いちご"}});
 
     ProfileValues food;
     food.food = QStringLiteral("カレー");
     QTest::newRow("empty values left out")
-        << food << fields({{"device_token", ""}, {"is_ios", "0"}, {"app_version", "1.2.3"}, {"food", "カレー"}});
+        << food
+        << fields({{"device_token", ""}, {"is_ios", "0"}, {"app_version", "1.2.3"}, {"food", "カレー"}});
 }
 
 void ProfileFormTest::order()

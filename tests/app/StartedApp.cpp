@@ -1,17 +1,17 @@
 #include "tests/app/StartedApp.h"
 
-#include "tests/net/NetTestSupport.h"
 #include "assets/catalogue/Chara.h"
-#include "ui/ErrorPopUpManager.h"
-#include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
-#include "platform/Scenes.h"
-#include "net/socketio/SocketIOClient.h"
 #include "net/chat/SocketIOManager.h"
-#include "tests/support/TestEngine.h"
+#include "net/socketio/SocketIOClient.h"
 #include "platform/devices/WindowScreenMetrics.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "store/PrefKeys.h"
+#include "talk/LumoTalkController.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/TestEngine.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,12 +66,13 @@ bool StartedApp::reachTalk()
     // The catalogue, its stamps and the link come from the server; the opening fade then runs
     // its course on the app's clock.
     const auto served = [controller] {
-        return Chara::HasInstance() && Chara::Instance()->isSetData()
-               && controller->stampFrame()->rowCount() == Chara::Instance()->Items.stamp.size()
-               && SocketIOManager::Instance()->socket->connected();
+        return Chara::HasInstance() && Chara::Instance()->isSetData() &&
+               controller->stampFrame()->rowCount() == Chara::Instance()->Items.stamp.size() &&
+               SocketIOManager::Instance()->socket->connected();
     };
-    return pumpUntil(served)
-           && advanceUntil([&served] { return served() && !ErrorPopUpManager::Instance()->loading()->isActive(); });
+    return pumpUntil(served) && advanceUntil([&served] {
+               return served() && !ErrorPopUpManager::Instance()->loading()->isActive();
+           });
 }
 
 bool StartedApp::pumpUntil(const std::function<bool()> &done, int timeoutMs)
@@ -144,7 +145,7 @@ int StartedApp::imagesLoading() const
 {
     int loading = 0;
     for (const QQuickItem *image : images())
-        loading += image->property("status").toInt() == 2;   // Image.Loading
+        loading += image->property("status").toInt() == 2; // Image.Loading
     return loading;
 }
 

@@ -1,31 +1,36 @@
 #pragma once
 
 #include "app/AppLauncher.h"
-#include "tests/support/FakeDevices.h"
 #include "platform/ManualAnimationDriver.h"
 #include "platform/ManualClock.h"
+#include "tests/support/FakeDevices.h"
 
+#include <functional>
+#include <memory>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
-#include <memory>
 
 class LocalServer;
 class LumoTalkController;
 
 // The app started the way its executable starts it (AppLauncher, the composition root, the
 // long-lived services made by its scenes once) against a local server, in a window of the given
-// size, for a user who has talked before or for a fresh install. Device services are the test fakes, except the screen,
-// which is the window as on the desktop.
+// size, for a user who has talked before or for a fresh install. Device services are the test fakes, except
+// the screen, which is the window as on the desktop.
 class StartedApp
 {
 public:
     // Returning: has talked before and seen the talk's notice of the memo screen; Updated: the
     // same user in a new version of the app, the notice not yet seen; New: a fresh install.
-    enum class User { Returning, Updated, New };
+    enum class User
+    {
+        Returning,
+        Updated,
+        New
+    };
     // dataFolder: where the data are kept, by default a folder of its own; a caller that keeps
     // one can start the same installation again on what an earlier start left. A folder that
     // already holds preferences is taken as it is.

@@ -1,20 +1,20 @@
 // The app as a user sees it: the real window and scenes rendered offscreen, moved on by the
 // manual clock; a returning user goes from the splash to the talk against the local server.
 #include "app/AppLauncher.h"
+#include "net/chat/SocketIOManager.h"
+#include "net/http/RequestHelper.h"
 #include "net/status/DataManager.h"
+#include "platform/ManualClock.h"
+#include "platform/Scenes.h"
 #include "store/DatabaseHelper.h"
-#include "ui/ErrorPopUpManager.h"
+#include "store/identity/Me.h"
+#include "talk/LumoTalkController.h"
+#include "talk/TalkBubbleModel.h"
+#include "tests/app/StartedApp.h"
 #include "tests/support/FakeDevices.h"
 #include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
-#include "platform/ManualClock.h"
-#include "store/identity/Me.h"
-#include "net/http/RequestHelper.h"
-#include "platform/Scenes.h"
-#include "net/chat/SocketIOManager.h"
-#include "tests/app/StartedApp.h"
-#include "talk/TalkBubbleModel.h"
 #include "tests/support/TestEngine.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -45,8 +45,9 @@ private:
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green())
-                        + qAbs(c.blue() - colour.blue()) > 90)
+                if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) +
+                        qAbs(c.blue() - colour.blue()) >
+                    90)
                     ++count;
             }
         return count;
@@ -68,7 +69,8 @@ private:
         for (int y = area.top(); y <= area.bottom(); ++y)
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QColor a = with.pixelColor(x, y), b = without.pixelColor(x, y);
-                changed += qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
+                changed +=
+                    qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 30;
             }
         return double(changed) / (area.width() * area.height());
     }
@@ -132,9 +134,10 @@ private slots:
         QCOMPARE(greeting->property("text").toString(), QStringLiteral("いつでも、となりに。"));
         QCOMPARE(greeting->opacity(), 1.0);
         const QRectF box = greeting->mapRectToScene(greeting->boundingRect());
-        const QRect area = QRectF(box.topLeft() * window->devicePixelRatio(),
-                                  box.size() * window->devicePixelRatio()).toRect()
-                               .intersected(shot.rect());
+        const QRect area =
+            QRectF(box.topLeft() * window->devicePixelRatio(), box.size() * window->devicePixelRatio())
+                .toRect()
+                .intersected(shot.rect());
         QVERIFY(area.width() > 100 && area.height() > 10);
         const QColor background = shot.pixelColor(2, 2);
         // Drawn glyphs: a real share of the text box, not a blank or a row of boxes.
@@ -162,14 +165,16 @@ private slots:
         QVERIFY(popups && requests && me && state);
 
         QVERIFY(app.reachTalk());
-        QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"), QStringLiteral("MainTalk")}));
+        QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"),
+                                                QStringLiteral("MainTalk")}));
         QVERIFY(popups && requests && me && state);
         QCOMPARE(ErrorPopUpManager::Instance(), popups.data());
         QCOMPARE(RequestHelper::Instance(), requests.data());
         QCOMPARE(Me::Instance(), me.data());
         QCOMPARE(DataManager::Instance(), state.data());
 
-        server.admin("POST", QStringLiteral("/chat/send"), QJsonObject{{QStringLiteral("value"), QStringLiteral("[stamp:1],[image:101]")}});
+        server.admin("POST", QStringLiteral("/chat/send"),
+                     QJsonObject{{QStringLiteral("value"), QStringLiteral("[stamp:1],[image:101]")}});
         // The reply is in once its lines are stored; the talk shows them a second apart on its
         // own clock, and then its pictures load.
         QVERIFY(app.pumpUntil([] { return isStored(QStringLiteral("[image:101]")); }));
@@ -180,10 +185,13 @@ private slots:
                     return true;
             return false;
         };
-        QVERIFY(app.advanceUntil([&] { return inTheList(BubbleTemplate::LumoraStamp) && inTheList(BubbleTemplate::LumoraImage); }));
+        QVERIFY(app.advanceUntil([&] {
+            return inTheList(BubbleTemplate::LumoraStamp) && inTheList(BubbleTemplate::LumoraImage);
+        }));
         // Their pictures come from the catalogue and the picture store, in real time.
         const auto bothShown = [&app] {
-            return picturesOf(app, BubbleTemplate::LumoraStamp).size() == 1 && picturesOf(app, BubbleTemplate::LumoraImage).size() == 1;
+            return picturesOf(app, BubbleTemplate::LumoraStamp).size() == 1 &&
+                   picturesOf(app, BubbleTemplate::LumoraImage).size() == 1;
         };
         QVERIFY(app.pumpUntil([&] { return bothShown() && app.imagesLoading() == 0; }));
         // The list settles at its newest rows.
@@ -194,14 +202,16 @@ private slots:
         for (const QQuickItem *image : app.images()) {
             const QUrl source = image->property("source").toUrl();
             if (!source.isEmpty())
-                QVERIFY2(image->property("status").toInt() == 1, qPrintable(source.toString() + QStringLiteral(" is not ready")));
+                QVERIFY2(image->property("status").toInt() == 1,
+                         qPrintable(source.toString() + QStringLiteral(" is not ready")));
         }
         for (BubbleTemplate kind : {BubbleTemplate::LumoraStamp, BubbleTemplate::LumoraImage}) {
             QQuickItem *picture = picturesOf(app, kind).value(0);
             QVERIFY(picture);
             const double share = drawnShare(app, picture);
             QVERIFY2(share > 0.2, qPrintable(QStringLiteral("%1: %2 of the picture drawn")
-                                                 .arg(TalkBubbleModel::kindName(kind)).arg(share)));
+                                                 .arg(TalkBubbleModel::kindName(kind))
+                                                 .arg(share)));
         }
     }
 };

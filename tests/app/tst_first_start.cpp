@@ -2,16 +2,16 @@
 // server: splash, title, the first-start popup, the profile (nickname, birthday, rest days), the
 // tutorial pages, then the talk with her first greeting and her first call, and the notice of the
 // memo screen; what the data folder holds afterwards.
-#include "talk/CallPanelController.h"
-#include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
-#include "talk/P25TutorialController.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
-#include "tests/app/StartedApp.h"
-#include "talk/TalkBubbleModel.h"
 #include "app/TitleController.h"
 #include "app/TutorialController.h"
+#include "platform/Preferences.h"
+#include "store/PrefKeys.h"
+#include "talk/CallPanelController.h"
+#include "talk/LumoTalkController.h"
+#include "talk/P25TutorialController.h"
+#include "talk/TalkBubbleModel.h"
+#include "tests/app/StartedApp.h"
+#include "tests/support/LocalServer.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -61,10 +61,12 @@ private:
     QQuickItem *shown(StartedApp &app, const char *name)
     {
         QQuickItem *item = nullptr;
-        app.advanceUntil([&] {
-            item = app.find(QLatin1String(name));
-            return item && item->isVisible() && item->opacity() > 0.99;
-        }, 3);
+        app.advanceUntil(
+            [&] {
+                item = app.find(QLatin1String(name));
+                return item && item->isVisible() && item->opacity() > 0.99;
+            },
+            3);
         return item;
     }
 
@@ -116,25 +118,31 @@ private slots:
             auto *row = list->property("currentItem").value<QQuickItem *>();
             QVERIFY(row);
             QCOMPARE(row->mapToScene({}).y(), marker->mapToScene({}).y());
-            QCOMPARE(row->property("text").toString(), wheel == month ? QStringLiteral("2") : QStringLiteral("29"));
+            QCOMPARE(row->property("text").toString(),
+                     wheel == month ? QStringLiteral("2") : QStringLiteral("29"));
         }
         QVERIFY(app.tap(app.find(QStringLiteral("birthdaySave"))));
         QQuickItem *birthday = app.find(QStringLiteral("birthday"));
-        QVERIFY(app.advanceUntil([&] { return birthday->property("value").toString() == QStringLiteral("2月29日"); }, 1));
+        QVERIFY(app.advanceUntil(
+            [&] { return birthday->property("value").toString() == QStringLiteral("2月29日"); }, 1));
         QVERIFY(!save->isEnabled());
 
         // The rest days on their own page under the header's title.
         QVERIFY(app.tap(app.find(QStringLiteral("restday"))));
-        QQuickItem *title = app.find(QStringLiteral("Header_"))->findChild<QQuickItem *>(QStringLiteral("Title"));
+        QQuickItem *title =
+            app.find(QStringLiteral("Header_"))->findChild<QQuickItem *>(QStringLiteral("Title"));
         QVERIFY(title);
-        QVERIFY(app.advanceUntil([&] { return title->property("text").toString() == QStringLiteral("休日設定"); }, 1));
+        QVERIFY(app.advanceUntil(
+            [&] { return title->property("text").toString() == QStringLiteral("休日設定"); }, 1));
         QVERIFY(app.tap(shown(app, "restToggle0")));
         QVERIFY(app.tap(app.find(QStringLiteral("restToggle6"))));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-rest-days.png"));
         QVERIFY(app.tap(app.find(QStringLiteral("LeftButton"))));
-        QVERIFY(app.advanceUntil([&] { return title->property("text").toString() == QStringLiteral("プロフィール"); }, 1));
+        QVERIFY(app.advanceUntil(
+            [&] { return title->property("text").toString() == QStringLiteral("プロフィール"); }, 1));
         QCOMPARE(app.find(QStringLiteral("restday"))->property("value").toString(), QStringLiteral("週末"));
-        QVERIFY(app.advanceUntil([&] { return save->isEnabled() && save->isVisible() && save->mapToScene({}).x() >= 24; }, 1));
+        QVERIFY(app.advanceUntil(
+            [&] { return save->isEnabled() && save->isVisible() && save->mapToScene({}).x() >= 24; }, 1));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-profile.png"));
         QVERIFY(app.tap(save));
 
@@ -155,11 +163,14 @@ private slots:
 
         // The talk: her first greeting with the nickname, then her first call.
         QVERIFY(app.advanceUntil([&] { return app.talk() != nullptr; }, 1));
-        QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"), QStringLiteral("Tutorial"), QStringLiteral("MainTalk")}));
+        QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"),
+                                                QStringLiteral("Tutorial"), QStringLiteral("MainTalk")}));
         QVERIFY(eventually(app, [&] { return talkShows(app, QStringLiteral("はじめまして♪ピルナだよ～")); }));
         // Nothing covers her greeting.
         QVERIFY(!app.find(QStringLiteral("P25Notice")));
-        QVERIFY(eventually(app, [&] { return talkShows(app, QStringLiteral("今日から毎日みきさんとおはなしできるなんて嬉しいな☆")); }));
+        QVERIFY(eventually(app, [&] {
+            return talkShows(app, QStringLiteral("今日から毎日みきさんとおはなしできるなんて嬉しいな☆"));
+        }));
         CallPanelController &call = *app.talk()->callPanel();
         QVERIFY(eventually(app, [&] { return call.isCalling(); }));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-talk.png"));

@@ -1,14 +1,14 @@
 // The maintenance and update monitor: what a status answer starts, and the one-second
 // countdowns on the manual clock, through the background and back; and the notification sounds
 // that stop when the app starts and comes back.
-#include "platform/Engine.h"
-#include "platform/Scenes.h"
-#include "platform/config/AppConfig.h"
 #include "net/status/DataManager.h"
-#include "ui/ErrorPopUpManager.h"
-#include "platform/Lifecycle.h"
 #include "net/status/StatusAppAPI.h"
+#include "platform/config/AppConfig.h"
+#include "platform/Engine.h"
+#include "platform/Lifecycle.h"
+#include "platform/Scenes.h"
 #include "tests/support/TestEngine.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -35,7 +35,9 @@ struct Monitor
 
 QString serverTime(double secondsFromNow)
 {
-    return DataManager::GetDateTimeUTC().addMSecs(qint64(secondsFromNow * 1000)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return DataManager::GetDateTimeUTC()
+        .addMSecs(qint64(secondsFromNow * 1000))
+        .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
 // A maintenance object beginning the given seconds after the server's now.
@@ -54,7 +56,9 @@ QString answer(const QJsonObject &maintenance, const QJsonObject &update = {}, b
         data.insert(QStringLiteral("maintenance"), maintenance);
     if (!update.isEmpty())
         data.insert(QStringLiteral("update"), update);
-    const QJsonObject body{{QStringLiteral("error"), error}, {QStringLiteral("message"), QStringLiteral("")}, {QStringLiteral("data"), data}};
+    const QJsonObject body{{QStringLiteral("error"), error},
+                           {QStringLiteral("message"), QStringLiteral("")},
+                           {QStringLiteral("data"), data}};
     return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
@@ -92,17 +96,24 @@ private slots:
         const double none = qQNaN();
         const QString all, zero = QStringLiteral("0");
 
-        QTest::newRow("this platform in 90 s") << 90.0 << all << zero << none << all << false << true << false;
-        QTest::newRow("all platforms in 90 s") << 90.0 << all << QStringLiteral("2") << none << all << false << true << false;
-        QTest::newRow("the other platform") << 90.0 << all << QStringLiteral("1") << none << all << false << false << false;
+        QTest::newRow("this platform in 90 s")
+            << 90.0 << all << zero << none << all << false << true << false;
+        QTest::newRow("all platforms in 90 s")
+            << 90.0 << all << QStringLiteral("2") << none << all << false << true << false;
+        QTest::newRow("the other platform")
+            << 90.0 << all << QStringLiteral("1") << none << all << false << false << false;
         QTest::newRow("in 25 hours") << 25 * 3600.0 << all << zero << none << all << false << false << false;
         QTest::newRow("begun already") << -10.0 << all << zero << none << all << false << false << false;
-        QTest::newRow("no end_time") << 90.0 << QStringLiteral("end_time") << zero << none << all << false << false << false;
-        QTest::newRow("no now_time") << 90.0 << QStringLiteral("now_time") << zero << none << all << false << false << false;
+        QTest::newRow("no end_time") << 90.0 << QStringLiteral("end_time") << zero << none << all << false
+                                     << false << false;
+        QTest::newRow("no now_time") << 90.0 << QStringLiteral("now_time") << zero << none << all << false
+                                     << false << false;
         QTest::newRow("an error answer") << 90.0 << all << zero << none << all << true << false << false;
         QTest::newRow("an update alone") << none << all << zero << 120.0 << all << false << false << true;
-        QTest::newRow("an update without now_time") << none << all << zero << 120.0 << QStringLiteral("now_time") << false << false << false;
-        QTest::newRow("an update behind a maintenance") << 90.0 << all << zero << 120.0 << all << false << true << false;
+        QTest::newRow("an update without now_time")
+            << none << all << zero << 120.0 << QStringLiteral("now_time") << false << false << false;
+        QTest::newRow("an update behind a maintenance")
+            << 90.0 << all << zero << 120.0 << all << false << true << false;
     }
 
     void whatAnAnswerStarts()
@@ -181,7 +192,8 @@ private slots:
         t.advance(0.6);
         QVERIFY(m.maintenancePopup());
         QVERIFY(m.manager->isCheckUpdate);
-        QVERIFY2(qAbs(m.manager->updateVersion->timeCountDown - 30) < 1.0, qPrintable(QString::number(m.manager->updateVersion->timeCountDown)));
+        QVERIFY2(qAbs(m.manager->updateVersion->timeCountDown - 30) < 1.0,
+                 qPrintable(QString::number(m.manager->updateVersion->timeCountDown)));
         t.advance(29);
         QVERIFY(!m.updatePopup());
         QVERIFY(!AppConfig::isUpdate());
@@ -201,7 +213,8 @@ private slots:
         // Back at 80.5 s: no step ran in the background, and the target is what is left.
         QVERIFY(!m.manager->isPaused);
         QCOMPARE(m.manager->timeMaintance, 0.0);
-        QVERIFY2(qAbs(m.manager->maintance->timeCountDown - 9.5) < 0.01, qPrintable(QString::number(m.manager->maintance->timeCountDown)));
+        QVERIFY2(qAbs(m.manager->maintance->timeCountDown - 9.5) < 0.01,
+                 qPrintable(QString::number(m.manager->maintance->timeCountDown)));
         QVERIFY(m.manager->isCheckMaintance);
         t.advance(9.0);
         QVERIFY(!m.maintenancePopup());

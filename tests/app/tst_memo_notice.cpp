@@ -1,12 +1,12 @@
 // The talk's one-time notice of the memo screen in the app started as a user starts it, against
 // the local server: a returning user in a new version meets it on the talk, a screen reader can
 // read and work it, a tap on "あとで" puts it away for good, and the next start shows none.
-#include "tests/support/AccessibleTree.h"
-#include "tests/support/LocalServer.h"
-#include "talk/P25TutorialController.h"
 #include "platform/Preferences.h"
 #include "store/PrefKeys.h"
+#include "talk/P25TutorialController.h"
 #include "tests/app/StartedApp.h"
+#include "tests/support/AccessibleTree.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/TestEngine.h"
 
 #include <QDir>
@@ -33,7 +33,9 @@ double shareOf(const QImage &image, const QRect &area, QColor colour)
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
             const QColor p = image.pixelColor(x, y);
-            near += qAbs(p.red() - colour.red()) + qAbs(p.green() - colour.green()) + qAbs(p.blue() - colour.blue()) <= 24;
+            near += qAbs(p.red() - colour.red()) + qAbs(p.green() - colour.green()) +
+                        qAbs(p.blue() - colour.blue()) <=
+                    24;
         }
     return double(near) / (area.width() * area.height());
 }
@@ -79,9 +81,13 @@ private slots:
             return card && card->opacity() > 0.99 && card->scale() > 0.99;
         }));
         app.advance(0.2);
-        StartedApp::saveArtifact(app.grab(), QStringLiteral("memo-notice-%1x%2.png").arg(size.width()).arg(size.height()));
+        StartedApp::saveArtifact(
+            app.grab(), QStringLiteral("memo-notice-%1x%2.png").arg(size.width()).arg(size.height()));
         const QRectF box = card->mapRectToScene(card->boundingRect());
-        QVERIFY2(QRectF(QPointF(0, 0), QSizeF(size)).contains(box), qPrintable(QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        QVERIFY2(
+            QRectF(QPointF(0, 0), QSizeF(size)).contains(box),
+            qPrintable(
+                QStringLiteral("%1 %2 %3 %4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         for (const char *name : {"P25NoticePicture", "P25NoticeText", "P25OkButton", "P25NoButton"}) {
             QQuickItem *part = app.find(QLatin1String(name));
             QVERIFY2(part && box.contains(part->mapRectToScene(part->boundingRect())), name);
@@ -108,13 +114,18 @@ private slots:
 
             // A screen reader meets a dialog with her words and two buttons it can press.
             QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(app.window());
-            QAccessibleInterface *dialog = findShown(screen, QAccessible::Dialog, QStringLiteral("メモ帳、つかってみてね♪"));
+            QAccessibleInterface *dialog =
+                findShown(screen, QAccessible::Dialog, QStringLiteral("メモ帳、つかってみてね♪"));
             QVERIFY(dialog);
-            QVERIFY(namesOf(dialog, QAccessible::StaticText).join(QString()).contains(QStringLiteral("「メモ」")));
-            QCOMPARE(namesOf(dialog, QAccessible::Button), (QStringList{QStringLiteral("メモを見てみる"), QStringLiteral("あとで")}));
+            QVERIFY(namesOf(dialog, QAccessible::StaticText)
+                        .join(QString())
+                        .contains(QStringLiteral("「メモ」")));
+            QCOMPARE(namesOf(dialog, QAccessible::Button),
+                     (QStringList{QStringLiteral("メモを見てみる"), QStringLiteral("あとで")}));
             for (const QString &name : {QStringLiteral("メモを見てみる"), QStringLiteral("あとで")}) {
                 QAccessibleInterface *button = findShown(dialog, QAccessible::Button, name);
-                QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+                QVERIFY(button->actionInterface()->actionNames().contains(
+                    QAccessibleActionInterface::pressAction()));
             }
 
             QVERIFY(app.tap(app.find(QStringLiteral("P25NoButton"))));
@@ -130,7 +141,10 @@ private slots:
             QVERIFY2(mint > 0.15, qPrintable(QString::number(mint)));
             QCOMPARE(app.devices().location->status(), LocationService::Status::Stopped);
 
-            QVERIFY(app.pumpUntil([&] { return Preferences(QDir(kept.path()).filePath(QStringLiteral("prefs.json"))).getInt(PrefKeys::UpdateP3) == 1; }));
+            QVERIFY(app.pumpUntil([&] {
+                return Preferences(QDir(kept.path()).filePath(QStringLiteral("prefs.json")))
+                           .getInt(PrefKeys::UpdateP3) == 1;
+            }));
         }
 
         // The same installation started again: the talk opens without it.

@@ -2,17 +2,17 @@
 // against the local server: the profile changed and saved, what the data folder holds then, the
 // drawn screen at phone sizes, every control through the accessibility layer, and the way back to
 // the talk.
-#include "tests/support/AccessibleTree.h"
-#include "talk/CallPanelController.h"
 #include "platform/FrameLoop.h"
-#include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
-#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
-#include "tests/app/StartedApp.h"
-#include "tests/support/TestEngine.h"
 #include "screens/settings/UserSettingFrameController.h"
+#include "store/PrefKeys.h"
+#include "talk/CallPanelController.h"
+#include "talk/LumoTalkController.h"
+#include "tests/app/StartedApp.h"
+#include "tests/support/AccessibleTree.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/TestEngine.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -190,10 +190,7 @@ private slots:
             [&] { return frame(*app)->state() == 0 && title(*app) == QStringLiteral("設定"); }, 2));
         const QString prefsFile = QDir(app->dataFolder()).filePath(QStringLiteral("prefs.json"));
         QVERIFY(app->pumpUntil(
-            [&] {
-                return Preferences(prefsFile).getString(PrefKeys::UserName) ==
-                       QStringLiteral("さくら");
-            },
+            [&] { return Preferences(prefsFile).getString(PrefKeys::UserName) == QStringLiteral("さくら"); },
             3000));
         QCOMPARE(Preferences(prefsFile).getString(PrefKeys::UserBirthday), QStringLiteral("3月4日"));
 
@@ -214,12 +211,14 @@ private slots:
         const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
         QVERIFY(app);
         QVERIFY(openSettings(*app));
-        auto *talkScene = qobject_cast<QQuickItem *>(app->launcher().engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
+        auto *talkScene = qobject_cast<QQuickItem *>(
+            app->launcher().engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
         QVERIFY(talkScene && !talkScene->isVisible());
         const QImage before = app->grab();
 
         CallPanelController &call = *app->talk()->callPanel();
-        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
+        server.admin("POST", QStringLiteral("/chat/send"),
+                     {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
         QVERIFY(app->advanceUntil([&] { return call.isCalling(); }, 10));
         app->advance(0.6);
         QQuickItem *card = app->find(QStringLiteral("CallPanel"));
@@ -250,7 +249,7 @@ private slots:
         // The talk under the settings is out of the way.
         QVERIFY(!find(QAccessible::Button, QStringLiteral("メニュー")));
         for (const char *entry : {"プロフィール", "データバックアップ", "お問い合わせ", "ヘルプ",
-                                     "プライバシーポリシー", "利用規約", "とじる"})
+                                  "プライバシーポリシー", "利用規約", "とじる"})
             QVERIFY2(find(QAccessible::Button, QString::fromUtf8(entry)), entry);
         QVERIFY(find(QAccessible::Heading, QStringLiteral("設定")));
         QVERIFY(find(QAccessible::StaticText, QStringLiteral("Ver ") + QStringLiteral(LUMORA_VERSION)));

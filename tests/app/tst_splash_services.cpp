@@ -1,18 +1,18 @@
 // The splash brings the long-lived services: the status request runs while it plays, the popups
 // watch the network from its first frame, and the title acts on what the first answer said.
-#include "tests/net/NetTestSupport.h"
+#include "app/TitleController.h"
+#include "net/http/RequestHelper.h"
+#include "net/status/DataManager.h"
 #include "platform/config/AppConfig.h"
+#include "platform/Scenes.h"
 #include "sound/CorvelBgmPlayer.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
-#include "net/status/DataManager.h"
-#include "ui/ErrorPopUpManager.h"
+#include "store/identity/Me.h"
+#include "tests/net/NetTestSupport.h"
 #include "tests/support/FakeDevices.h"
 #include "tests/support/LocalServer.h"
-#include "store/identity/Me.h"
-#include "net/http/RequestHelper.h"
-#include "platform/Scenes.h"
-#include "app/TitleController.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QPointer>
 
@@ -35,9 +35,9 @@ private slots:
         TestEngine t(options);
         Scenes &scenes = t.engine().scenes();
         QVERIFY(scenes.load(QStringLiteral("Splash")));
-        QVERIFY(ErrorPopUpManager::HasInstance() && CorvelBgmPlayer::HasInstance() && CorvelSoundEffectPlayer::HasInstance()
-                && CorvelVoicePlayer::HasInstance() && DataManager::HasInstance() && RequestHelper::HasInstance()
-                && Me::HasInstance());
+        QVERIFY(ErrorPopUpManager::HasInstance() && CorvelBgmPlayer::HasInstance() &&
+                CorvelSoundEffectPlayer::HasInstance() && CorvelVoicePlayer::HasInstance() &&
+                DataManager::HasInstance() && RequestHelper::HasInstance() && Me::HasInstance());
         // A window that is not shown draws no frame to wait for: they start at once.
         QVERIFY(t.services().started());
         QPointer<ErrorPopUpManager> manager = ErrorPopUpManager::Instance();

@@ -1,18 +1,18 @@
 // The talk through the accessibility layer, as a screen reader meets it: every control found by
 // its role and name, pressed through its action, with the effect a tap would have.
-#include "tests/support/AccessibleTree.h"
-#include "sound/AppMedia.h"
-#include "talk/CallPanelController.h"
-#include "ui/ClosePopUpSetter.h"
-#include "talk/ChatImageViewController.h"
-#include "store/DatabaseHelper.h"
-#include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
 #include "net/chat/SocketIOManager.h"
-#include "tests/app/StartedApp.h"
-#include "talk/TalkBubbleModel.h"
+#include "sound/AppMedia.h"
+#include "store/DatabaseHelper.h"
+#include "talk/CallPanelController.h"
+#include "talk/ChatImageViewController.h"
+#include "talk/LumoTalkController.h"
 #include "talk/markup/TalkMarkup.h"
+#include "talk/TalkBubbleModel.h"
+#include "tests/app/StartedApp.h"
+#include "tests/support/AccessibleTree.h"
+#include "tests/support/LocalServer.h"
 #include "tests/support/TestEngine.h"
+#include "ui/ClosePopUpSetter.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -31,7 +31,8 @@ int rowsOf(const LumoTalkController &talk, BubbleTemplate kind)
 // Whether the colours are within a few steps of each other on every channel.
 bool near(QColor a, QColor b)
 {
-    return qAbs(a.red() - b.red()) <= 24 && qAbs(a.green() - b.green()) <= 24 && qAbs(a.blue() - b.blue()) <= 24;
+    return qAbs(a.red() - b.red()) <= 24 && qAbs(a.green() - b.green()) <= 24 &&
+           qAbs(a.blue() - b.blue()) <= 24;
 }
 
 // A shown item under root whose text is the given one.
@@ -58,7 +59,10 @@ private:
     std::unique_ptr<StartedApp> app;
 
     QAccessibleInterface *screen() const { return QAccessible::queryAccessibleInterface(app->window()); }
-    QAccessibleInterface *find(QAccessible::Role role, const QString &name) const { return findShown(screen(), role, name); }
+    QAccessibleInterface *find(QAccessible::Role role, const QString &name) const
+    {
+        return findShown(screen(), role, name);
+    }
     // Lets the screen's animations run on the app's clock for a moment.
     void settle(double seconds = 0.4) { app->advance(seconds); }
     CallPanelController &call() const { return *app->talk()->callPanel(); }
@@ -98,7 +102,8 @@ private slots:
         QVERIFY2(element, qPrintable(name));
         QVERIFY(element->rect().isValid());
         if (role == QAccessible::Button)
-            QVERIFY(element->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            QVERIFY(element->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
     }
 
     // The picker opens from its button and reads each stamp by its title; pressing one sends it.
@@ -111,7 +116,8 @@ private slots:
         QAccessibleInterface *picker = find(QAccessible::List, QStringLiteral("スタンプ"));
         QVERIFY(picker);
         const QStringList titles = namesOf(picker, QAccessible::Button);
-        QVERIFY2(titles.size() >= 4 && titles.first() == QStringLiteral("にこにこ"), qPrintable(titles.join(u' ')));
+        QVERIFY2(titles.size() >= 4 && titles.first() == QStringLiteral("にこにこ"),
+                 qPrintable(titles.join(u' ')));
 
         const int before = rowsOf(*app->talk(), BubbleTemplate::MeStamp);
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("にこにこ"))));
@@ -136,7 +142,8 @@ private slots:
         QVERIFY(app->pumpUntil([&] {
             const TalkBubbleModel &bubbles = *app->talk()->bubbles();
             for (int row = 0; row < bubbles.rowCount(); ++row)
-                if (bubbles.at(row).kind == BubbleTemplate::MeTalk && bubbles.at(row).MessageText == QStringLiteral("yomiage"))
+                if (bubbles.at(row).kind == BubbleTemplate::MeTalk &&
+                    bubbles.at(row).MessageText == QStringLiteral("yomiage"))
                     return true;
             return false;
         }));
@@ -153,13 +160,15 @@ private slots:
         QAccessibleInterface *menu = find(QAccessible::PopupMenu, QStringLiteral("メニュー"));
         QVERIFY(menu);
         QCOMPARE(namesOf(menu, QAccessible::MenuItem),
-                 (QStringList{"スケジュール", "アラーム", "メモ", "きせかえ", "お天気", "お知らせ", "設定", "マンガ", "動画",
-                              "ホームページ", "スクリーンショット"}));
+                 (QStringList{"スケジュール", "アラーム", "メモ", "きせかえ", "お天気", "お知らせ", "設定",
+                              "マンガ", "動画", "ホームページ", "スクリーンショット"}));
         QVERIFY(press(find(QAccessible::MenuItem, QStringLiteral("スクリーンショット"))));
         settle();
         QAccessibleInterface *dialog = find(QAccessible::Dialog, QStringLiteral("スクリーンショット"));
         QVERIFY(dialog);
-        QVERIFY(namesOf(dialog, QAccessible::StaticText).join(QString()).contains(QStringLiteral("おともだちとシェア")));
+        QVERIFY(namesOf(dialog, QAccessible::StaticText)
+                    .join(QString())
+                    .contains(QStringLiteral("おともだちとシェア")));
         QVERIFY(press(findShown(dialog, QAccessible::Button, QStringLiteral("とじる"))));
         QVERIFY(app->advanceUntil([&] { return !app->talk()->oneButtonPopUp()->isActive(); }));
 
@@ -174,7 +183,11 @@ private slots:
     // The picture viewer shows its picture and closes through its button.
     void pictureViewerCloses()
     {
-        const QUrl picture = app->talk()->stampFrame()->data(app->talk()->stampFrame()->index(0), StampFrameController::PictureRole).toUrl();
+        const QUrl picture =
+            app->talk()
+                ->stampFrame()
+                ->data(app->talk()->stampFrame()->index(0), StampFrameController::PictureRole)
+                .toUrl();
         app->talk()->ViewImage(picture, 100, 300);
         settle();
         QVERIFY(find(QAccessible::Graphic, QStringLiteral("写真")));
@@ -196,7 +209,8 @@ private slots:
             return calls;
         };
         const int callsBefore = callsStored();
-        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
+        server.admin("POST", QStringLiteral("/chat/send"),
+                     {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
         // The call is in once it is stored; the talk then paces it on its own clock.
         QVERIFY(app->pumpUntil([&] { return callsStored() > callsBefore; }));
         QVERIFY(app->advanceUntil([&] { return call().isCalling(); }));
@@ -222,9 +236,11 @@ private slots:
         QVERIFY(find(QAccessible::Button, QStringLiteral("電話に出る")));
 
         QQuickItem *button = app->item("TellButton");
-        QTest::mouseClick(app->window(), Qt::LeftButton, {}, button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
+        QTest::mouseClick(app->window(), Qt::LeftButton, {},
+                          button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY(call().isTalking());
-        const QString length = TalkMarkup::lengthText(AppMedia::load(AppMedia::defaultFolder()).CallClip.value(0).length);
+        const QString length =
+            TalkMarkup::lengthText(AppMedia::load(AppMedia::defaultFolder()).CallClip.value(0).length);
         QCOMPARE(app->talk()->bubbles()->at(row).MessageText, length);
         QCOMPARE(storedLine(), QStringLiteral("[receivedcall:0]"));
         QVERIFY(app->advanceUntil([&] { return call().state() == CallPanelController::CallState::InCall; }));

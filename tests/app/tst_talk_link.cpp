@@ -3,12 +3,12 @@
 // meanwhile waits for the link and shows when the server's echo brings it, and the talk tells
 // the user that the link is down for as long as that lasts.
 #include "net/chat/ChatLinkWatch.h"
-#include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
-#include "net/socketio/SocketIOClient.h"
 #include "net/chat/SocketIOManager.h"
-#include "tests/app/StartedApp.h"
+#include "net/socketio/SocketIOClient.h"
+#include "talk/LumoTalkController.h"
 #include "talk/TalkBubbleModel.h"
+#include "tests/app/StartedApp.h"
+#include "tests/support/LocalServer.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -19,7 +19,8 @@ int shownLines(const LumoTalkController &talk, const QString &text)
 {
     int count = 0;
     for (int row = 0; row < talk.bubbles()->rowCount(); ++row)
-        count += talk.bubbles()->at(row).kind == BubbleTemplate::MeTalk && talk.bubbles()->at(row).MessageText == text;
+        count += talk.bubbles()->at(row).kind == BubbleTemplate::MeTalk &&
+                 talk.bubbles()->at(row).MessageText == text;
     return count;
 }
 
@@ -92,8 +93,10 @@ private slots:
 
         // It went out once and is stored once.
         int published = 0;
-        for (const QJsonValue &e : server.admin("GET", QStringLiteral("/chat/events"))[QLatin1String("data")].toArray())
-            published += e[QLatin1String("event")] == QLatin1String("publish") && e[QLatin1String("payload")][QLatin1String("value")] == line;
+        for (const QJsonValue &e :
+             server.admin("GET", QStringLiteral("/chat/events"))[QLatin1String("data")].toArray())
+            published += e[QLatin1String("event")] == QLatin1String("publish") &&
+                         e[QLatin1String("payload")][QLatin1String("value")] == line;
         QCOMPARE(published, 1);
         int stored = 0;
         for (const ResultRow &row : SocketIOManager::Instance()->DatabaseHelper->findByCharaId(1))

@@ -1,12 +1,12 @@
 // The talk on the screens people hold, started as the app starts: every menu entry can be
 // brought under a finger, and the stamp picker shows at least one whole stamp.
-#include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"
 #include "tests/app/StartedApp.h"
+#include "tests/support/LocalServer.h"
 
+#include <algorithm>
 #include <QPointer>
 #include <QTest>
-#include <algorithm>
 
 namespace {
 
@@ -85,7 +85,8 @@ private slots:
         QTRY_COMPARE(background->property("status").toInt(), 1);
         const qreal ratio = app.window()->devicePixelRatio();
         QVERIFY2(background->implicitWidth() >= background->property("paintedWidth").toReal() * ratio - 1,
-                 qPrintable(QStringLiteral("%1 pixels drawn %2 wide").arg(background->implicitWidth())
+                 qPrintable(QStringLiteral("%1 pixels drawn %2 wide")
+                                .arg(background->implicitWidth())
                                 .arg(background->property("paintedWidth").toReal())));
 
         // The menu: each entry, top to bottom, is brought fully into the sheet by a finger.
@@ -97,7 +98,8 @@ private slots:
         QVERIFY(list);
         QList<QQuickItem *> entries = itemsNamed(list, QStringLiteral("menuEntry"));
         QCOMPARE(entries.size(), 11);
-        std::sort(entries.begin(), entries.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+        std::sort(entries.begin(), entries.end(),
+                  [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
         for (QQuickItem *entry : std::as_const(entries)) {
             // Half a pixel for the rounding of fractional positions.
             const auto shown = [&] {
@@ -108,7 +110,8 @@ private slots:
                 dragUp(app, list, int(list->height() / 2));
             QVERIFY2(list && app.talk()->isMenuOpen(), "the menu closed while a finger moved it");
             QVERIFY2(shown(), qPrintable(QStringLiteral("entry %1 of %2 never comes into view")
-                                             .arg(entries.indexOf(entry) + 1).arg(tag)));
+                                             .arg(entries.indexOf(entry) + 1)
+                                             .arg(tag)));
         }
         StartedApp::saveArtifact(app.grab(), QStringLiteral("sizes-menu-end-%1.png").arg(tag));
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, QPoint(12, size.height() / 2));
@@ -123,17 +126,22 @@ private slots:
         QVERIFY(grid);
         QQuickItem *first = nullptr;
         for (QQuickItem *image : app.images(grid))
-            if (!first || image->mapToScene(QPointF()).y() < first->mapToScene(QPointF()).y()
-                || (image->mapToScene(QPointF()).y() == first->mapToScene(QPointF()).y() && image->mapToScene(QPointF()).x() < first->mapToScene(QPointF()).x()))
+            if (!first || image->mapToScene(QPointF()).y() < first->mapToScene(QPointF()).y() ||
+                (image->mapToScene(QPointF()).y() == first->mapToScene(QPointF()).y() &&
+                 image->mapToScene(QPointF()).x() < first->mapToScene(QPointF()).x()))
                 first = image;
         QVERIFY(first);
         // Pictures decode off the main thread: the stamp is drawn once its decode is in.
         QVERIFY(app.pumpUntil([first] { return first->property("status").toInt() == 1; }));
         const QRectF cell = sceneRect(first->parentItem());
-        const QRectF shownGrid = sceneRect(grid).intersected(sceneRect(app.item("StampAriePanel"))).intersected(screen);
-        QVERIFY2(shownGrid.contains(cell.adjusted(0.5, 0.5, -0.5, -0.5)), qPrintable(QStringLiteral("a stamp of %1 x %2 in a picker of %3 x %4")
-                                                          .arg(cell.width()).arg(cell.height())
-                                                          .arg(shownGrid.width()).arg(shownGrid.height())));
+        const QRectF shownGrid =
+            sceneRect(grid).intersected(sceneRect(app.item("StampAriePanel"))).intersected(screen);
+        QVERIFY2(shownGrid.contains(cell.adjusted(0.5, 0.5, -0.5, -0.5)),
+                 qPrintable(QStringLiteral("a stamp of %1 x %2 in a picker of %3 x %4")
+                                .arg(cell.width())
+                                .arg(cell.height())
+                                .arg(shownGrid.width())
+                                .arg(shownGrid.height())));
         QVERIFY(cell.width() >= 56);
     }
 };

@@ -1,13 +1,13 @@
 // The way from the launch to the talk: the splash's skip rule, and the title's decision for
 // maintenance, update, no network, a returning user and a first start.
-#include "platform/config/AppConfig.h"
-#include "ui/ErrorPopUpManager.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
-#include "platform/Scenes.h"
 #include "app/SplashController.h"
-#include "tests/support/TestEngine.h"
 #include "app/TitleController.h"
+#include "platform/config/AppConfig.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "store/PrefKeys.h"
+#include "tests/support/TestEngine.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -15,8 +15,7 @@
 
 namespace {
 
-template <typename T>
-T *inScene(TestEngine &t, const QString &scene)
+template <typename T> T *inScene(TestEngine &t, const QString &scene)
 {
     QObject *root = t.engine().scenes().sceneRoot(scene);
     return root ? root->findChild<T *>() : nullptr;
@@ -48,27 +47,36 @@ private slots:
         QCOMPARE(t.engine().scenes().activeSceneName(), QStringLiteral("Splash"));
         QTest::mouseClick(&t.window(), Qt::LeftButton, {}, middle);
         QCOMPARE(splash->progress(), 1.0);
-        QVERIFY(t.advanceUntil([&] { return t.engine().scenes().activeSceneName() == QLatin1String("Title"); }, 0.2));
+        QVERIFY(t.advanceUntil(
+            [&] { return t.engine().scenes().activeSceneName() == QLatin1String("Title"); }, 0.2));
     }
 
     void titleDecides_data()
     {
-        QTest::addColumn<int>("firstTime");   // -1: no key
+        QTest::addColumn<int>("firstTime"); // -1: no key
         QTest::addColumn<bool>("online");
         QTest::addColumn<QString>("flag");
-        QTest::addColumn<QStringList>("popups");   // the app-wide popups that open
+        QTest::addColumn<QStringList>("popups"); // the app-wide popups that open
         QTest::addColumn<bool>("firstStartPopup");
         QTest::addColumn<bool>("toTalk");
 
         QTest::newRow("a first start") << -1 << true << QString() << QStringList() << true << false;
-        QTest::newRow("a stage of 0 counts as a first start") << 0 << true << QString() << QStringList() << true << false;
+        QTest::newRow("a stage of 0 counts as a first start")
+            << 0 << true << QString() << QStringList() << true << false;
         QTest::newRow("a returning user") << 1 << true << QString() << QStringList() << false << true;
-        QTest::newRow("closed before the talk finished loading") << 3 << true << QString() << QStringList() << false << true;
-        QTest::newRow("a returning user without network") << 1 << false << QString() << QStringList{QStringLiteral("network")} << false << false;
-        QTest::newRow("a first start without network") << -1 << false << QString() << QStringList{QStringLiteral("network")} << false << false;
-        QTest::newRow("maintenance") << 1 << true << QStringLiteral("maintenance") << QStringList{QStringLiteral("maintenance")} << false << false;
-        QTest::newRow("maintenance comes before no network") << -1 << false << QStringLiteral("maintenance") << QStringList{QStringLiteral("maintenance"), QStringLiteral("network")} << false << false;
-        QTest::newRow("update") << 1 << true << QStringLiteral("update") << QStringList{QStringLiteral("update")} << false << false;
+        QTest::newRow("closed before the talk finished loading")
+            << 3 << true << QString() << QStringList() << false << true;
+        QTest::newRow("a returning user without network")
+            << 1 << false << QString() << QStringList{QStringLiteral("network")} << false << false;
+        QTest::newRow("a first start without network")
+            << -1 << false << QString() << QStringList{QStringLiteral("network")} << false << false;
+        QTest::newRow("maintenance") << 1 << true << QStringLiteral("maintenance")
+                                     << QStringList{QStringLiteral("maintenance")} << false << false;
+        QTest::newRow("maintenance comes before no network")
+            << -1 << false << QStringLiteral("maintenance")
+            << QStringList{QStringLiteral("maintenance"), QStringLiteral("network")} << false << false;
+        QTest::newRow("update") << 1 << true << QStringLiteral("update")
+                                << QStringList{QStringLiteral("update")} << false << false;
     }
 
     void titleDecides()

@@ -1,10 +1,10 @@
 // The tutorial's swipe paging: past the threshold and more across than down, one page per touch,
 // nothing past either end, and the slide sound only for a page that changed.
+#include "app/TutorialController.h"
 #include "platform/Engine.h"
 #include "platform/Scenes.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "tests/support/TestEngine.h"
-#include "app/TutorialController.h"
 
 #include <QSignalSpy>
 #include <QTest>

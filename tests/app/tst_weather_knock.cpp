@@ -2,17 +2,17 @@
 // knocks on the drawn window (0, 1.1 and 1.5 s) bring her to the window, and the weather card
 // with its icon picture appears in the talk after the window picture, followed by the future
 // lines, each stored.
+#include "assets/AssetsPool.h"
+#include "net/chat/SocketIOManager.h"
 #include "platform/Engine.h"
 #include "platform/Scenes.h"
-#include "assets/AssetsPool.h"
+#include "screens/weather/WeatherCache.h"
 #include "store/DatabaseHelper.h"
 #include "talk/KnockWindowController.h"
-#include "tests/support/LocalServer.h"
 #include "talk/LumoTalkController.h"
-#include "net/chat/SocketIOManager.h"
-#include "tests/app/StartedApp.h"
 #include "talk/TalkBubbleModel.h"
-#include "screens/weather/WeatherCache.h"
+#include "tests/app/StartedApp.h"
+#include "tests/support/LocalServer.h"
 
 #include <QTest>
 
@@ -43,15 +43,21 @@ private slots:
         AssetsPool *pool = AssetsPool::instance();
         QVERIFY(pool);
         QVERIFY(app.pumpUntil([pool] {
-            return !pool->WeatherTalkNow.isEmpty() && !pool->WeatherIcons.icons().isEmpty() && pool->WeatherIcons.isComplete();
+            return !pool->WeatherTalkNow.isEmpty() && !pool->WeatherIcons.icons().isEmpty() &&
+                   pool->WeatherIcons.isComplete();
         }));
         LumoTalkController *talk = app.talk();
         const int before = talk->bubbles()->rowCount();
 
         QQuickItem *window = app.item("KnockWindow");
         QVERIFY(window && window->isVisible());
-        const QPoint centre = window->mapToScene(QPointF(window->width() / 2, window->height() / 2)).toPoint();
-        auto *knock = app.launcher().engine().scenes().sceneRoot(QStringLiteral("MainTalk"))->findChild<KnockWindowController *>();
+        const QPoint centre =
+            window->mapToScene(QPointF(window->width() / 2, window->height() / 2)).toPoint();
+        auto *knock = app.launcher()
+                          .engine()
+                          .scenes()
+                          .sceneRoot(QStringLiteral("MainTalk"))
+                          ->findChild<KnockWindowController *>();
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
         app.advance(1.1);
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
@@ -62,7 +68,8 @@ private slots:
 
         // The location's fix comes on the app's clock and the forecast is asked; the server's
         // forecast brings the window, and the lines follow a second apart.
-        QVERIFY(app.advanceUntil([asked = WeatherCache::requestedAt()] { return WeatherCache::requestedAt() != asked; }));
+        QVERIFY(app.advanceUntil(
+            [asked = WeatherCache::requestedAt()] { return WeatherCache::requestedAt() != asked; }));
         QVERIFY(app.pumpUntil([talk, before] { return talk->bubbles()->rowCount() >= before + 1; }));
         QVERIFY(app.advanceUntil([talk, before] { return talk->bubbles()->rowCount() >= before + 3; }));
         const int windowRow = rowOf(*talk, BubbleTemplate::LumoraWindow);
@@ -77,8 +84,9 @@ private slots:
         QQuickItem *icon = nullptr;
         QVERIFY(app.pumpUntil([&] {
             for (QQuickItem *image : app.images())
-                if (image->objectName() == QLatin1String("weatherIcon") && image->property("status").toInt() == 1
-                    && image->property("source").toUrl() == card.InputSprite && image->isVisible())
+                if (image->objectName() == QLatin1String("weatherIcon") &&
+                    image->property("status").toInt() == 1 &&
+                    image->property("source").toUrl() == card.InputSprite && image->isVisible())
                     icon = image;
             return icon != nullptr;
         }));
@@ -90,8 +98,10 @@ private slots:
         int inked = 0;
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x)
-                inked += qAbs(qRed(drawn.pixel(x, y)) - qRed(plate)) + qAbs(qGreen(drawn.pixel(x, y)) - qGreen(plate))
-                             + qAbs(qBlue(drawn.pixel(x, y)) - qBlue(plate)) > 60;
+                inked += qAbs(qRed(drawn.pixel(x, y)) - qRed(plate)) +
+                             qAbs(qGreen(drawn.pixel(x, y)) - qGreen(plate)) +
+                             qAbs(qBlue(drawn.pixel(x, y)) - qBlue(plate)) >
+                         60;
         QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
 
         // Each posted line is in the message log, in order.

@@ -44,7 +44,8 @@ void AppMediaTest::callsInTheirPlaces()
     QCOMPARE(m_media.EventsCallClip.at(1).name, "call_christmas");
     QCOMPARE(m_media.EventsCallClip.at(2).name, "call_birthday");
     QVERIFY(!m_media.TalkLumoVoice.isEmpty());
-    for (const QList<SoundClip> *clips : {&m_media.CallClip, &m_media.EventsCallClip, &m_media.VoiceClip, &m_media.TalkLumoVoice, &m_media.AlarmClip}) {
+    for (const QList<SoundClip> *clips : {&m_media.CallClip, &m_media.EventsCallClip, &m_media.VoiceClip,
+                                          &m_media.TalkLumoVoice, &m_media.AlarmClip}) {
         for (const SoundClip &clip : *clips) {
             QVERIFY2(clip.length > 0.5 && clip.length < 60, qPrintable(clip.name));
             QVERIFY(QFile::exists(clip.source.toLocalFile()));
@@ -73,7 +74,8 @@ void AppMediaTest::catalogueClipsExist_data()
             const QJsonObject record = entry.toObject();
             const QString fileName = record.value(QLatin1String("file_name")).toString();
             QTest::addRow("%s %s", kind, qPrintable(fileName))
-                << QString::fromLatin1(kind) << fileName << record.value(QLatin1String("file_time")).toString();
+                << QString::fromLatin1(kind) << fileName
+                << record.value(QLatin1String("file_time")).toString();
         }
     }
 }

@@ -1,26 +1,26 @@
 // The catalogue fetch and the picture pool against the local operator server, and against a
 // small peer of the test's own for catalogues the operator does not have: big pictures, too many
 // records, a server that comes back.
-#include "net/http/RequestHelper.h"
-#include "ui/ErrorPopUpManager.h"
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "tests/net/NetTestSupport.h"
-#include "platform/config/AppConfig.h"
 #include "assets/AssetsPool.h"
 #include "assets/catalogue/Chara.h"
-#include "net/status/DataManager.h"
-#include "store/DatabaseHelper.h"
-#include "platform/Lifecycle.h"
-#include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
-#include "platform/Scenes.h"
-#include "net/socketio/SocketIOClient.h"
-#include "net/chat/SocketIOManager.h"
-#include "talk/StampFrameController.h"
 #include "assets/StampPool.h"
+#include "net/chat/SocketIOManager.h"
+#include "net/http/RequestHelper.h"
+#include "net/socketio/SocketIOClient.h"
+#include "net/status/DataManager.h"
+#include "platform/config/AppConfig.h"
+#include "platform/Lifecycle.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "store/DatabaseHelper.h"
+#include "store/PrefKeys.h"
+#include "talk/LumoTalkController.h"
+#include "talk/StampFrameController.h"
 #include "talk/TalkBubbleModel.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/support/LocalServer.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -34,11 +34,14 @@ QString catalogue(int stamps, const char *picture)
 {
     QJsonArray records;
     for (int i = 1; i <= stamps; ++i) {
-        records.append(QJsonObject{{QStringLiteral("item_id"), QString::number(i)},
-                                   {QStringLiteral("file_name"), QStringLiteral("{root}files/%1?n=%2").arg(QLatin1String(picture)).arg(i)}});
+        records.append(
+            QJsonObject{{QStringLiteral("item_id"), QString::number(i)},
+                        {QStringLiteral("file_name"),
+                         QStringLiteral("{root}files/%1?n=%2").arg(QLatin1String(picture)).arg(i)}});
     }
     const QJsonObject master{{QStringLiteral("stamp"), records}, {QStringLiteral("image"), QJsonArray{}}};
-    const QJsonObject answer{{QStringLiteral("error"), false}, {QStringLiteral("data"), QJsonObject{{QStringLiteral("master_data"), master}}}};
+    const QJsonObject answer{{QStringLiteral("error"), false},
+                             {QStringLiteral("data"), QJsonObject{{QStringLiteral("master_data"), master}}}};
     return QString::fromUtf8(QJsonDocument(answer).toJson(QJsonDocument::Compact));
 }
 
@@ -66,7 +69,10 @@ private:
             ready = std::make_unique<QSignalSpy>(pool, &AssetsPool::poolReady);
         return pool;
     }
-    QString content(const char *path) const { return server.serverRoot() + QLatin1String("content/") + QLatin1String(path); }
+    QString content(const char *path) const
+    {
+        return server.serverRoot() + QLatin1String("content/") + QLatin1String(path);
+    }
     static TContentRecord record(const char *id, const QString &fileName)
     {
         TContentRecord r;
@@ -88,7 +94,8 @@ private:
         t.reset();
         TestEngine::Options options;
         options.servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(port);
-        options.servers.SV_URL = QStringLiteral("https://127.0.0.1:%1/%2/").arg(port).arg(QLatin1String(root));
+        options.servers.SV_URL =
+            QStringLiteral("https://127.0.0.1:%1/%2/").arg(port).arg(QLatin1String(root));
         makeEngine(options);
     }
     void makeEngine(const TestEngine::Options &options)
@@ -101,7 +108,8 @@ private:
     }
     QJsonDocument peerAnswer(int port, const char *path)
     {
-        return fetchJson(*t, QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path))));
+        return fetchJson(*t,
+                         QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path))));
     }
     int catalogueRequests(int port)
     {
@@ -131,10 +139,12 @@ private slots:
         QVERIFY(small.save(files.filePath(QStringLiteral("small.png"))));
         QFile answers(files.filePath(QStringLiteral("answers.json")));
         QVERIFY(answers.open(QIODevice::WriteOnly));
-        answers.write(QJsonDocument(QJsonObject{{QStringLiteral("/big/") + AppConfig::API_DATA, catalogue(12, "big.png")},
-                                                {QStringLiteral("/many/") + AppConfig::API_DATA, catalogue(600, "small.png")},
-                                                {QStringLiteral("/again/") + AppConfig::API_DATA, catalogue(12, "small.png")}})
-                          .toJson());
+        answers.write(
+            QJsonDocument(
+                QJsonObject{{QStringLiteral("/big/") + AppConfig::API_DATA, catalogue(12, "big.png")},
+                            {QStringLiteral("/many/") + AppConfig::API_DATA, catalogue(600, "small.png")},
+                            {QStringLiteral("/again/") + AppConfig::API_DATA, catalogue(12, "small.png")}})
+                .toJson());
         answers.close();
         QVERIFY(startPeer(peer));
         peerPort = peer.readyWords().value(0).toInt();
@@ -177,7 +187,8 @@ private slots:
         QCOMPARE(DataManager::Instance()->Stamp, pool->Stamp);
 
         // Every position arrives once, and only once it has its picture is it drawn.
-        QVERIFY(pumpUntil(*t, [&] { return arrivals.count() == 18; }, 10000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return arrivals.count() == 18; }, 10000));
         pumpFor(*t, 200);
         std::set<int> positions;
         for (const QList<QVariant> &arrival : std::as_const(arrivals)) {
@@ -192,23 +203,28 @@ private slots:
         QCOMPARE(ready->count(), 1);
         QVERIFY(pool->stampSource(17).toString().startsWith(QLatin1String("image://stamps/")));
         // QML draws it through the pool's provider, loading in the background as the talk does.
-        const auto image = t->create("Image { asynchronous: true; source: \"" + pool->stampSource(17).toString().toUtf8() + "\" }");
+        const auto image = t->create("Image { asynchronous: true; source: \"" +
+                                     pool->stampSource(17).toString().toUtf8() + "\" }");
         QVERIFY(pumpUntil(*t, [&] { return image->property("status").toInt() == 1; }));
         QCOMPARE(image->property("sourceSize").toSize(), pool->Stamp->picture(17).size());
 
         // Bubbles give one side of the size; the provider keeps the aspect ratio for the other.
         const QSize full = pool->Stamp->picture(0).size();
         for (const QSize asked : {QSize(118, 0), QSize(0, 59), QSize(118, 118)}) {
-            const QByteArray qml = "Image { asynchronous: true; sourceSize.width: " + QByteArray::number(asked.width())
-                + "; sourceSize.height: " + QByteArray::number(asked.height()) + "; source: \""
-                + pool->stampSource(0).toString().toUtf8() + "\" }";
+            const QByteArray qml =
+                "Image { asynchronous: true; sourceSize.width: " + QByteArray::number(asked.width()) +
+                "; sourceSize.height: " + QByteArray::number(asked.height()) + "; source: \"" +
+                pool->stampSource(0).toString().toUtf8() + "\" }";
             const auto sized = t->create(qml);
             QVERIFY(pumpUntil(*t, [&] { return sized->property("status").toInt() != 2; }));
             QCOMPARE(sized->property("status").toInt(), 1);
-            const QSize drawn(sized->property("implicitWidth").toInt(), sized->property("implicitHeight").toInt());
-            QVERIFY2(drawn.width() > 1 && drawn.height() > 1, qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
+            const QSize drawn(sized->property("implicitWidth").toInt(),
+                              sized->property("implicitHeight").toInt());
+            QVERIFY2(drawn.width() > 1 && drawn.height() > 1,
+                     qPrintable(QStringLiteral("%1x%2").arg(drawn.width()).arg(drawn.height())));
             QVERIFY(drawn.width() == asked.width() || drawn.height() == asked.height());
-            QVERIFY(qAbs(double(drawn.width()) / drawn.height() - double(full.width()) / full.height()) < 0.05);
+            QVERIFY(qAbs(double(drawn.width()) / drawn.height() - double(full.width()) / full.height()) <
+                    0.05);
         }
     }
 
@@ -219,13 +235,16 @@ private slots:
         std::unique_ptr<QSignalSpy> ready;
         AssetsPool *pool = openTalk(ready);
         QVERIFY(pumpUntil(*t, [] { return Chara::Instance()->isSetData(); }));
-        QVERIFY(pumpUntil(*t, [&] { return arrived(*pool->Stamp) == 18; }, 10000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return arrived(*pool->Stamp) == 18; }, 10000));
 
         DataManager::Instance()->Stamp.reset();
         TDataClass &items = Chara::Instance()->Items;
-        items.stamp = {record("1", content("stamps/none.png")), record("2", QStringLiteral("file:///etc/hosts")),
+        items.stamp = {record("1", content("stamps/none.png")),
+                       record("2", QStringLiteral("file:///etc/hosts")),
                        record("3", content("stamps/stamp_03.png"))};
-        items.image = {record("101", server.serverRoot() + AppConfig::API_DATA), record("102", content("pictures/picture_02.png"))};
+        items.image = {record("101", server.serverRoot() + AppConfig::API_DATA),
+                       record("102", content("pictures/picture_02.png"))};
         QSignalSpy arrivals(pool, &AssetsPool::pictureArrived);
         ready->clear();
         pool->getStampNew();
@@ -233,7 +252,8 @@ private slots:
         QCOMPARE(ready->count(), 0);
         QCOMPARE(arrivals.count(), 0);
         QCOMPARE(pool->stampCount(), 5);
-        QVERIFY(pumpUntil(*t, [&] { return arrivals.count() == 2; }, 10000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return arrivals.count() == 2; }, 10000));
         pumpFor(*t, 500);
         QCOMPARE(arrivals.count(), 2);
         QCOMPARE(arrivals.at(0).at(0).toInt() + arrivals.at(1).at(0).toInt(), 2 + 4);
@@ -251,7 +271,8 @@ private slots:
         std::unique_ptr<QSignalSpy> ready;
         AssetsPool *pool = openTalk(ready);
         QVERIFY(pumpUntil(*t, [] { return Chara::Instance()->isSetData(); }));
-        QVERIFY(pumpUntil(*t, [&] { return arrived(*pool->Stamp) == 18; }, 10000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return arrived(*pool->Stamp) == 18; }, 10000));
         const std::shared_ptr<StampPool> first = pool->Stamp;
 
         // The next talk scene: the character stays, the new pool takes the run's pictures.
@@ -334,13 +355,15 @@ private slots:
         useCatalogueOf(peerPort, "big");
         std::unique_ptr<QSignalSpy> ready;
         AssetsPool *pool = openTalk(ready);
-        QVERIFY(pumpUntil(*t, [&] { return pool->Stamp && arrived(*pool->Stamp) == 12; }, 30000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return pool->Stamp && arrived(*pool->Stamp) == 12; }, 30000));
         const PictureStore &store = pool->Stamp->store();
         const PictureBudget budget;
         for (int p = 0; p < 12; ++p) {
             QCOMPARE(pool->Stamp->picture(p).size(), PictureStore::kBox);
             QCOMPARE(pool->Stamp->picture(p, QSize(118, 0)).size(), QSize(118, 118));
-            QVERIFY2(store.decodedBytes() <= budget.decodedBytes, qPrintable(QString::number(store.decodedBytes())));
+            QVERIFY2(store.decodedBytes() <= budget.decodedBytes,
+                     qPrintable(QString::number(store.decodedBytes())));
         }
         QVERIFY(store.fileBytes() < 12 * 200 * 1024);
     }
@@ -356,7 +379,8 @@ private slots:
         QCOMPARE(Chara::Instance()->Items.stamp.size(), Chara::kMaxRecords);
         QCOMPARE(Chara::Instance()->Items.stamp.last().item_id, QString::number(Chara::kMaxRecords));
         QCOMPARE(pool->stampCount(), int(Chara::kMaxRecords));
-        QVERIFY(pumpUntil(*t, [&] { return arrived(*pool->Stamp) == Chara::kMaxRecords; }, 60000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return arrived(*pool->Stamp) == Chara::kMaxRecords; }, 60000));
         const int peak = peerAnswer(peerPort, "/peak").object().value(QLatin1String("peak")).toInt();
         QVERIFY2(peak >= 1 && peak <= TransferLimits().downloadsInFlight, qPrintable(QString::number(peak)));
     }
@@ -442,7 +466,8 @@ private slots:
             QVERIFY(pumpUntil(*t, [] { return Chara::Instance()->isSetData(); }));
         }
         QVERIFY(Chara::Instance()->isSetData());
-        QVERIFY(pumpUntil(*t, [&] { return !stampBubble()->StampSprite.isEmpty(); }, 10000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return !stampBubble()->StampSprite.isEmpty(); }, 10000));
         QCOMPARE(stampBubble()->StampSprite, QUrl(QStringLiteral("image://stamps/2")));
         QCOMPARE(controller->stampFrame()->rowCount(), 12);
         QCOMPARE(catalogueRequests(port), 1);
@@ -460,8 +485,10 @@ private:
     bool startPeer(NodeProcess &process, int port = 0)
     {
         const QString certs = sourceDir() + QStringLiteral("/certs/");
-        QStringList args{QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key"),
-                         QStringLiteral("--files"), files.path(), QStringLiteral("--answers"), files.filePath(QStringLiteral("answers.json"))};
+        QStringList args{QStringLiteral("--cert"),    certs + QStringLiteral("server.pem"),
+                         QStringLiteral("--key"),     certs + QStringLiteral("server.key"),
+                         QStringLiteral("--files"),   files.path(),
+                         QStringLiteral("--answers"), files.filePath(QStringLiteral("answers.json"))};
         if (port)
             args << QStringLiteral("--port") << QString::number(port);
         return process.start(QStringLiteral("tests/net/http-peer.js"), args);

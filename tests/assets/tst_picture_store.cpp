@@ -2,8 +2,8 @@
 // pictures decode at the size asked, drop decoded pictures past the budget and decode them again
 // from the kept file when asked.
 #include "assets/PictureStore.h"
-#include "talk/RemotePictures.h"
 #include "assets/StampPool.h"
+#include "talk/RemotePictures.h"
 #include "tests/support/TestEngine.h"
 
 #include <QBuffer>
@@ -103,7 +103,8 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("decodes");
         QTest::newRow("png") << downloaded(QSize(30, 20), Qt::red).file << QSize(30, 20) << true;
-        QTest::newRow("drawing") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='30' height='20'><rect width='30' height='20'/></svg>")
+        QTest::newRow("drawing") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='30' "
+                                               "height='20'><rect width='30' height='20'/></svg>")
                                  << QSize() << false;
         // Headers that claim another size than their one pixel of data.
         QTest::newRow("claims 300 x 300") << withHeaderSize(300, 300) << QSize(300, 300) << false;
@@ -141,7 +142,9 @@ private slots:
     {
         const DownloadedPicture one = downloaded(QSize(300, 200), Qt::green);
         RemotePictures pictures({1024 * 1024, one.file.size() * 3});
-        const auto address = [](int n) { return QUrl(QStringLiteral("https://example.test/p%1.png").arg(n)); };
+        const auto address = [](int n) {
+            return QUrl(QStringLiteral("https://example.test/p%1.png").arg(n));
+        };
         const QUrl first = pictures.add(address(1), one);
         QVERIFY(first.toString().startsWith(QLatin1String("image://talkpicture/")));
         QCOMPARE(pictures.add(address(1), one), first);
@@ -172,8 +175,10 @@ private slots:
     {
         TestEngine t(TestEngine::Options{.withServices = false});
         RemotePictures &pictures = RemotePictures::of(t.qml());
-        const QUrl source = pictures.add(QUrl(QStringLiteral("https://example.test/a.png")), downloaded(QSize(2400, 1200), Qt::magenta));
-        const auto image = t.create("Image { sourceSize.width: 120; source: \"" + source.toString().toUtf8() + "\" }");
+        const QUrl source = pictures.add(QUrl(QStringLiteral("https://example.test/a.png")),
+                                         downloaded(QSize(2400, 1200), Qt::magenta));
+        const auto image =
+            t.create("Image { sourceSize.width: 120; source: \"" + source.toString().toUtf8() + "\" }");
         QVERIFY(image);
         QTRY_COMPARE(image->property("status").toInt(), 1);
         QCOMPARE(image->property("implicitWidth").toInt(), 120);

@@ -1,11 +1,11 @@
 #include "platform/json/JsonMapper.h"
 
+#include <cmath>
+#include <limits>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QTest>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -93,7 +93,8 @@ public:
     QDateTime at;
 };
 
-const QByteArray kDefaultRecord = R"({"user_id":"","event_id":7,"chara_id":"1","isRemind":false,"ratio":0.5,"big":0,"questionWait":{"question_id":"0","count":0},"items":[],"tags":[],"numbers":[]})";
+const QByteArray kDefaultRecord =
+    R"({"user_id":"","event_id":7,"chara_id":"1","isRemind":false,"ratio":0.5,"big":0,"questionWait":{"question_id":"0","count":0},"items":[],"tags":[],"numbers":[]})";
 
 Record filledRecord()
 {
@@ -121,22 +122,28 @@ private slots:
     void writesEveryMemberInDeclarationOrder()
     {
         QCOMPARE(JsonMapper::toJson(Record{}), kDefaultRecord);
-        QCOMPARE(JsonMapper::toJson(filledRecord()),
-                 QByteArray(R"({"user_id":"u-42","event_id":-3,"chara_id":"【名前】さん","isRemind":true,"ratio":0.1,"big":9223372036854775807,"questionWait":{"question_id":"12","count":2},"items":[{"item_id":"1","title":"おはよう"},{"item_id":"2","title":""}],"tags":["a","","🌸"],"numbers":[1,-2,3]})"));
+        QCOMPARE(
+            JsonMapper::toJson(filledRecord()),
+            QByteArray(
+                R"({"user_id":"u-42","event_id":-3,"chara_id":"【名前】さん","isRemind":true,"ratio":0.1,"big":9223372036854775807,"questionWait":{"question_id":"12","count":2},"items":[{"item_id":"1","title":"おはよう"},{"item_id":"2","title":""}],"tags":["a","","🌸"],"numbers":[1,-2,3]})"));
     }
 
     void escapesStrings_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QByteArray>("literal");
-        QTest::newRow("quote and backslash") << QStringLiteral("say \"hi\" \\o/") << QByteArray("\"say \\\"hi\\\" \\\\o/\"");
-        QTest::newRow("named controls") << QStringLiteral("a\nb\rc\td\be\ff") << QByteArray("\"a\\nb\\rc\\td\\be\\ff\"");
-        QTest::newRow("other controls") << QString(QChar(1)) + QChar(0x1f) + QChar(0) << QByteArray("\"\\u0001\\u001f\\u0000\"");
+        QTest::newRow("quote and backslash")
+            << QStringLiteral("say \"hi\" \\o/") << QByteArray("\"say \\\"hi\\\" \\\\o/\"");
+        QTest::newRow("named controls")
+            << QStringLiteral("a\nb\rc\td\be\ff") << QByteArray("\"a\\nb\\rc\\td\\be\\ff\"");
+        QTest::newRow("other controls")
+            << QString(QChar(1)) + QChar(0x1f) + QChar(0) << QByteArray("\"\\u0001\\u001f\\u0000\"");
         QTest::newRow("delete and above stay") << QStringLiteral("\x7f~") << QByteArray("\"\x7f~\"");
         QTest::newRow("japanese") << QStringLiteral("ピルナ＼") << QByteArray("\"ピルナ＼\"");
         QTest::newRow("non-BMP") << QStringLiteral("x🌸y😀") << QByteArray("\"x🌸y😀\"");
-        QTest::newRow("half a surrogate pair") << QStringLiteral("a") + QChar(0xD83C) + QStringLiteral("b") + QChar(0xDF38)
-                                               << QByteArray("\"a\\ud83cb\\udf38\"");
+        QTest::newRow("half a surrogate pair")
+            << QStringLiteral("a") + QChar(0xD83C) + QStringLiteral("b") + QChar(0xDF38)
+            << QByteArray("\"a\\ud83cb\\udf38\"");
         QTest::newRow("entities stay text") << QStringLiteral("&lt;&#x2F;") << QByteArray("\"&lt;&#x2F;\"");
     }
 
@@ -177,7 +184,7 @@ private slots:
         if (std::isfinite(value))
             QCOMPARE(back.value, value);
         else
-            QCOMPARE(back.value, -1.0);  // null keeps the member
+            QCOMPARE(back.value, -1.0); // null keeps the member
     }
 
     void writesFloatsAtTheirOwnPrecision()
@@ -192,11 +199,13 @@ private slots:
     void membersWithoutAJsonFormAreReported()
     {
         const Moment moment{QStringLiteral("a"), QDateTime(QDate(2026, 4, 1), QTime(9, 0))};
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no JSON form for a value of type QDateTime")));
+        QTest::ignoreMessage(
+            QtWarningMsg, QRegularExpression(QStringLiteral("no JSON form for a value of type QDateTime")));
         QCOMPARE(JsonMapper::toJson(moment), QByteArray("{\"name\":\"a\",\"at\":null}"));
 
         Moment back;
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Moment\\.at has the type QDateTime which cannot be read")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                               "Moment\\.at has the type QDateTime which cannot be read")));
         QVERIFY(!JsonMapper::fromJson(QByteArray("{\"name\":\"b\",\"at\":\"2026-04-01\"}"), back));
         QCOMPARE(back.name, QStringLiteral("b"));
         QVERIFY(back.at.isNull());
@@ -217,15 +226,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<bool>("clean");
-        QTest::addColumn<QString>("warning");  // pattern of the expected log line, empty for none
+        QTest::addColumn<QString>("warning"); // pattern of the expected log line, empty for none
         QTest::addColumn<QByteArray>("expected");
 
-        QTest::newRow("empty object keeps defaults") << QByteArray("{}") << true << QString() << kDefaultRecord;
+        QTest::newRow("empty object keeps defaults")
+            << QByteArray("{}") << true << QString() << kDefaultRecord;
         QTest::newRow("unknown members are ignored")
             << QByteArray(R"({"other":1,"user_id":"x"})") << true << QString()
             << QByteArray(kDefaultRecord).replace(R"("user_id":"")", R"("user_id":"x")");
         QTest::newRow("null keeps the default")
-            << QByteArray(R"({"chara_id":null,"questionWait":null,"items":null})") << true << QString() << kDefaultRecord;
+            << QByteArray(R"({"chara_id":null,"questionWait":null,"items":null})") << true << QString()
+            << kDefaultRecord;
         QTest::newRow("number for a string")
             << QByteArray(R"({"chara_id":5,"user_id":"x"})") << false
             << QStringLiteral("Record\\.chara_id expects QString but JSON has a number")
@@ -234,24 +245,30 @@ private slots:
             << QByteArray(R"({"event_id":"3"})") << false
             << QStringLiteral("Record\\.event_id expects int but JSON has a string") << kDefaultRecord;
         QTest::newRow("fraction for an int")
-            << QByteArray(R"({"event_id":2.5})") << false << QStringLiteral("Record\\.event_id expects int") << kDefaultRecord;
+            << QByteArray(R"({"event_id":2.5})") << false << QStringLiteral("Record\\.event_id expects int")
+            << kDefaultRecord;
         QTest::newRow("int out of range")
-            << QByteArray(R"({"event_id":4294967296})") << false << QStringLiteral("Record\\.event_id expects int") << kDefaultRecord;
+            << QByteArray(R"({"event_id":4294967296})") << false
+            << QStringLiteral("Record\\.event_id expects int") << kDefaultRecord;
         QTest::newRow("whole number in a double member")
             << QByteArray(R"({"ratio":2})") << true << QString()
             << QByteArray(kDefaultRecord).replace(R"("ratio":0.5)", R"("ratio":2)");
         QTest::newRow("string for a bool")
-            << QByteArray(R"({"isRemind":"true"})") << false << QStringLiteral("Record\\.isRemind expects bool") << kDefaultRecord;
+            << QByteArray(R"({"isRemind":"true"})") << false
+            << QStringLiteral("Record\\.isRemind expects bool") << kDefaultRecord;
         QTest::newRow("nested member of the wrong type keeps its siblings")
             << QByteArray(R"({"questionWait":{"question_id":"9","count":"2"}})") << false
             << QStringLiteral("Record\\.questionWait\\.count expects int but JSON has a string")
             << QByteArray(kDefaultRecord).replace(R"("question_id":"0")", R"("question_id":"9")");
         QTest::newRow("array for a nested record")
             << QByteArray(R"({"questionWait":[]})") << false
-            << QStringLiteral("Record\\.questionWait expects .*Question but JSON has an array") << kDefaultRecord;
+            << QStringLiteral("Record\\.questionWait expects .*Question but JSON has an array")
+            << kDefaultRecord;
         QTest::newRow("list of records, members missing")
             << QByteArray(R"({"items":[{"item_id":"4"},{}]})") << true << QString()
-            << QByteArray(kDefaultRecord).replace(R"("items":[])", R"("items":[{"item_id":"4","title":""},{"item_id":"","title":""}])");
+            << QByteArray(kDefaultRecord)
+                   .replace(R"("items":[])",
+                            R"("items":[{"item_id":"4","title":""},{"item_id":"","title":""}])");
         QTest::newRow("list element of the wrong type keeps the whole list")
             << QByteArray(R"({"tags":["a",1],"numbers":[1,2]})") << false
             << QStringLiteral("Record\\.tags\\[1\\] expects QString but JSON has a number")
@@ -261,12 +278,14 @@ private slots:
             << QStringLiteral("Record\\.items\\[0\\]\\.title expects QString but JSON has a bool")
             << QByteArray(kDefaultRecord).replace(R"("items":[])", R"("items":[{"item_id":"4","title":""}])");
         QTest::newRow("object for a list")
-            << QByteArray(R"({"numbers":{}})") << false << QStringLiteral("Record\\.numbers expects QList<int> but JSON has an object")
+            << QByteArray(R"({"numbers":{}})") << false
+            << QStringLiteral("Record\\.numbers expects QList<int> but JSON has an object") << kDefaultRecord;
+        QTest::newRow("not an object")
+            << QByteArray("[1,2]") << false << QStringLiteral("a Record record needs a JSON object")
             << kDefaultRecord;
-        QTest::newRow("not an object") << QByteArray("[1,2]") << false
-                                       << QStringLiteral("a Record record needs a JSON object") << kDefaultRecord;
         QTest::newRow("broken text") << QByteArray("{\"user_id\":\"x\"") << false
-                                     << QStringLiteral("a Record record needs a JSON object") << kDefaultRecord;
+                                     << QStringLiteral("a Record record needs a JSON object")
+                                     << kDefaultRecord;
     }
 
     void readsMembers()
@@ -286,7 +305,8 @@ private slots:
     void readingReplacesAListAndFillsOverExistingValues()
     {
         Record record = filledRecord();
-        QVERIFY(JsonMapper::fromJson(QByteArray(R"({"items":[{"title":"t"}],"questionWait":{"count":5}})"), record));
+        QVERIFY(JsonMapper::fromJson(QByteArray(R"({"items":[{"title":"t"}],"questionWait":{"count":5}})"),
+                                     record));
         QCOMPARE(record.items.size(), 1);
         QCOMPARE(record.items[0].item_id, QString());
         QCOMPARE(record.items[0].title, QStringLiteral("t"));

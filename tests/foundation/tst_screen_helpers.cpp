@@ -1,15 +1,15 @@
-#include "platform/config/AppConfig.h"
 #include "app/screen/DebugMode.h"
 #include "app/screen/SafeArea.h"
 #include "app/screen/SafeAreaBackground.h"
 #include "app/screen/ScreensizeManager.h"
+#include "platform/config/AppConfig.h"
 #include "tests/support/TestEngine.h"
 
+#include <memory>
 #include <QPointingDevice>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QTest>
-#include <memory>
 
 namespace {
 const QSizeF kScreen(1080, 1920);
@@ -31,7 +31,8 @@ struct Fixture
     QQuickItem *create(const QByteArray &body)
     {
         QQmlComponent component(&engine.qml());
-        component.setData("import QtQuick\nimport Lumora\nItem { width: 1080; height: 1920\n" + body + "\n}", QUrl());
+        component.setData("import QtQuick\nimport Lumora\nItem { width: 1080; height: 1920\n" + body + "\n}",
+                          QUrl());
         root.reset(qobject_cast<QQuickItem *>(component.create()));
         if (!root)
             qWarning().noquote() << component.errorString();
@@ -40,9 +41,11 @@ struct Fixture
         return root.get();
     }
 
-    template<typename T>
-    T *find() const { return root->findChild<T *>(); }
-    QQuickItem *item(const char *name) const { return root->findChild<QQuickItem *>(QString::fromLatin1(name)); }
+    template <typename T> T *find() const { return root->findChild<T *>(); }
+    QQuickItem *item(const char *name) const
+    {
+        return root->findChild<QQuickItem *>(QString::fromLatin1(name));
+    }
 
     TestEngine engine;
     AppConfig config;
@@ -57,7 +60,7 @@ private slots:
     void safeAreaLeavesRoomForTheStatusBar_data()
     {
         QTest::addColumn<QRectF>("safe");
-        QTest::addColumn<QRectF>("later");  // the panel from the second frame on, in screen pixels
+        QTest::addColumn<QRectF>("later"); // the panel from the second frame on, in screen pixels
         QTest::newRow("no notch") << QRectF(QPointF(0, 0), kScreen) << QRectF(0, 50, 1080, 1870);
         QTest::newRow("notch and home bar") << QRectF(0, 88, 1080, 1760) << QRectF(0, 138, 1080, 1710);
         QTest::newRow("side cut-out") << QRectF(60, 0, 960, 1920) << QRectF(60, 50, 960, 1870);
@@ -107,15 +110,16 @@ private slots:
         QTest::addColumn<QPointF>("min");
         QTest::addColumn<QPointF>("max");
         QTest::addColumn<QRectF>("geometry");
-        QTest::addColumn<QString>("line");  // expected debug line, empty for none
+        QTest::addColumn<QString>("line"); // expected debug line, empty for none
         // Nothing changes, not even the geometry the background had.
         QTest::newRow("no notch") << QRectF(QPointF(0, 0), kScreen) << QPointF(0.25, 0) << QPointF(0.75, 1)
                                   << QRectF(1, 2, 3, 4) << QString();
-        QTest::newRow("same height, narrower") << QRectF(60, 0, 960, 1920) << QPointF(0.25, 0) << QPointF(0.75, 1)
-                                               << QRectF(1, 2, 3, 4) << QString();
+        QTest::newRow("same height, narrower") << QRectF(60, 0, 960, 1920) << QPointF(0.25, 0)
+                                               << QPointF(0.75, 1) << QRectF(1, 2, 3, 4) << QString();
         QTest::newRow("notch") << QRectF(0, 120, 1080, 1680) << QPointF(0.25, 0.0625) << QPointF(0.75, 0.9375)
                                << QRectF(270, 120, 540, 1680)
-                               << QStringLiteral("<tavrin> Before : (0.25, 0) (0.75, 1) (0.25, 0.0625) (0.75, 0.9375)");
+                               << QStringLiteral(
+                                      "<tavrin> Before : (0.25, 0) (0.75, 1) (0.25, 0.0625) (0.75, 0.9375)");
     }
 
     void backgroundFitsTheSafeAreaVertically()
@@ -129,8 +133,9 @@ private slots:
         f.engine.devices().screenMetrics->set(kScreen, safe);
         if (!line.isEmpty())
             QTest::ignoreMessage(QtInfoMsg, qPrintable(line));
-        QVERIFY(f.create("Item { objectName: \"background\"; x: 1; y: 2; width: 3; height: 4\n"
-                         "  SafeAreaBackground { anchorMin: Qt.point(0.25, 0); anchorMax: Qt.point(0.75, 1) } }"));
+        QVERIFY(f.create(
+            "Item { objectName: \"background\"; x: 1; y: 2; width: 3; height: 4\n"
+            "  SafeAreaBackground { anchorMin: Qt.point(0.25, 0); anchorMax: Qt.point(0.75, 1) } }"));
         auto *fitter = f.find<SafeAreaBackground>();
         QCOMPARE(fitter->anchorMin(), min);
         QCOMPARE(fitter->anchorMax(), max);
@@ -149,11 +154,12 @@ private slots:
         QTest::addColumn<double>("scale");
         QTest::newRow("1080 x 1920 (0.5625)") << kScreen << QRectF(QPointF(0, 0), kScreen) << 1.0 << 1.0;
         QTest::newRow("1080 x 2160 (0.5)") << QSizeF(1080, 2160) << QRectF(0, 0, 1080, 2160) << 0.0 << 1.0;
-        QTest::newRow("ratio exactly at the threshold") << QSizeF(5585176, 10000000) << QRectF(0, 0, 5585176, 10000000)
-                                                        << 0.0 << 5585176.0 / 1080;
-        QTest::newRow("notch narrows a wide screen") << QSizeF(1080, 1920) << QRectF(0, 0, 1080, 1940 - 20 - 100)
-                                                      << 1.0 << 1.0;
-        QTest::newRow("tall phone with notch") << QSizeF(1125, 2436) << QRectF(0, 132, 1125, 2202) << 0.0 << 1125.0 / 1080;
+        QTest::newRow("ratio exactly at the threshold")
+            << QSizeF(5585176, 10000000) << QRectF(0, 0, 5585176, 10000000) << 0.0 << 5585176.0 / 1080;
+        QTest::newRow("notch narrows a wide screen")
+            << QSizeF(1080, 1920) << QRectF(0, 0, 1080, 1940 - 20 - 100) << 1.0 << 1.0;
+        QTest::newRow("tall phone with notch")
+            << QSizeF(1125, 2436) << QRectF(0, 132, 1125, 2202) << 0.0 << 1125.0 / 1080;
         QTest::newRow("tablet") << QSizeF(1536, 2048) << QRectF(0, 0, 1536, 2048) << 1.0 << 2048.0 / 1920;
         QTest::newRow("desktop window") << QSizeF(390, 844) << QRectF(0, 0, 390, 844) << 0.0 << 390.0 / 1080;
     }
@@ -216,7 +222,7 @@ private slots:
         f.engine.clock().advance(0.5);
         QCOMPARE(mode->count(), 0);
 
-        tap(QPoint(5, 50));  // beside the panel
+        tap(QPoint(5, 50)); // beside the panel
         for (int i = 0; i < 9; ++i)
             tap(inside);
         QCOMPARE(mode->count(), 9);

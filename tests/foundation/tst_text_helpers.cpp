@@ -2,14 +2,14 @@
 #include "platform/text/StringUtil.h"
 #include "platform/text/TextExtension.h"
 
+#include <memory>
 #include <QFontMetricsF>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
-#include <memory>
 
 namespace {
-const QString kBlossom = QStringLiteral("🌸");  // one character outside the BMP: two code units
+const QString kBlossom = QStringLiteral("🌸"); // one character outside the BMP: two code units
 }
 
 class TextHelpersTest : public QObject
@@ -21,7 +21,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
         QTest::newRow("plain") << QStringLiteral("こんにちは") << QStringLiteral("こんにちは");
-        QTest::newRow("every entity") << QStringLiteral("&\"'<>/`") << QStringLiteral("&amp;&quot;&#x27;&lt;&gt;&#x2F;&#96;");
+        QTest::newRow("every entity")
+            << QStringLiteral("&\"'<>/`") << QStringLiteral("&amp;&quot;&#x27;&lt;&gt;&#x2F;&#96;");
         QTest::newRow("backslash to full width") << QStringLiteral("a\\b") << QStringLiteral("a＼b");
         QTest::newRow("entity text is encoded again") << QStringLiteral("&lt;") << QStringLiteral("&amp;lt;");
         QTest::newRow("slash in a line") << QStringLiteral("1/2") << QStringLiteral("1&#x2F;2");
@@ -38,13 +39,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("every entity") << QStringLiteral("&amp;&quot;&#x27;&lt;&gt;&#x2F;&#96;") << QStringLiteral("&\"'<>/`");
+        QTest::newRow("every entity")
+            << QStringLiteral("&amp;&quot;&#x27;&lt;&gt;&#x2F;&#96;") << QStringLiteral("&\"'<>/`");
         // The ampersand entity goes first, so an encoded entity decodes all the way.
         QTest::newRow("double encoded") << QStringLiteral("&amp;lt;b&amp;gt;") << QStringLiteral("<b>");
         QTest::newRow("full-width backslash stays") << QStringLiteral("a＼b") << QStringLiteral("a＼b");
-        QTest::newRow("unknown entity stays") << QStringLiteral("&nbsp;&#x41;") << QStringLiteral("&nbsp;&#x41;");
-        QTest::newRow("round trip of a user line") << StringUtil::escape(QStringLiteral("<i>\"1/2\" & 'x'`</i>"))
-                                                   << QStringLiteral("<i>\"1/2\" & 'x'`</i>");
+        QTest::newRow("unknown entity stays")
+            << QStringLiteral("&nbsp;&#x41;") << QStringLiteral("&nbsp;&#x41;");
+        QTest::newRow("round trip of a user line")
+            << StringUtil::escape(QStringLiteral("<i>\"1/2\" & 'x'`</i>"))
+            << QStringLiteral("<i>\"1/2\" & 'x'`</i>");
     }
 
     void unescape()
@@ -85,8 +89,10 @@ private slots:
         QTest::newRow("U+0080 is one byte") << QString(QChar(0x80)) << 1;
         QTest::newRow("U+0081 is two") << QString(QChar(0x81)) << 2;
         QTest::newRow("half-width katakana") << QStringLiteral("ｱｲｳﾟ") << 4;
-        QTest::newRow("edges of the half-width block") << QString(QChar(0xFF60)) + QChar(0xFF61) + QChar(0xFF9F) + QChar(0xFFA0) << 6;
-        QTest::newRow("private one-byte range") << QString(QChar(0xF8EF)) + QChar(0xF8F0) + QChar(0xF8F3) + QChar(0xF8F4) << 6;
+        QTest::newRow("edges of the half-width block")
+            << QString(QChar(0xFF60)) + QChar(0xFF61) + QChar(0xFF9F) + QChar(0xFFA0) << 6;
+        QTest::newRow("private one-byte range")
+            << QString(QChar(0xF8EF)) + QChar(0xF8F0) + QChar(0xF8F3) + QChar(0xF8F4) << 6;
         QTest::newRow("kana and full-width") << QStringLiteral("あＡ") << 4;
         QTest::newRow("outside the BMP") << kBlossom << 4;
     }
@@ -103,14 +109,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("limit");
         QTest::addColumn<QString>("cut");
-        QTest::newRow("nine full-width in sixteen") << QStringLiteral("あいうえおかきくけ") << 16 << QStringLiteral("あいうえおかきく");
-        QTest::newRow("a character crossing the limit is left out") << QStringLiteral("aあ") << 2 << QStringLiteral("a");
+        QTest::newRow("nine full-width in sixteen")
+            << QStringLiteral("あいうえおかきくけ") << 16 << QStringLiteral("あいうえおかきく");
+        QTest::newRow("a character crossing the limit is left out")
+            << QStringLiteral("aあ") << 2 << QStringLiteral("a");
         QTest::newRow("exact fit") << QStringLiteral("aあ") << 3 << QStringLiteral("aあ");
         QTest::newRow("mixed widths") << QStringLiteral("ｱaあｲ") << 4 << QStringLiteral("ｱaあ");
         QTest::newRow("zero") << QStringLiteral("abc") << 0 << QString();
         QTest::newRow("negative") << QStringLiteral("abc") << -1 << QString();
-        QTest::newRow("surrogate pair kept whole") << QStringLiteral("a") + kBlossom << 3 << QStringLiteral("a");
-        QTest::newRow("surrogate pair fits") << QStringLiteral("a") + kBlossom + QStringLiteral("b") << 5 << QStringLiteral("a") + kBlossom;
+        QTest::newRow("surrogate pair kept whole")
+            << QStringLiteral("a") + kBlossom << 3 << QStringLiteral("a");
+        QTest::newRow("surrogate pair fits")
+            << QStringLiteral("a") + kBlossom + QStringLiteral("b") << 5 << QStringLiteral("a") + kBlossom;
     }
 
     void substringInByte()
@@ -140,9 +150,12 @@ private slots:
         QTest::newRow("feed first") << QStringLiteral("\nabc") << QStringLiteral("...");
         QTest::newRow("feed at three") << QStringLiteral("abc\ndef") << QStringLiteral("abc...");
         QTest::newRow("feed at eight") << QStringLiteral("abcdefgh\ni") << QStringLiteral("abcdefgh...");
-        QTest::newRow("feed after nine") << QStringLiteral("abcdefghijk\nl") << QStringLiteral("abcdefghi...");
-        QTest::newRow("feed at nine in a short text") << QStringLiteral("abcdefghi\n") << QStringLiteral("abcdefghi...");
-        QTest::newRow("pair across the cut") << QStringLiteral("12345678") + kBlossom + QStringLiteral("xyz") << QStringLiteral("12345678...");
+        QTest::newRow("feed after nine")
+            << QStringLiteral("abcdefghijk\nl") << QStringLiteral("abcdefghi...");
+        QTest::newRow("feed at nine in a short text")
+            << QStringLiteral("abcdefghi\n") << QStringLiteral("abcdefghi...");
+        QTest::newRow("pair across the cut")
+            << QStringLiteral("12345678") + kBlossom + QStringLiteral("xyz") << QStringLiteral("12345678...");
     }
 
     void ellipsis()
@@ -161,7 +174,7 @@ private slots:
     void ellipsisToFitTheLabel_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("columns");  // how many "M" fit the label's width
+        QTest::addColumn<int>("columns"); // how many "M" fit the label's width
         QTest::addColumn<QString>("shown");
         QTest::newRow("fits") << QStringLiteral("MMM") << 5 << QStringLiteral("MMM");
         QTest::newRow("exactly fits") << QStringLiteral("MMMMM") << 5 << QStringLiteral("MMMMM");
@@ -192,12 +205,17 @@ private slots:
         QFont font;
         font.setPixelSize(20);
         const QFontMetricsF metrics(font);
-        const QSizeF twoLines(metrics.horizontalAdvance(QStringLiteral("MMMM")) + 1, 2 * metrics.height() + 1);
-        QCOMPARE(TextExtension::withEllipsisToFit(QStringLiteral("MMMMMMMMMMMM"), font, twoLines, true), QStringLiteral("MMMMMMMM…"));
-        QCOMPARE(TextExtension::withEllipsisToFit(QStringLiteral("MM\nMM\nMM"), font, twoLines, true), QStringLiteral("MM\nMM…"));
-        QCOMPARE(TextExtension::withEllipsisToFit(QStringLiteral("MM\nMM"), font, twoLines, true), QStringLiteral("MM\nMM"));
+        const QSizeF twoLines(metrics.horizontalAdvance(QStringLiteral("MMMM")) + 1,
+                              2 * metrics.height() + 1);
+        QCOMPARE(TextExtension::withEllipsisToFit(QStringLiteral("MMMMMMMMMMMM"), font, twoLines, true),
+                 QStringLiteral("MMMMMMMM…"));
+        QCOMPARE(TextExtension::withEllipsisToFit(QStringLiteral("MM\nMM\nMM"), font, twoLines, true),
+                 QStringLiteral("MM\nMM…"));
+        QCOMPARE(TextExtension::withEllipsisToFit(QStringLiteral("MM\nMM"), font, twoLines, true),
+                 QStringLiteral("MM\nMM"));
         const QSizeF oneLine(twoLines.width(), metrics.height() + 1);
-        QCOMPARE(TextExtension::withEllipsisToFit(QStringLiteral("MM\nMM"), font, oneLine, false), QStringLiteral("MM…"));
+        QCOMPARE(TextExtension::withEllipsisToFit(QStringLiteral("MM\nMM"), font, oneLine, false),
+                 QStringLiteral("MM…"));
     }
 };
 

@@ -1,10 +1,10 @@
-#include "sound/AppMedia.h"
 #include "assets/catalogue/TDataClass.h"
+#include "sound/AppMedia.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QtEndian>
+#include <QTest>
 
 namespace {
 
@@ -19,8 +19,16 @@ QByteArray wav(double seconds, int rate = 22050, int channels = 1)
     const quint32 byteRate = rate * channels * 2;
     const quint32 dataSize = quint32(seconds * byteRate);
     QByteArray out;
-    const auto u32 = [&out](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    const auto u16 = [&out](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    const auto u32 = [&out](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    const auto u16 = [&out](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
     out.append("RIFF");
     u32(36 + 12 + dataSize);
     out.append("WAVE");
@@ -34,7 +42,7 @@ QByteArray wav(double seconds, int rate = 22050, int channels = 1)
     u16(16);
     out.append("LIST");
     u32(3);
-    out.append("abc\0", 4);   // odd size, padded
+    out.append("abc\0", 4); // odd size, padded
     out.append("data");
     u32(dataSize);
     out.append(QByteArray(dataSize, '\0'));
@@ -98,9 +106,11 @@ void CatalogueTest::toleratesBadInput_data()
     QTest::addColumn<QString>("firstStampFile");
 
     QTest::newRow("empty object") << QByteArray("{}") << 0 << 0 << "";
-    QTest::newRow("images missing") << QByteArray(R"({"stamp":[{"item_id":"1","file_name":"f"}]})") << 1 << 0 << "f";
+    QTest::newRow("images missing") << QByteArray(R"({"stamp":[{"item_id":"1","file_name":"f"}]})") << 1 << 0
+                                    << "f";
     QTest::newRow("images null") << QByteArray(R"({"stamp":[],"image":null})") << 0 << 0 << "";
-    QTest::newRow("array is an object") << QByteArray(R"({"stamp":{"item_id":"1"},"image":[{}]})") << 0 << 1 << "";
+    QTest::newRow("array is an object")
+        << QByteArray(R"({"stamp":{"item_id":"1"},"image":[{}]})") << 0 << 1 << "";
     QTest::newRow("elements not objects left out")
         << QByteArray(R"({"stamp":[5,"x",null,{"item_id":"2","file_name":"g"},[]]})") << 1 << 0 << "g";
     QTest::newRow("member not a string stays empty")
@@ -126,7 +136,9 @@ void CatalogueTest::toleratesBadInput()
 void CatalogueTest::callSearchTakesFirstContainedName()
 {
     AppMedia media;
-    const auto clip = [](const char *name) { return SoundClip{QLatin1String(name), QUrl(QStringLiteral("file:///x")), 1}; };
+    const auto clip = [](const char *name) {
+        return SoundClip{QLatin1String(name), QUrl(QStringLiteral("file:///x")), 1};
+    };
     media.CallClip = {clip("call_standard"), clip("call_0"), clip("call_01")};
     media.VoiceClip = {clip("voice_01"), clip("voice_011")};
     QCOMPARE(media.CallSearch(QStringLiteral("call_01"))->name, "call_0");

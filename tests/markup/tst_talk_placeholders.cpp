@@ -1,6 +1,6 @@
+#include "net/chat/TalkPlaceholders.h"
 #include "store/DataSave.h"
 #include "store/PrefKeys.h"
-#include "net/chat/TalkPlaceholders.h"
 #include "tests/support/TestEngine.h"
 
 #include <QTest>
@@ -21,12 +21,24 @@ void TalkPlaceholdersTest::fillsName_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("filled");
 
-    QTest::newRow("stored name") << true << "はなこ" << "【名前】さん、おはよう" << "はなこさん、おはよう";
-    QTest::newRow("every occurrence") << true << "はなこ" << "【名前】さん！【名前】さん？" << "はなこさん！はなこさん？";
-    QTest::newRow("no name stored") << false << "" << "【名前】さん、おかえり" << "名無しさん、おかえり";
-    QTest::newRow("stored empty name stays empty") << true << "" << "【名前】さん" << "さん";
-    QTest::newRow("without さん untouched") << true << "はなこ" << "【名前】だよ" << "【名前】だよ";
-    QTest::newRow("plain line") << true << "はなこ" << "こんにちは" << "こんにちは";
+    QTest::newRow("stored name") << true << "はなこ"
+                                 << "【名前】さん、おはよう"
+                                 << "はなこさん、おはよう";
+    QTest::newRow("every occurrence") << true << "はなこ"
+                                      << "【名前】さん！【名前】さん？"
+                                      << "はなこさん！はなこさん？";
+    QTest::newRow("no name stored") << false << ""
+                                    << "【名前】さん、おかえり"
+                                    << "名無しさん、おかえり";
+    QTest::newRow("stored empty name stays empty") << true << ""
+                                                   << "【名前】さん"
+                                                   << "さん";
+    QTest::newRow("without さん untouched") << true << "はなこ"
+                                            << "【名前】だよ"
+                                            << "【名前】だよ";
+    QTest::newRow("plain line") << true << "はなこ"
+                                << "こんにちは"
+                                << "こんにちは";
 }
 
 void TalkPlaceholdersTest::fillsName()

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "tests/support/TestEngine.h"
 #include "net/tls/TlsTrust.h"
+#include "tests/support/TestEngine.h"
 
+#include <functional>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -16,7 +17,6 @@
 #include <QSslKey>
 #include <QTest>
 #include <QTimer>
-#include <functional>
 
 // Network tests talk to real peers while the app's clock stands still: a peer's answer takes
 // the real time it takes, and no deadline or back-off of the app passes meanwhile. Each burst of
@@ -70,7 +70,8 @@ inline bool pumpInRealTimeUntil(TestEngine &t, const std::function<bool()> &done
 
 inline void pumpFor(TestEngine &t, int ms)
 {
-    pumpInRealTimeUntil(t, [] { return false; }, ms);
+    pumpInRealTimeUntil(
+        t, [] { return false; }, ms);
 }
 
 // The JSON a GET of url answers, trusting the app's CA; null when the request failed.
@@ -91,8 +92,9 @@ inline QString sourceDir()
 }
 
 // The server side of the local CA's certificate, as the operator server uses it.
-inline QSslConfiguration localServerTls(const QString &certFile = sourceDir() + QStringLiteral("/certs/server.pem"),
-                                        const QString &keyFile = sourceDir() + QStringLiteral("/certs/server.key"))
+inline QSslConfiguration
+localServerTls(const QString &certFile = sourceDir() + QStringLiteral("/certs/server.pem"),
+               const QString &keyFile = sourceDir() + QStringLiteral("/certs/server.key"))
 {
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     QFile cert(certFile), key(keyFile);
@@ -112,9 +114,11 @@ inline bool makeStrangerCertificate(const QString &folder)
     openssl.setStandardOutputFile(QProcess::nullDevice());
     openssl.setStandardErrorFile(QProcess::nullDevice());
     openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"), QStringLiteral("-nodes"),
-                   QStringLiteral("-keyout"), folder + QStringLiteral("/stranger.key"), QStringLiteral("-out"), folder + QStringLiteral("/stranger.pem"),
-                   QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                   QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1")});
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+                   folder + QStringLiteral("/stranger.key"), QStringLiteral("-out"),
+                   folder + QStringLiteral("/stranger.pem"), QStringLiteral("-days"), QStringLiteral("1"),
+                   QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                   QStringLiteral("subjectAltName=IP:127.0.0.1")});
     return openssl.waitForFinished(30000) && openssl.exitCode() == 0;
 }

@@ -7,7 +7,8 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 
-inline const QString kOpen = QStringLiteral(R"(0{"sid":"s1","upgrades":[],"pingInterval":300,"pingTimeout":200,"maxPayload":1000000})");
+inline const QString kOpen = QStringLiteral(
+    R"(0{"sid":"s1","upgrades":[],"pingInterval":300,"pingTimeout":200,"maxPayload":1000000})");
 
 // One TLS WebSocket server; every accepted connection is kept with the frames it received.
 class RawPeer : public QObject
@@ -20,7 +21,8 @@ public:
         bool closed = false;
     };
 
-    explicit RawPeer(const QSslConfiguration &tls = localServerTls()) : m_server(QStringLiteral("raw"), QWebSocketServer::SecureMode)
+    explicit RawPeer(const QSslConfiguration &tls = localServerTls())
+        : m_server(QStringLiteral("raw"), QWebSocketServer::SecureMode)
     {
         m_server.setSslConfiguration(tls);
         m_server.listen(QHostAddress::LocalHost, 0);
@@ -28,7 +30,8 @@ public:
             while (QWebSocket *s = m_server.nextPendingConnection()) {
                 const int index = links.size();
                 links.append({s, {}, false});
-                connect(s, &QWebSocket::textMessageReceived, this, [this, index](const QString &m) { links[index].received.append(m); });
+                connect(s, &QWebSocket::textMessageReceived, this,
+                        [this, index](const QString &m) { links[index].received.append(m); });
                 connect(s, &QWebSocket::disconnected, this, [this, index] { links[index].closed = true; });
                 if (autoOpen)
                     s->sendTextMessage(kOpen);

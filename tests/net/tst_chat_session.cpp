@@ -2,16 +2,16 @@
 // what it stores, when the talk screen gets each line, and how it comes back after a restart,
 // a pause or a lost link. A scripted peer adds the payloads no real server sends.
 #include "net/chat/ChatLinkWatch.h"
-#include "store/DataSave.h"
+#include "net/chat/SocketIOManager.h"
+#include "net/chat/TalkLineSink.h"
+#include "net/socketio/SocketIOClient.h"
 #include "platform/DateText.h"
 #include "platform/Lifecycle.h"
-#include "tests/support/LocalServer.h"
+#include "store/DataSave.h"
 #include "store/identity/Me.h"
 #include "store/PrefKeys.h"
 #include "tests/net/RawPeer.h"
-#include "net/socketio/SocketIOClient.h"
-#include "net/chat/SocketIOManager.h"
-#include "net/chat/TalkLineSink.h"
+#include "tests/support/LocalServer.h"
 
 #include <QJsonArray>
 #include <QQmlComponent>
@@ -24,7 +24,7 @@ struct Shown
     QString line;
     QString time;
     int storedId;
-    double at;   // clock seconds
+    double at; // clock seconds
 };
 
 class RecordingTalk : public TalkLineSink
@@ -105,7 +105,8 @@ private:
     }
     QJsonArray events(LocalServer &from, int after = 0)
     {
-        return from.admin("GET", QStringLiteral("/chat/events?since=%1").arg(after))[QLatin1String("data")].toArray();
+        return from.admin("GET", QStringLiteral("/chat/events?since=%1").arg(after))[QLatin1String("data")]
+            .toArray();
     }
     QStringList storedLines(int isMe)
     {
@@ -125,10 +126,14 @@ private:
         return pumpUntil(*t, [&] { return talk->shown.size() > before && talk->shown.last().isMe; });
     }
     // Every line of the reply (or replies) that came in is shown, each at its second.
-    bool allLinesShown(int count) { return t->advanceUntil([&] { return talk->shown.size() == count; }, count + 1); }
+    bool allLinesShown(int count)
+    {
+        return t->advanceUntil([&] { return talk->shown.size() == count; }, count + 1);
+    }
     int characterLines() const
     {
-        return int(std::count_if(talk->shown.begin(), talk->shown.end(), [](const Shown &s) { return !s.isMe; }));
+        return int(
+            std::count_if(talk->shown.begin(), talk->shown.end(), [](const Shown &s) { return !s.isMe; }));
     }
 
 private slots:
@@ -148,14 +153,20 @@ private slots:
         delete manager.data();
         talk.reset();
         // The server has seen this case's link go before the next case starts.
-        QVERIFY(pumpUntil(*t, [this] { return server.admin("GET", QStringLiteral("/state"))[QLatin1String("data")][QLatin1String("chat_clients")].toInt() == 0; }));
+        QVERIFY(pumpUntil(*t, [this] {
+            return server
+                       .admin("GET",
+                              QStringLiteral("/state"))[QLatin1String("data")][QLatin1String("chat_clients")]
+                       .toInt() == 0;
+        }));
         t.reset();
     }
 
     void keepsTheLinkByPings()
     {
         LocalServer own;
-        QVERIFY(own.start({QStringLiteral("--ping-interval"), QStringLiteral("300"), QStringLiteral("--ping-timeout"), QStringLiteral("200")}));
+        QVERIFY(own.start({QStringLiteral("--ping-interval"), QStringLiteral("300"),
+                           QStringLiteral("--ping-timeout"), QStringLiteral("200")}));
         wakeMe(QStringLiteral("4"));
         startSession(own.chatUrl());
         QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
@@ -166,7 +177,8 @@ private slots:
         QCOMPARE(seen.count(QStringLiteral("connect")), 1);
         QCOMPARE(seen.count(QStringLiteral("disconnect")), 0);
         // The introduction made before the link opened went out once it did, then "open".
-        QCOMPARE(seen.mid(0, 3), (QStringList{QStringLiteral("connect"), QStringLiteral("connected"), QStringLiteral("open")}));
+        QCOMPARE(seen.mid(0, 3), (QStringList{QStringLiteral("connect"), QStringLiteral("connected"),
+                                              QStringLiteral("open")}));
     }
 
     void echoIsStoredWithTheTimeOfArrival()
@@ -186,7 +198,8 @@ private slots:
             QCOMPARE(payload.value(QLatin1String("chara_id")).toString(), QStringLiteral("1"));
             QCOMPARE(payload.value(QLatin1String("item_id")).toString(), QStringLiteral("0"));
             QCOMPARE(payload.value(QLatin1String("reply_time")).toString(), QString());
-            QCOMPARE(payload.value(QLatin1String("questionWait"))[QLatin1String("question_id")].toString(), QStringLiteral("0"));
+            QCOMPARE(payload.value(QLatin1String("questionWait"))[QLatin1String("question_id")].toString(),
+                     QStringLiteral("0"));
         }
     }
 
@@ -194,7 +207,8 @@ private slots:
     {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("text, stamp, text") << "こんにちは,[stamp:1],またね" << QStringList{"こんにちは", "[stamp:1]", "またね"};
+        QTest::newRow("text, stamp, text")
+            << "こんにちは,[stamp:1],またね" << QStringList{"こんにちは", "[stamp:1]", "またね"};
         QTest::newRow("empty value") << "" << QStringList{""};
         QTest::newRow("empty piece") << "a,,b" << QStringList{"a", "", "b"};
     }
@@ -221,10 +235,12 @@ private slots:
     void twoRepliesFollowEachOther()
     {
         QVERIFY(connectToServer());
-        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("a1,a2")}});
+        server.admin("POST", QStringLiteral("/chat/send"),
+                     {{QStringLiteral("value"), QStringLiteral("a1,a2")}});
         QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 1; }));
         t->advance(0.5);
-        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("b1,b2")}});
+        server.admin("POST", QStringLiteral("/chat/send"),
+                     {{QStringLiteral("value"), QStringLiteral("b1,b2")}});
         QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 2; }));
         QVERIFY(allLinesShown(4));
         QStringList order;
@@ -236,7 +252,8 @@ private slots:
     void missedCallCarriesItsRow()
     {
         QVERIFY(connectToServer());
-        server.admin("POST", QStringLiteral("/chat/send"), {{QStringLiteral("value"), QStringLiteral("もしもし,[telephone:0]")}});
+        server.admin("POST", QStringLiteral("/chat/send"),
+                     {{QStringLiteral("value"), QStringLiteral("もしもし,[telephone:0]")}});
         QVERIFY(pumpUntil(*t, [this] { return !arrivals.isEmpty(); }));
         QVERIFY(allLinesShown(2));
         QCOMPARE(talk->shown[0].storedId, 0);
@@ -258,7 +275,10 @@ private slots:
         QVERIFY(connectToServer(QStringLiteral("4"), food));
         const QString reply = QStringLiteral("【好きな食べ物】はなあに？");
         server.admin("POST", QStringLiteral("/chat/next-reply"),
-                     {{QStringLiteral("value"), reply}, {QStringLiteral("questionWait"), QJsonObject{{QStringLiteral("question_id"), QStringLiteral("9")}, {QStringLiteral("count"), 2}}}});
+                     {{QStringLiteral("value"), reply},
+                      {QStringLiteral("questionWait"),
+                       QJsonObject{{QStringLiteral("question_id"), QStringLiteral("9")},
+                                   {QStringLiteral("count"), 2}}}});
         QVERIFY(sendAndAwaitEcho(QStringLiteral("ねえ")));
         QVERIFY(pumpUntil(*t, [this] { return !arrivals.isEmpty(); }));
         QCOMPARE(questionAtArrival.first(), asksAgain ? QStringLiteral("0") : QStringLiteral("9"));
@@ -268,7 +288,8 @@ private slots:
             QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 2; }));
             QVERIFY(t->advanceUntil([this] { return characterLines() > 0; }, 2));
             QVERIFY(!storedLines(0).contains(reply));
-            QVERIFY(std::none_of(talk->shown.begin(), talk->shown.end(), [&](const Shown &s) { return s.line == reply; }));
+            QVERIFY(std::none_of(talk->shown.begin(), talk->shown.end(),
+                                 [&](const Shown &s) { return s.line == reply; }));
         } else {
             QCOMPARE(storedLines(0), QStringList{reply});
             QCOMPARE(manager->myQuestionWait.count, 2);
@@ -277,10 +298,13 @@ private slots:
             QVERIFY(sendAndAwaitEcho(QStringLiteral("ねえねえ")));
         }
         const QJsonArray seen = events(server);
-        const auto refind = std::find_if(seen.begin(), seen.end(), [](const QJsonValue &e) { return e[QLatin1String("event")] == QLatin1String("refind"); });
+        const auto refind = std::find_if(seen.begin(), seen.end(), [](const QJsonValue &e) {
+            return e[QLatin1String("event")] == QLatin1String("refind");
+        });
         QCOMPARE(refind != seen.end(), asksAgain);
         if (asksAgain)
-            QCOMPARE((*refind)[QLatin1String("payload")][QLatin1String("value")].toString(), QStringLiteral("ねえ"));
+            QCOMPARE((*refind)[QLatin1String("payload")][QLatin1String("value")].toString(),
+                     QStringLiteral("ねえ"));
     }
 
     void nameIsFilledIn_data()
@@ -289,10 +313,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("no name") << false << "" << "【名前】さん、おはよう" << "名無しさん、おはよう";
-        QTest::newRow("empty name") << true << "" << "【名前】さん、おはよう" << "名無しさん、おはよう";
-        QTest::newRow("a name, twice") << true << "はなこ" << "【名前】さん！【名前】さん" << "はなこさん！はなこさん";
-        QTest::newRow("without さん") << true << "はなこ" << "【名前】だよ" << "【名前】だよ";
+        QTest::newRow("no name") << false << ""
+                                 << "【名前】さん、おはよう"
+                                 << "名無しさん、おはよう";
+        QTest::newRow("empty name") << true << ""
+                                    << "【名前】さん、おはよう"
+                                    << "名無しさん、おはよう";
+        QTest::newRow("a name, twice") << true << "はなこ"
+                                       << "【名前】さん！【名前】さん"
+                                       << "はなこさん！はなこさん";
+        QTest::newRow("without さん") << true << "はなこ"
+                                      << "【名前】だよ"
+                                      << "【名前】だよ";
     }
     void nameIsFilledIn()
     {
@@ -343,8 +375,11 @@ private slots:
         QCOMPARE(seen.count(QStringLiteral("connected")), introduces ? 1 : 0);
         if (introduces) {
             const QJsonArray all = events(server, before);
-            const auto hello = std::find_if(all.begin(), all.end(), [](const QJsonValue &e) { return e[QLatin1String("event")] == QLatin1String("connected"); });
-            QCOMPARE((*hello)[QLatin1String("payload")][QLatin1String("user_id")].toString(), QStringLiteral("483"));
+            const auto hello = std::find_if(all.begin(), all.end(), [](const QJsonValue &e) {
+                return e[QLatin1String("event")] == QLatin1String("connected");
+            });
+            QCOMPARE((*hello)[QLatin1String("payload")][QLatin1String("user_id")].toString(),
+                     QStringLiteral("483"));
         }
     }
 
@@ -406,7 +441,8 @@ private slots:
         const QStringList seen = names(events(own));
         QCOMPARE(seen.count(QStringLiteral("connected")), 1);
         QCOMPARE(seen.count(QStringLiteral("open")), 1);
-        QCOMPARE(seen.mid(0, 3), (QStringList{QStringLiteral("connect"), QStringLiteral("connected"), QStringLiteral("open")}));
+        QCOMPARE(seen.mid(0, 3), (QStringList{QStringLiteral("connect"), QStringLiteral("connected"),
+                                              QStringLiteral("open")}));
     }
 
     void pauseClosesAndResumeIntroducesAgain()
@@ -435,9 +471,11 @@ private slots:
         QTest::addColumn<QString>("frame");
         QTest::newRow("without chara_id") << QStringLiteral(R"(42["publish",{"value":"x"}])");
         QTest::newRow("chara_id a number") << QStringLiteral(R"(42["publish",{"chara_id":1,"value":"x"}])");
-        QTest::newRow("chara_id not numeric") << QStringLiteral(R"(42["publish",{"chara_id":"one","value":"x"}])");
+        QTest::newRow("chara_id not numeric")
+            << QStringLiteral(R"(42["publish",{"chara_id":"one","value":"x"}])");
         QTest::newRow("value an array") << QStringLiteral(R"(42["publish",{"chara_id":"1","value":["x"]}])");
-        QTest::newRow("questionWait text") << QStringLiteral(R"(42["publish",{"chara_id":"1","value":"x","questionWait":"9"}])");
+        QTest::newRow("questionWait text")
+            << QStringLiteral(R"(42["publish",{"chara_id":"1","value":"x","questionWait":"9"}])");
         QTest::newRow("no payload") << QStringLiteral(R"(42["publish"])");
         QTest::newRow("echo without chara_id") << QStringLiteral(R"(42["publishme",{"value":"x"}])");
         QTest::newRow("echo payload null") << QStringLiteral(R"(42["publishme",null])");
@@ -448,11 +486,14 @@ private slots:
         RawPeer peer;
         wakeMe(QStringLiteral("3"));
         startSession(peer.url());
-        QVERIFY(pumpUntil(*t, [&] { return !peer.links.isEmpty() && peer.last().received.contains(QStringLiteral("40")); }));
+        QVERIFY(pumpUntil(*t, [&] {
+            return !peer.links.isEmpty() && peer.last().received.contains(QStringLiteral("40"));
+        }));
         peer.send(QStringLiteral(R"(40{"sid":"n1"})"));
         QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
         peer.send(frame);
-        peer.send(QStringLiteral(R"(42["publish",{"chara_id":"1","value":"good","questionWait":{"question_id":"5","count":1}}])"));
+        peer.send(QStringLiteral(
+            R"(42["publish",{"chara_id":"1","value":"good","questionWait":{"question_id":"5","count":1}}])"));
         QVERIFY(pumpUntil(*t, [this] { return manager->myQuestionWait.question_id == QLatin1String("5"); }));
         QVERIFY(allLinesShown(1));
         QCOMPARE(talk->shown.first().line, QStringLiteral("good"));

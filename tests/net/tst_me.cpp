@@ -1,9 +1,9 @@
 // The user identity: the device id made once, setters that write through and save, the server
 // record copied in by field name, and the group from the user id.
-#include "store/DataSave.h"
 #include "platform/json/JsonMapper.h"
-#include "store/identity/Me.h"
 #include "platform/Preferences.h"
+#include "store/DataSave.h"
+#include "store/identity/Me.h"
 #include "store/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 
@@ -30,10 +30,7 @@ private:
 
 private slots:
     void init() { t = std::make_unique<TestEngine>(); }
-    void cleanup()
-    {
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void firstStartMakesTheDeviceId()
     {
@@ -64,8 +61,10 @@ private slots:
         Me *me = wakeMe();
         const QString before = me->getUuId();
         TUser record;
-        QVERIFY(JsonMapper::fromJson(QByteArray(R"({"user_id":"482","uuid":"other-device","device_name":"phone",
-            "app_version":"2.0","last_name":"山田","is_tutofinish":"4","food":"カレー","name":"unused"})"), record));
+        QVERIFY(
+            JsonMapper::fromJson(QByteArray(R"({"user_id":"482","uuid":"other-device","device_name":"phone",
+            "app_version":"2.0","last_name":"山田","is_tutofinish":"4","food":"カレー","name":"unused"})"),
+                                 record));
         me->setAppVersion(QStringLiteral("1.5"));
         QCOMPARE(me->setByJson(record), me);
         QCOMPARE(me->getUserId(), QStringLiteral("482"));

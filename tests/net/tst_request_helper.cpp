@@ -1,15 +1,15 @@
 // The HTTP layer against a local HTTPS peer: answers, the maintenance and update check with its
 // splash exception, downloads, the trust in the configured CA only, and the bounds every request
 // keeps (size, deadline, downloads in flight, pictures decoded within the size asked).
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "platform/config/AppConfig.h"
-#include "net/status/DataManager.h"
-#include "ui/ErrorPopUpManager.h"
-#include "tests/support/LocalServer.h"
-#include "tests/net/NetTestSupport.h"
 #include "net/http/RequestHelper.h"
-#include "platform/Scenes.h"
+#include "net/status/DataManager.h"
 #include "net/tls/TlsTrust.h"
+#include "platform/config/AppConfig.h"
+#include "platform/Scenes.h"
+#include "sound/CorvelSoundEffectPlayer.h"
+#include "tests/net/NetTestSupport.h"
+#include "tests/support/LocalServer.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -26,7 +26,9 @@ namespace {
 QString answerUrl(int port, int status, const QString &body)
 {
     return QStringLiteral("https://127.0.0.1:%1/answer?status=%2&body=%3")
-        .arg(port).arg(status).arg(QString::fromLatin1(QUrl::toPercentEncoding(body)));
+        .arg(port)
+        .arg(status)
+        .arg(QString::fromLatin1(QUrl::toPercentEncoding(body)));
 }
 
 } // namespace
@@ -38,7 +40,7 @@ class TestRequestHelper : public QObject
 private:
     QTemporaryDir files;
     NodeProcess peer;
-    NodeProcess strangerPeer;   // a certificate of a CA the app does not trust
+    NodeProcess strangerPeer; // a certificate of a CA the app does not trust
     int port = 0;
     int strangerPort = 0;
     std::unique_ptr<TestEngine> t;
@@ -63,7 +65,8 @@ private:
 
     QJsonDocument peerAnswer(const char *path)
     {
-        return fetchJson(*t, QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path))));
+        return fetchJson(*t,
+                         QUrl(QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(QLatin1String(path))));
     }
     QJsonArray seenRequests() { return peerAnswer("/requests").array(); }
 
@@ -87,7 +90,10 @@ private:
         limits.downloadsInFlight = 2;
         return servers;
     }
-    QString peerUrl(const QString &path) const { return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path); }
+    QString peerUrl(const QString &path) const
+    {
+        return QStringLiteral("https://127.0.0.1:%1%2").arg(port).arg(path);
+    }
 
 private slots:
     void initTestCase()
@@ -109,14 +115,17 @@ private slots:
         notPicture.close();
         const QString certs = sourceDir() + QStringLiteral("/certs/");
         QVERIFY(peer.start(QStringLiteral("tests/net/http-peer.js"),
-                           {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"), QStringLiteral("--key"), certs + QStringLiteral("server.key"),
+                           {QStringLiteral("--cert"), certs + QStringLiteral("server.pem"),
+                            QStringLiteral("--key"), certs + QStringLiteral("server.key"),
                             QStringLiteral("--files"), files.path()}));
         port = peer.readyWords().value(0).toInt();
 
         QVERIFY(makeStrangerCertificate(files.path()));
-        const QString cert = files.filePath(QStringLiteral("stranger.pem")), key = files.filePath(QStringLiteral("stranger.key"));
+        const QString cert = files.filePath(QStringLiteral("stranger.pem")),
+                      key = files.filePath(QStringLiteral("stranger.key"));
         QVERIFY(strangerPeer.start(QStringLiteral("tests/net/http-peer.js"),
-                                   {QStringLiteral("--cert"), cert, QStringLiteral("--key"), key, QStringLiteral("--files"), files.path()}));
+                                   {QStringLiteral("--cert"), cert, QStringLiteral("--key"), key,
+                                    QStringLiteral("--files"), files.path()}));
         strangerPort = strangerPeer.readyWords().value(0).toInt();
     }
 
@@ -170,7 +179,9 @@ private slots:
     {
         QSignalSpy shown(ErrorPopUpManager::Instance()->maintance(), &AnimationController::activeChanged);
         for (int i = 0; i < 2; ++i)
-            QVERIFY(call([&](auto cb) { http->GET_Request(answerUrl(port, 500, R"({"message":"maintenance"})"), cb); }));
+            QVERIFY(call([&](auto cb) {
+                http->GET_Request(answerUrl(port, 500, R"({"message":"maintenance"})"), cb);
+            }));
         QCOMPARE(shown.count(), 1);
         QCOMPARE(t->engine().scenes().activeSceneName(), QStringLiteral("Title"));
     }
@@ -186,7 +197,9 @@ private slots:
         QFETCH(bool, recallMe);
         QVERIFY(t->engine().scenes().load(QStringLiteral("Splash")));
         DataManager::Instance()->isRecallMe = recallMe;
-        QVERIFY(call([&](auto cb) { http->GET_Request(answerUrl(port, 200, R"({"message":"update-version"})"), cb); }));
+        QVERIFY(call([&](auto cb) {
+            http->GET_Request(answerUrl(port, 200, R"({"message":"update-version"})"), cb);
+        }));
         QVERIFY(AppConfig::isUpdate());
         QCOMPARE(ErrorPopUpManager::Instance()->update()->isActive(), recallMe);
     }
@@ -216,7 +229,8 @@ private slots:
         RequestHelper &layer = t->services().requests();
         QSignalSpy answered(&layer, &RequestHelper::statusAnswered);
         layer.start();
-        QVERIFY(pumpUntil(*t, [&] { return answered.count() > 0; }, 10000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return answered.count() > 0; }, 10000));
         pumpFor(*t, 100);
         QCOMPARE(answered.count(), 1);
     }
@@ -232,7 +246,8 @@ private slots:
         QFETCH(QString, url);
         if (url.contains(QLatin1String("%1")))
             url = url.arg(strangerPort);
-        QVERIFY(call([&](auto cb) { http->GET_Request(answerUrl(port, 200, QStringLiteral("earlier")), cb); }));
+        QVERIFY(
+            call([&](auto cb) { http->GET_Request(answerUrl(port, 200, QStringLiteral("earlier")), cb); }));
         int calls = 0;
         QVERIFY(!call([&](auto cb) { http->GET_Request(url, cb); }, &calls));
         QCOMPARE(calls, 1);
@@ -242,10 +257,22 @@ private slots:
     void requestsCarryTheirHeadersAndBody()
     {
         const QString url = QStringLiteral("https://127.0.0.1:%1/answer?body=%7B%7D").arg(port);
-        QVERIFY(call([&](auto cb) { http->POST_Request(url, {{QStringLiteral("b"), QStringLiteral("1 2&x=3")}, {QStringLiteral("a"), QStringLiteral("ü")}}, cb); }));
+        QVERIFY(call([&](auto cb) {
+            http->POST_Request(url,
+                               {{QStringLiteral("b"), QStringLiteral("1 2&x=3")},
+                                {QStringLiteral("a"), QStringLiteral("ü")}},
+                               cb);
+        }));
         QVERIFY(call([&](auto cb) { http->PUT_Request(url, QStringLiteral(R"({"k":"値"})"), cb); }));
-        QVERIFY(call([&](auto cb) { http->POST_JSON_Request(url, {{QStringLiteral("x"), QStringLiteral("1")}, {QStringLiteral("affiliate"), QStringLiteral(R"({"id":7})")}}, cb); }));
-        QVERIFY(call([&](auto cb) { http->DELETE_Request(QStringLiteral("https://127.0.0.1:%1/answer?status=500").arg(port), cb); }));
+        QVERIFY(call([&](auto cb) {
+            http->POST_JSON_Request(url,
+                                    {{QStringLiteral("x"), QStringLiteral("1")},
+                                     {QStringLiteral("affiliate"), QStringLiteral(R"({"id":7})")}},
+                                    cb);
+        }));
+        QVERIFY(call([&](auto cb) {
+            http->DELETE_Request(QStringLiteral("https://127.0.0.1:%1/answer?status=500").arg(port), cb);
+        }));
         const QJsonArray seen = seenRequests();
         QVERIFY(seen.size() >= 4);
         const auto headers = [](const QJsonValue &request) {
@@ -253,17 +280,21 @@ private slots:
             const QJsonArray raw = request[QLatin1String("headers")].toArray();
             for (int i = 0; i + 1 < raw.size(); i += 2) {
                 const QString name = raw[i].toString();
-                if (name == QLatin1String("Content-Type") || name == QLatin1String("os") || name == QLatin1String("Version"))
+                if (name == QLatin1String("Content-Type") || name == QLatin1String("os") ||
+                    name == QLatin1String("Version"))
                     ours << name + QLatin1Char('=') + raw[i + 1].toString();
             }
             return ours;
         };
-        const QJsonValue post = seen[seen.size() - 4], put = seen[seen.size() - 3], json = seen[seen.size() - 2], del = seen[seen.size() - 1];
+        const QJsonValue post = seen[seen.size() - 4], put = seen[seen.size() - 3],
+                         json = seen[seen.size() - 2], del = seen[seen.size() - 1];
         QCOMPARE(post[QLatin1String("method")].toString(), QStringLiteral("POST"));
-        QCOMPARE(headers(post), (QStringList{QStringLiteral("Content-Type=application/x-www-form-urlencoded"), QStringLiteral("os=0"), QStringLiteral("Version=1.0.0")}));
+        QCOMPARE(headers(post), (QStringList{QStringLiteral("Content-Type=application/x-www-form-urlencoded"),
+                                             QStringLiteral("os=0"), QStringLiteral("Version=1.0.0")}));
         QCOMPARE(post[QLatin1String("body")].toString(), QStringLiteral("b=1%202%26x%3D3&a=%C3%BC"));
         QCOMPARE(put[QLatin1String("method")].toString(), QStringLiteral("PUT"));
-        QCOMPARE(headers(put), (QStringList{QStringLiteral("Content-Type=application/json"), QStringLiteral("os=0"), QStringLiteral("Version=1.0.0")}));
+        QCOMPARE(headers(put), (QStringList{QStringLiteral("Content-Type=application/json"),
+                                            QStringLiteral("os=0"), QStringLiteral("Version=1.0.0")}));
         QCOMPARE(put[QLatin1String("body")].toString(), QStringLiteral(R"({"k":"値"})"));
         QCOMPARE(headers(json).first(), QStringLiteral("Content-Type=application/json; charset=utf-8"));
         QCOMPARE(json[QLatin1String("body")].toString(), QStringLiteral(R"({"id":7})"));
@@ -287,14 +318,21 @@ private slots:
         std::optional<bool> spriteDone, bothDone, textureDone;
         Sprite sprite, secondSprite;
         QImage texture, onlyTexture;
-        http->CallRequestDownloadImage(url, [&](bool isDone, const Sprite &s) { spriteDone = isDone; sprite = s; });
-        QCOMPARE(http->text, QString());
-        http->CallRequestDownloadImageTextureSprite(url, [&](bool isDone, const QImage &tex, const Sprite &s) {
-            bothDone = isDone;
-            texture = tex;
-            secondSprite = s;
+        http->CallRequestDownloadImage(url, [&](bool isDone, const Sprite &s) {
+            spriteDone = isDone;
+            sprite = s;
         });
-        http->CallRequestDownloadImageTexture(url, [&](bool isDone, const QImage &tex) { textureDone = isDone; onlyTexture = tex; });
+        QCOMPARE(http->text, QString());
+        http->CallRequestDownloadImageTextureSprite(url,
+                                                    [&](bool isDone, const QImage &tex, const Sprite &s) {
+                                                        bothDone = isDone;
+                                                        texture = tex;
+                                                        secondSprite = s;
+                                                    });
+        http->CallRequestDownloadImageTexture(url, [&](bool isDone, const QImage &tex) {
+            textureDone = isDone;
+            onlyTexture = tex;
+        });
         QVERIFY(pumpUntil(*t, [&] { return spriteDone && bothDone && textureDone; }));
         QCOMPARE(*spriteDone, ok);
         QCOMPARE(*bothDone, ok);
@@ -313,8 +351,9 @@ private slots:
     void downloadFromAnUntrustedServerFails()
     {
         std::optional<bool> done;
-        http->CallRequestDownloadImage(QStringLiteral("https://127.0.0.1:%1/files/picture.png").arg(strangerPort),
-                                       [&](bool isDone, const Sprite &s) { done = isDone && !s.image.isNull(); });
+        http->CallRequestDownloadImage(
+            QStringLiteral("https://127.0.0.1:%1/files/picture.png").arg(strangerPort),
+            [&](bool isDone, const Sprite &s) { done = isDone && !s.image.isNull(); });
         QVERIFY(pumpUntil(*t, [&] { return done.has_value(); }));
         QVERIFY(!*done);
     }
@@ -327,17 +366,25 @@ private slots:
         QTest::addColumn<double>("apiSeconds");
         QTest::addColumn<int>("inFlight");
         const TransferLimits sound;
-        QTest::newRow("set") << QByteArray(R"({"API_BYTES": 1000, "API_SECONDS": 2.5, "DOWNLOADS_IN_FLIGHT": 3})") << qint64(1000) << 2.5 << 3;
-        QTest::newRow("left out") << QByteArray("{}") << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
-        QTest::newRow("not numbers") << QByteArray(R"({"API_BYTES": "1000", "API_SECONDS": null, "DOWNLOADS_IN_FLIGHT": true})")
-                                     << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
-        QTest::newRow("zero and below") << QByteArray(R"({"API_BYTES": 0, "API_SECONDS": -1, "DOWNLOADS_IN_FLIGHT": -4})")
-                                        << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
-        QTest::newRow("fractions that would become 0") << QByteArray(R"({"API_BYTES": 0.5, "API_SECONDS": 0.0001, "DOWNLOADS_IN_FLIGHT": 0.9})")
-                                                       << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
-        QTest::newRow("absurd") << QByteArray(R"({"API_BYTES": 1e300, "API_SECONDS": 1e12, "DOWNLOADS_IN_FLIGHT": 100000})")
-                                << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
-        QTest::newRow("not an object") << QByteArray("[1]") << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("set") << QByteArray(
+                                    R"({"API_BYTES": 1000, "API_SECONDS": 2.5, "DOWNLOADS_IN_FLIGHT": 3})")
+                             << qint64(1000) << 2.5 << 3;
+        QTest::newRow("left out") << QByteArray("{}") << sound.api.maxBytes << sound.api.deadlineSeconds
+                                  << sound.downloadsInFlight;
+        QTest::newRow("not numbers")
+            << QByteArray(R"({"API_BYTES": "1000", "API_SECONDS": null, "DOWNLOADS_IN_FLIGHT": true})")
+            << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("zero and below")
+            << QByteArray(R"({"API_BYTES": 0, "API_SECONDS": -1, "DOWNLOADS_IN_FLIGHT": -4})")
+            << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("fractions that would become 0")
+            << QByteArray(R"({"API_BYTES": 0.5, "API_SECONDS": 0.0001, "DOWNLOADS_IN_FLIGHT": 0.9})")
+            << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("absurd")
+            << QByteArray(R"({"API_BYTES": 1e300, "API_SECONDS": 1e12, "DOWNLOADS_IN_FLIGHT": 100000})")
+            << sound.api.maxBytes << sound.api.deadlineSeconds << sound.downloadsInFlight;
+        QTest::newRow("not an object") << QByteArray("[1]") << sound.api.maxBytes << sound.api.deadlineSeconds
+                                       << sound.downloadsInFlight;
     }
     void limitsComeFromTheConfiguration()
     {
@@ -370,7 +417,8 @@ private slots:
         QVERIFY(QFile::remove(ca));
         QVERIFY(call([&](auto cb) { http->GET_Request(answerUrl(port, 200, QStringLiteral("{}")), cb); }));
         bool downloaded = false;
-        http->CallRequestDownloadImage(peerUrl(QStringLiteral("/files/picture.png")), [&](bool isDone, const Sprite &) { downloaded = isDone; });
+        http->CallRequestDownloadImage(peerUrl(QStringLiteral("/files/picture.png")),
+                                       [&](bool isDone, const Sprite &) { downloaded = isDone; });
         QVERIFY(pumpUntil(*t, [&] { return downloaded; }));
     }
 
@@ -413,7 +461,8 @@ private slots:
             });
         }
         // The deadline is the app's clock against the peer's real pace.
-        QVERIFY(pumpInRealTimeUntil(*t, [&] { return done.has_value(); }, 8000));
+        QVERIFY(pumpInRealTimeUntil(
+            *t, [&] { return done.has_value(); }, 8000));
         QCOMPARE(*done, ok);
         QVERIFY2(took.elapsed() < 4000, qPrintable(QString::number(took.elapsed())));
         pumpFor(*t, 100);
@@ -429,12 +478,14 @@ private slots:
         peerAnswer("/peak");
         std::multiset<int> called;
         for (int i = 0; i < 7; ++i) {
-            http->CallRequestDownloadImage(peerUrl(QStringLiteral("/slow/picture.png?ms=150&n=%1").arg(i)), [&called, i](bool isDone, const Sprite &) {
-                if (isDone)
-                    called.insert(i);
-            });
+            http->CallRequestDownloadImage(peerUrl(QStringLiteral("/slow/picture.png?ms=150&n=%1").arg(i)),
+                                           [&called, i](bool isDone, const Sprite &) {
+                                               if (isDone)
+                                                   called.insert(i);
+                                           });
         }
-        QVERIFY(pumpUntil(*t, [&] { return called.size() == 7; }, 10000));
+        QVERIFY(pumpUntil(
+            *t, [&] { return called.size() == 7; }, 10000));
         pumpFor(*t, 100);
         QCOMPARE(called.size(), size_t(7));
         QCOMPARE(std::set<int>(called.begin(), called.end()).size(), size_t(7));
@@ -445,12 +496,14 @@ private slots:
     void picturesDecodeWithinTheSizeAsked()
     {
         std::optional<DownloadedPicture> picture;
-        http->CallRequestDownloadPicture(peerUrl(QStringLiteral("/files/wide.png")), QSize(300, 300), [&](bool isDone, const DownloadedPicture &p) {
-            QVERIFY(isDone);
-            picture = p;
-        });
+        http->CallRequestDownloadPicture(peerUrl(QStringLiteral("/files/wide.png")), QSize(300, 300),
+                                         [&](bool isDone, const DownloadedPicture &p) {
+                                             QVERIFY(isDone);
+                                             picture = p;
+                                         });
         QImage screen;
-        http->CallRequestDownloadImageTexture(peerUrl(QStringLiteral("/files/wide.png")), [&](bool, const QImage &texture) { screen = texture; });
+        http->CallRequestDownloadImageTexture(peerUrl(QStringLiteral("/files/wide.png")),
+                                              [&](bool, const QImage &texture) { screen = texture; });
         QVERIFY(pumpUntil(*t, [&] { return picture && !screen.isNull(); }));
         QCOMPARE(picture->image.size(), QSize(300, 200));
         QCOMPARE(picture->fullSize, QSize(3000, 2000));

@@ -15,11 +15,14 @@ private slots:
         QTest::addColumn<qint64>("maxPayload");
 
         const auto packet = [](const char *members) {
-            return QStringLiteral(R"({"sid":"s1","pingInterval":25000,"pingTimeout":20000)") + QLatin1String(members) + u'}';
+            return QStringLiteral(R"({"sid":"s1","pingInterval":25000,"pingTimeout":20000)") +
+                   QLatin1String(members) + u'}';
         };
-        QTest::newRow("as the server sends it") << packet(R"(,"maxPayload":1000000)") << true << qint64(1000000);
+        QTest::newRow("as the server sends it")
+            << packet(R"(,"maxPayload":1000000)") << true << qint64(1000000);
         QTest::newRow("no limit named") << packet("") << true << qint64(0);
-        QTest::newRow("large but whole") << packet(R"(,"maxPayload":100000000000)") << true << qint64(100000000000);
+        QTest::newRow("large but whole")
+            << packet(R"(,"maxPayload":100000000000)") << true << qint64(100000000000);
         QTest::newRow("past 64 bits") << packet(R"(,"maxPayload":1e19)") << true << qint64(1000000);
         QTest::newRow("negative") << packet(R"(,"maxPayload":-1)") << true << qint64(1000000);
         QTest::newRow("zero") << packet(R"(,"maxPayload":0)") << true << qint64(1000000);
@@ -27,7 +30,8 @@ private slots:
         QTest::newRow("text") << packet(R"(,"maxPayload":"1000")") << true << qint64(1000000);
 
         const auto intervals = [](const char *interval, const char *timeout) {
-            return QStringLiteral(R"({"sid":"s1","pingInterval":%1,"pingTimeout":%2})").arg(QLatin1String(interval), QLatin1String(timeout));
+            return QStringLiteral(R"({"sid":"s1","pingInterval":%1,"pingTimeout":%2})")
+                .arg(QLatin1String(interval), QLatin1String(timeout));
         };
         QTest::newRow("ten minutes each") << intervals("600000", "600000") << true << qint64(0);
         QTest::newRow("interval past ten minutes") << intervals("600001", "20000") << false << qint64(0);
@@ -36,7 +40,8 @@ private slots:
         QTest::newRow("interval past 32 bits") << intervals("4294967296", "20000") << false << qint64(0);
         QTest::newRow("zero interval") << intervals("0", "20000") << false << qint64(0);
         QTest::newRow("fractional interval") << intervals("25000.5", "20000") << false << qint64(0);
-        QTest::newRow("no session id") << QStringLiteral(R"({"pingInterval":25000,"pingTimeout":20000})") << false << qint64(0);
+        QTest::newRow("no session id")
+            << QStringLiteral(R"({"pingInterval":25000,"pingTimeout":20000})") << false << qint64(0);
     }
     void openSettings()
     {

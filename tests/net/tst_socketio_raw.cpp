@@ -1,7 +1,7 @@
 // The client against a scripted WebSocket peer that plays the frames a server may send, the good
 // ones and the broken ones, and checks what the client answers.
-#include "tests/net/RawPeer.h"
 #include "net/socketio/SocketIOClient.h"
+#include "tests/net/RawPeer.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -20,7 +20,8 @@ struct Recorder
     }
     int count(const QString &name) const
     {
-        return int(std::count_if(events.begin(), events.end(), [&](const auto &e) { return e.first == name; }));
+        return int(
+            std::count_if(events.begin(), events.end(), [&](const auto &e) { return e.first == name; }));
     }
 };
 
@@ -41,8 +42,11 @@ private:
     {
         settings.url = peer->url();
         client = std::make_unique<SocketIOClient>(settings);
-        recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("close"), QStringLiteral("error"), QStringLiteral("publish")});
-        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
+        recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("close"), QStringLiteral("error"),
+                                  QStringLiteral("publish")});
+        QVERIFY(pumpUntil(*t, [this] {
+            return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40"));
+        }));
         peer->send(QStringLiteral(R"(40{"sid":"n1"})"));
         QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
     }
@@ -96,7 +100,8 @@ private slots:
     {
         joinClient();
         // Interval + timeout of the open packet without a ping.
-        QVERIFY(t->advanceUntil([this] { return !client->connected(); }, 0.5 + 1.0 / ManualClock::kFramesPerSecond));
+        QVERIFY(t->advanceUntil([this] { return !client->connected(); },
+                                0.5 + 1.0 / ManualClock::kFramesPerSecond));
         QCOMPARE(recorder.count(QStringLiteral("close")), 1);
         QVERIFY(retries(2));
         QVERIFY(pumpUntil(*t, [this] { return peer->links.first().closed; }));
@@ -132,7 +137,9 @@ private slots:
         settings.url = peer->url();
         client = std::make_unique<SocketIOClient>(settings);
         recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("error")});
-        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
+        QVERIFY(pumpUntil(*t, [this] {
+            return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40"));
+        }));
         peer->send(QStringLiteral(R"(44{"message":"not allowed"})"));
         QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 1; }));
         QVERIFY(!client->connected());
@@ -150,9 +157,11 @@ private slots:
         recorder.attach(*client, {QStringLiteral("open"), QStringLiteral("error")});
         QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty(); }));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("protocol error")));
-        peer->send(QStringLiteral(R"(0{"sid":"s1","upgrades":[],"pingInterval":2147483647,"pingTimeout":2147483647})"));
+        peer->send(QStringLiteral(
+            R"(0{"sid":"s1","upgrades":[],"pingInterval":2147483647,"pingTimeout":2147483647})"));
         QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 1; }));
-        QCOMPARE(recorder.events.last().second->value(QLatin1String("message")).toString(), QStringLiteral("protocol error"));
+        QCOMPARE(recorder.events.last().second->value(QLatin1String("message")).toString(),
+                 QStringLiteral("protocol error"));
         QCOMPARE(recorder.count(QStringLiteral("open")), 0);
     }
 
@@ -161,7 +170,8 @@ private slots:
         joinClient();
         peer->send(QStringLiteral(R"(4217["publish",{"value":"こんにちは"}])"));
         QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("publish")) == 1; }));
-        QCOMPARE(recorder.events.last().second->value(QLatin1String("value")).toString(), QStringLiteral("こんにちは"));
+        QCOMPARE(recorder.events.last().second->value(QLatin1String("value")).toString(),
+                 QStringLiteral("こんにちは"));
         QVERIFY(pumpUntil(*t, [this] { return peer->last().received.contains(QStringLiteral("4317[]")); }));
     }
 
@@ -171,7 +181,9 @@ private slots:
         settings.url = peer->url();
         client = std::make_unique<SocketIOClient>(settings);
         client->Emit(QStringLiteral("connected"), QByteArray(R"({"user_id":"7"})"));
-        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
+        QVERIFY(pumpUntil(*t, [this] {
+            return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40"));
+        }));
         QCOMPARE(peer->last().received, QStringList{QStringLiteral("40")});
         peer->send(QStringLiteral(R"(40{"sid":"n1"})"));
         QVERIFY(pumpUntil(*t, [this] { return peer->last().received.size() == 2; }));
@@ -193,7 +205,9 @@ private slots:
         client->Emit(QStringLiteral("publish"), QByteArray(R"({"value":"two"})"));
         QCOMPARE(client->heldCount(), 2);
         client->Connect();
-        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40")); }));
+        QVERIFY(pumpUntil(*t, [this] {
+            return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40"));
+        }));
         // Nothing goes out before the join.
         QCOMPARE(peer->last().received, QStringList{QStringLiteral("40")});
         peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
@@ -201,7 +215,8 @@ private slots:
         client->Emit(QStringLiteral("publish"), QByteArray(R"({"value":"three"})"));
         // In order, each once.
         QCOMPARE(framesUpTo(QStringLiteral(R"(42["publish",{"value":"three"}])")),
-                 (QStringList{QStringLiteral(R"(42["publish",{"value":"one"}])"), QStringLiteral(R"(42["publish",{"value":"two"}])"),
+                 (QStringList{QStringLiteral(R"(42["publish",{"value":"one"}])"),
+                              QStringLiteral(R"(42["publish",{"value":"two"}])"),
                               QStringLiteral(R"(42["publish",{"value":"three"}])")}));
         QCOMPARE(client->heldCount(), 0);
     }
@@ -213,7 +228,9 @@ private slots:
         client = std::make_unique<SocketIOClient>(settings);
         recorder.attach(*client, {QStringLiteral("error")});
         client->Emit(QStringLiteral("connected"), QByteArray(R"({"user_id":"7"})"));
-        QVERIFY(pumpUntil(*t, [this] { return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40")); }));
+        QVERIFY(pumpUntil(*t, [this] {
+            return !peer->links.isEmpty() && peer->last().received.contains(QStringLiteral("40"));
+        }));
         peer->send(QStringLiteral(R"(44{"message":"not now"})"));
         QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 1; }));
         QVERIFY(retries(2));
@@ -221,7 +238,8 @@ private slots:
         peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
         client->Emit(QStringLiteral("open"));
         QCOMPARE(framesUpTo(QStringLiteral(R"(42["open"])")),
-                 (QStringList{QStringLiteral(R"(42["connected",{"user_id":"7"}])"), QStringLiteral(R"(42["open"])")}));
+                 (QStringList{QStringLiteral(R"(42["connected",{"user_id":"7"}])"),
+                              QStringLiteral(R"(42["open"])")}));
         QVERIFY(peer->links.first().received == QStringList{QStringLiteral("40")});
     }
 
@@ -249,7 +267,9 @@ private slots:
         for (const char *value : {"\"a\"", "\"bb\"", "\"ccc\""})
             client->Emit(QStringLiteral("x"), QByteArray(value));
         client->Connect();
-        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40")); }));
+        QVERIFY(pumpUntil(*t, [this] {
+            return peer->links.size() == 2 && peer->last().received.contains(QStringLiteral("40"));
+        }));
         peer->send(QStringLiteral(R"(40{"sid":"n2"})"));
         QVERIFY(pumpUntil(*t, [this] { return client->connected(); }));
         client->Emit(QStringLiteral("end"));
@@ -269,7 +289,9 @@ private slots:
         t->advance(SocketIOClient::Settings{}.reconnectDelayMax + 1);
         // A client that starts only now reaches the peer behind any such retry.
         SocketIOClient later({.url = peer->url()});
-        QVERIFY(pumpUntil(*t, [this] { return peer->links.size() >= 2 && peer->last().received.contains(QStringLiteral("40")); }));
+        QVERIFY(pumpUntil(*t, [this] {
+            return peer->links.size() >= 2 && peer->last().received.contains(QStringLiteral("40"));
+        }));
         QCOMPARE(peer->links.size(), 2);
     }
 
@@ -277,7 +299,8 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(makeStrangerCertificate(folder.path()));
-        RawPeer stranger(localServerTls(folder.filePath(QStringLiteral("stranger.pem")), folder.filePath(QStringLiteral("stranger.key"))));
+        RawPeer stranger(localServerTls(folder.filePath(QStringLiteral("stranger.pem")),
+                                        folder.filePath(QStringLiteral("stranger.key"))));
         SocketIOClient::Settings settings;
         settings.url = stranger.url();
         client = std::make_unique<SocketIOClient>(settings);
@@ -287,7 +310,8 @@ private slots:
         QVERIFY(pumpUntil(*t, [this] { return recorder.count(QStringLiteral("error")) == 2; }));
         QCOMPARE(recorder.count(QStringLiteral("open")), 0);
         QVERIFY(!client->connected());
-        QVERIFY(std::none_of(stranger.links.begin(), stranger.links.end(), [](const RawPeer::Link &l) { return !l.received.isEmpty(); }));
+        QVERIFY(std::none_of(stranger.links.begin(), stranger.links.end(),
+                             [](const RawPeer::Link &l) { return !l.received.isEmpty(); }));
     }
 
     void badFrames_data()
@@ -307,9 +331,12 @@ private slots:
         QTest::newRow("payload is an array") << QStringLiteral(R"(42["publish",[1]])") << false;
         QTest::newRow("other namespace") << QStringLiteral(R"(42/admin,["publish",{}])") << false;
         QTest::newRow("own event name") << QStringLiteral(R"(42["close",{}])") << false;
-        QTest::newRow("binary event") << QStringLiteral(R"(451-["publish",{"_placeholder":true,"num":0}])") << false;
+        QTest::newRow("binary event")
+            << QStringLiteral(R"(451-["publish",{"_placeholder":true,"num":0}])") << false;
         QTest::newRow("noop") << QStringLiteral("6") << false;
-        QTest::newRow("10 MB event") << QStringLiteral("42[\"publish\",{\"value\":\"") + QString(10 * 1024 * 1024, u'a') + QStringLiteral("\"}]") << true;
+        QTest::newRow("10 MB event") << QStringLiteral("42[\"publish\",{\"value\":\"") +
+                                            QString(10 * 1024 * 1024, u'a') + QStringLiteral("\"}]")
+                                     << true;
     }
     void badFrames()
     {
@@ -330,7 +357,8 @@ private slots:
         }
         QCOMPARE(recorder.count(QStringLiteral("publish")), resets ? 0 : 1);
         if (!resets)
-            QCOMPARE(recorder.events.last().second->value(QLatin1String("value")).toString(), QStringLiteral("after"));
+            QCOMPARE(recorder.events.last().second->value(QLatin1String("value")).toString(),
+                     QStringLiteral("after"));
     }
 };
 

@@ -6,9 +6,9 @@
 #include "planner/greetings/EventNotificationManager.h"
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
-#include "tests/planner/PlannerTalk.h"
 #include "store/PrefKeys.h"
 #include "store/profile/ProfileDataManager.h"
+#include "tests/planner/PlannerTalk.h"
 
 #include <QRandomGenerator>
 
@@ -52,9 +52,8 @@ inline QList<Shown> shownUntil(const FakeLocalNotifications &fake, const QDateTi
     }
     for (int id : pending.keys())
         showDue(id, end);
-    std::sort(shown.begin(), shown.end(), [](const Shown &a, const Shown &b) {
-        return a.at != b.at ? a.at < b.at : a.id < b.id;
-    });
+    std::sort(shown.begin(), shown.end(),
+              [](const Shown &a, const Shown &b) { return a.at != b.at ? a.at < b.at : a.id < b.id; });
     return shown;
 }
 
@@ -70,20 +69,21 @@ inline QList<QDateTime> momentsOf(const QList<Shown> &shown, int id)
 
 struct Greetings
 {
-    explicit Greetings(TestEngine &t, const QString &userId = QStringLiteral("1230"))
-        : t(t), talk(t)
+    explicit Greetings(TestEngine &t, const QString &userId = QStringLiteral("1230")) : t(t), talk(t)
     {
         // As Me stores it.
         t.engine().preferences().setString(PrefKeys::UserId, userId);
         talk.controller.InitSetNode();
         manager.setProperty("talk", QVariant::fromValue(&talk.controller));
         manager.setRandomGenerator(&random);
-        QObject::connect(&talk.controller, &LumoTalkController::bubbleAdded, &talk.controller, [this](int row) {
-            const MassegeInput &bubble = talk.controller.bubbles()->at(row);
-            shownLines.append(bubble.InputTime + QLatin1Char(' ')
-                              + (bubble.kind == BubbleTemplate::LumoraTalk ? bubble.InputMessage
-                                                                            : TalkBubbleModel::kindName(bubble.kind)));
-        });
+        QObject::connect(&talk.controller, &LumoTalkController::bubbleAdded, &talk.controller,
+                         [this](int row) {
+                             const MassegeInput &bubble = talk.controller.bubbles()->at(row);
+                             shownLines.append(bubble.InputTime + QLatin1Char(' ') +
+                                               (bubble.kind == BubbleTemplate::LumoraTalk
+                                                    ? bubble.InputMessage
+                                                    : TalkBubbleModel::kindName(bubble.kind)));
+                         });
     }
     void start() { manager.componentComplete(); }
     void background() { t.engine().lifecycle().setInBackground(true); }
@@ -101,7 +101,10 @@ struct Greetings
     // another kind of bubble by its kind), oldest first.
     QStringList posted() const { return shownLines; }
     // Moves the clock to the moment, running what falls due on the way.
-    void advanceTo(const QDateTime &moment) { t.advance(double(t.clock().localNow().msecsTo(moment)) / 1000.0); }
+    void advanceTo(const QDateTime &moment)
+    {
+        t.advance(double(t.clock().localNow().msecsTo(moment)) / 1000.0);
+    }
 
     TestEngine &t;
     PlannerTalk talk;

@@ -2,17 +2,17 @@
 
 // The talk screen with its reminder strip and a schedule editor on one store, as the talk scene
 // and the schedule screen share the chat session's store.
-#include "tests/talk/TalkFakes.h"
+#include "net/status/DataManager.h"
+#include "planner/ScheduleDataManager.h"
+#include "platform/Preferences.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
-#include "net/status/DataManager.h"
-#include "talk/LumoTalkController.h"
-#include "platform/Preferences.h"
 #include "store/PrefKeys.h"
+#include "talk/LumoTalkController.h"
 #include "talk/RemindViewController.h"
-#include "planner/ScheduleDataManager.h"
 #include "talk/StoreTalkPlanner.h"
 #include "tests/support/TestEngine.h"
+#include "tests/talk/TalkFakes.h"
 
 #include <QQmlComponent>
 

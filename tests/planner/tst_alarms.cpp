@@ -2,16 +2,16 @@
 // snoozes, the duplicate filter and alarms that passed while the app was closed, on the manual
 // clock and the recording notification fake. The labels and the next-ring arithmetic of the
 // record itself are in the planner record tests.
+#include "net/chat/SocketIOManager.h"
 #include "planner/alarms/AlarmDataManager.h"
 #include "planner/alarms/AlarmPlanner.h"
-#include "tests/planner/AlarmRecords.h"
-#include "store/DatabaseHelper.h"
 #include "planner/alarms/IOSForegroundManage.h"
-#include "platform/Preferences.h"
 #include "platform/Lifecycle.h"
+#include "platform/Preferences.h"
+#include "store/DatabaseHelper.h"
 #include "store/PrefKeys.h"
 #include "store/RowReaders.h"
-#include "net/chat/SocketIOManager.h"
+#include "tests/planner/AlarmRecords.h"
 #include "tests/support/TestEngine.h"
 
 #include <QTest>
@@ -26,10 +26,7 @@ constexpr qint64 kDayMs = 24 * kHourMs;
 // The alarm store, the shared holder and the editor of one run.
 struct Alarms
 {
-    explicit Alarms(TestEngine &t) : t(t)
-    {
-        db.CreateAlarmsTable();
-    }
+    explicit Alarms(TestEngine &t) : t(t) { db.CreateAlarmsTable(); }
     // The start of the app: the four alarms read and planned.
     void start()
     {
@@ -129,20 +126,23 @@ private slots:
         QTest::addColumn<qint64>("interval");
         // 2027-01-04 is a Monday.
         const QDateTime mondayEight(QDate(2027, 1, 4), QTime(8, 0));
-        QTest::newRow("one-shot at 08:00 for 7:00") << mondayEight << alarmAt(1, "7:00") << "2027-01-05 7:00"
-                                                     << QList<int>{75} << QList<qint64>{23 * kHourMs} << qint64(0);
-        QTest::newRow("one-shot later today") << mondayEight << alarmAt(2, "9:15") << "2027-01-04 9:15"
-                                               << QList<int>{100} << QList<qint64>{75 * 60 * 1000} << qint64(0);
-        QTest::newRow("one-shot with snooze") << mondayEight << alarmAt(3, "9:00", QString(), true) << "2027-01-04 9:00"
-                                               << QList<int>{125, 126, 127}
-                                               << QList<qint64>{kHourMs, kHourMs + 540000, kHourMs + 1080000} << qint64(0);
-        QTest::newRow("Monday at 07:30 for 7:00") << QDateTime(QDate(2027, 1, 4), QTime(7, 30)) << alarmAt(1, "7:00", "月 ")
-                                                   << "2027-01-11 7:00" << QList<int>{78}
-                                                   << QList<qint64>{7 * kDayMs - 30 * 60 * 1000} << LocalNotifications::kWeekMs;
-        QTest::newRow("Saturday and Sunday from Monday") << mondayEight << alarmAt(4, "10:00", "日 土 ")
-                                                         << "2027-01-09 10:00" << QList<int>{150, 168}
-                                                         << QList<qint64>{6 * kDayMs + 2 * kHourMs, 5 * kDayMs + 2 * kHourMs}
-                                                         << LocalNotifications::kWeekMs;
+        QTest::newRow("one-shot at 08:00 for 7:00")
+            << mondayEight << alarmAt(1, "7:00") << "2027-01-05 7:00" << QList<int>{75}
+            << QList<qint64>{23 * kHourMs} << qint64(0);
+        QTest::newRow("one-shot later today")
+            << mondayEight << alarmAt(2, "9:15") << "2027-01-04 9:15" << QList<int>{100}
+            << QList<qint64>{75 * 60 * 1000} << qint64(0);
+        QTest::newRow("one-shot with snooze")
+            << mondayEight << alarmAt(3, "9:00", QString(), true) << "2027-01-04 9:00"
+            << QList<int>{125, 126, 127} << QList<qint64>{kHourMs, kHourMs + 540000, kHourMs + 1080000}
+            << qint64(0);
+        QTest::newRow("Monday at 07:30 for 7:00")
+            << QDateTime(QDate(2027, 1, 4), QTime(7, 30)) << alarmAt(1, "7:00", "月 ") << "2027-01-11 7:00"
+            << QList<int>{78} << QList<qint64>{7 * kDayMs - 30 * 60 * 1000} << LocalNotifications::kWeekMs;
+        QTest::newRow("Saturday and Sunday from Monday")
+            << mondayEight << alarmAt(4, "10:00", "日 土 ") << "2027-01-09 10:00" << QList<int>{150, 168}
+            << QList<qint64>{6 * kDayMs + 2 * kHourMs, 5 * kDayMs + 2 * kHourMs}
+            << LocalNotifications::kWeekMs;
     }
     void savingSchedulesTheNextRing()
     {
@@ -307,8 +307,10 @@ private slots:
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("nextWeekday");
         const QDateTime mondaySeven(QDate(2027, 1, 4), QTime(7, 0));
-        QTest::newRow("weekly, its own minute") << mondaySeven << alarmAt(1, "7:00", "月 ") << 7 * 86400 << 1 << 0;
-        QTest::newRow("weekly, a second after") << mondaySeven.addSecs(1) << alarmAt(1, "7:00", "月 ") << 7 * 86400 - 1 << 1 << 7 * 86400 - 1;
+        QTest::newRow("weekly, its own minute")
+            << mondaySeven << alarmAt(1, "7:00", "月 ") << 7 * 86400 << 1 << 0;
+        QTest::newRow("weekly, a second after")
+            << mondaySeven.addSecs(1) << alarmAt(1, "7:00", "月 ") << 7 * 86400 - 1 << 1 << 7 * 86400 - 1;
     }
     void nextRingSeconds()
     {

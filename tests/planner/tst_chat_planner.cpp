@@ -5,14 +5,14 @@
 #include "net/chat/ChatPlanner.h"
 #include "net/chat/SocketIOManager.h"
 #include "net/socketio/SocketIOClient.h"
+#include "planner/alarms/IOSForegroundManage.h"
 #include "planner/RemindStripHook.h"
 #include "planner/RemindToken.h"
 #include "planner/ScheduleNotification.h"
-#include "planner/alarms/IOSForegroundManage.h"
 #include "platform/Lifecycle.h"
 #include "store/DatabaseHelper.h"
-#include "tests/support/LogWatch.h"
 #include "tests/planner/ReminderEntry.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/TestEngine.h"
 
 #include <QTest>
@@ -95,7 +95,8 @@ private slots:
         QTest::addColumn<bool>("started");
         QTest::addColumn<QString>("logged");
         QTest::newRow("no planner handed in") << false << true << QStringLiteral("no planner was handed in");
-        QTest::newRow("called before the start") << true << false << QStringLiteral("the store is not open yet");
+        QTest::newRow("called before the start")
+            << true << false << QStringLiteral("the store is not open yet");
     }
     void withoutAPlannerOrAStoreNothingIsPlanned()
     {

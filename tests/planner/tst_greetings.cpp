@@ -1,8 +1,8 @@
 // Seasonal, birthday, random and come-back greetings: their moments with the per-user delay,
 // the lines posted into the talk with their own time, the device notifications, and the waits
 // stopped in the background and started again on return, all on the manual clock.
-#include "tests/planner/GreetingsFixture.h"
 #include "store/PrefKeys.h"
+#include "tests/planner/GreetingsFixture.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -27,14 +27,22 @@ private slots:
         QTest::addColumn<int>("delay");
         QTest::addColumn<QString>("newYear");
         QTest::addColumn<QString>("mothersDay");
-        QTest::newRow("no id") << "" << 0 << "2027-01-01 12:00:00" << "2027-05-09 13:00:00";
-        QTest::newRow("0") << "480" << 0 << "2027-01-01 12:00:00" << "2027-05-09 13:00:00";
-        QTest::newRow("1") << "481" << 0 << "2027-01-01 12:00:00" << "2027-05-09 13:00:00";
-        QTest::newRow("3") << "483" << 45 << "2027-01-01 12:45:00" << "2027-05-09 13:45:00";
-        QTest::newRow("4") << "484" << 90 << "2027-01-01 13:30:00" << "2027-05-09 14:30:00";
-        QTest::newRow("7") << "487" << 135 << "2027-01-01 14:15:00" << "2027-05-09 15:15:00";
-        QTest::newRow("8") << "488" << 180 << "2027-01-01 15:00:00" << "2027-05-09 16:00:00";
-        QTest::newRow("not a digit") << "48x" << 0 << "2027-01-01 12:00:00" << "2027-05-09 13:00:00";
+        QTest::newRow("no id") << "" << 0 << "2027-01-01 12:00:00"
+                               << "2027-05-09 13:00:00";
+        QTest::newRow("0") << "480" << 0 << "2027-01-01 12:00:00"
+                           << "2027-05-09 13:00:00";
+        QTest::newRow("1") << "481" << 0 << "2027-01-01 12:00:00"
+                           << "2027-05-09 13:00:00";
+        QTest::newRow("3") << "483" << 45 << "2027-01-01 12:45:00"
+                           << "2027-05-09 13:45:00";
+        QTest::newRow("4") << "484" << 90 << "2027-01-01 13:30:00"
+                           << "2027-05-09 14:30:00";
+        QTest::newRow("7") << "487" << 135 << "2027-01-01 14:15:00"
+                           << "2027-05-09 15:15:00";
+        QTest::newRow("8") << "488" << 180 << "2027-01-01 15:00:00"
+                           << "2027-05-09 16:00:00";
+        QTest::newRow("not a digit") << "48x" << 0 << "2027-01-01 12:00:00"
+                                     << "2027-05-09 13:00:00";
     }
     void theDelayFollowsTheUserIdsLastDigit()
     {
@@ -49,7 +57,11 @@ private slots:
         QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(3)), newYear);
         QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(9)), mothersDay);
         // The birthday and the random moment take no delay.
-        QCOMPARE(QDateTime::fromString(g.prefs().getString(PrefKeys::RandomTime), QStringLiteral("yyyy-MM-dd HH:mm:ss")).time().minute(), 0);
+        QCOMPARE(QDateTime::fromString(g.prefs().getString(PrefKeys::RandomTime),
+                                       QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                     .time()
+                     .minute(),
+                 0);
         const auto pending = g.notifications().pending;
         QCOMPARE(pending.value(3).due, QDateTime::fromString(newYear, QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         QCOMPARE(pending.value(3).content.title, QStringLiteral(u"ピルナからメッセ\u2015ジがきてるよ♪"));
@@ -96,7 +108,8 @@ private slots:
         t.advance(1);
 
         const QStringList posted = g.posted();
-        QVERIFY2(posted.contains(QStringLiteral("14:15 あけましておめでとう☆")), qPrintable(posted.join('\n')));
+        QVERIFY2(posted.contains(QStringLiteral("14:15 あけましておめでとう☆")),
+                 qPrintable(posted.join('\n')));
         QVERIFY(posted.contains(QStringLiteral("21:15 ことしもほんとうに\u3000ありがとう♡")));
         QVERIFY(posted.contains(QStringLiteral("14:15 LumoraCall")));
         QCOMPARE(rings.size(), 1);
@@ -138,7 +151,7 @@ private slots:
         QTest::addColumn<QString>("birthday");
         QTest::addColumn<QDateTime>("greeted");
         QTest::newRow("2月29日 entered in 2025") << QDateTime(QDate(2025, 3, 5), QTime(9, 0)) << "2月29日"
-                                               << QDateTime(QDate(2028, 2, 29), QTime(0, 0));
+                                                 << QDateTime(QDate(2028, 2, 29), QTime(0, 0));
         QTest::newRow("later this year") << QDateTime(QDate(2027, 1, 5), QTime(9, 0)) << "1月20日"
                                          << QDateTime(QDate(2027, 1, 20), QTime(0, 0));
         QTest::newRow("passed, next year") << QDateTime(QDate(2027, 1, 25), QTime(9, 0)) << "1月20日"
@@ -172,7 +185,8 @@ private slots:
         g.manager.SendBirthDayNotif();
         QCOMPARE(g.notifications().pending.value(8).due, QDateTime(QDate(2027, 6, 1), QTime(22, 30)));
         g.advanceTo(QDateTime(QDate(2027, 6, 1), QTime(22, 31)));
-        QVERIFY2(g.posted().contains(QStringLiteral("22:30 ゆうさんおたんじょう日おめでとう☆")), qPrintable(g.posted().join('\n')));
+        QVERIFY2(g.posted().contains(QStringLiteral("22:30 ゆうさんおたんじょう日おめでとう☆")),
+                 qPrintable(g.posted().join('\n')));
         QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(8)), QStringLiteral("2028-06-01 00:00:00"));
     }
 
@@ -211,7 +225,8 @@ private slots:
         QList<QDateTime> moments;
         QList<QDate> periods;
         QObject::connect(&g.prefs(), &Preferences::changed, &g.prefs(), [&](const QString &key) {
-            const QDateTime value = QDateTime::fromString(g.prefs().getString(key), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            const QDateTime value =
+                QDateTime::fromString(g.prefs().getString(key), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
             // A moment is written again as it is waited for.
             if (key == PrefKeys::RandomTime && (moments.isEmpty() || moments.last() != value))
                 moments.append(value);
@@ -277,7 +292,8 @@ private slots:
         QCOMPARE(g.notifications().pending.value(1).due, QDateTime(QDate(2027, 4, 9), QTime(19, 45)));
         t.clock().setLocalNow(back);
         g.foreground();
-        const QString line = back.toString(QStringLiteral("HH:mm ")) + QStringLiteral("最近おはなししてないね。。ちょっぴり、さみしいな。。");
+        const QString line = back.toString(QStringLiteral("HH:mm ")) +
+                             QStringLiteral("最近おはなししてないね。。ちょっぴり、さみしいな。。");
         QCOMPARE(g.posted().count(line), posted ? 1 : 0);
         QCOMPARE(g.notifications().pending.contains(1), false);
         QCOMPARE(g.prefs().getInt(PrefKeys::LastAccessNotif), posted ? 1 : 0);
@@ -342,7 +358,6 @@ private slots:
         QVERIFY(manager.isWaiting());
         QCOMPARE(t.engine().preferences().getInt(PrefKeys::IsFirstNotifNew), 1);
     }
-
 };
 
 QTEST_MAIN(GreetingsTest)

@@ -1,10 +1,10 @@
 // The two long-lived objects of the device bridge: the push and notification callbacks with
 // their log lines, and the alarm voice played in the front with its stop button.
+#include "planner/alarms/IOSForegroundManage.h"
+#include "planner/NativeReciver.h"
 #include "platform/config/AppConfig.h"
 #include "sound/AppMedia.h"
 #include "sound/AudioSource.h"
-#include "planner/alarms/IOSForegroundManage.h"
-#include "planner/NativeReciver.h"
 #include "tests/support/TestEngine.h"
 
 #include <QQuickItem>
@@ -15,8 +15,16 @@ namespace {
 class LogLines
 {
 public:
-    LogLines() { s_lines = &m_lines; m_previous = qInstallMessageHandler(&LogLines::handle); }
-    ~LogLines() { qInstallMessageHandler(m_previous); s_lines = nullptr; }
+    LogLines()
+    {
+        s_lines = &m_lines;
+        m_previous = qInstallMessageHandler(&LogLines::handle);
+    }
+    ~LogLines()
+    {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
+    }
     const QStringList &lines() const { return m_lines; }
 
 private:
@@ -63,13 +71,12 @@ private slots:
         // Asked once: a later answer is not listened to.
         emit push.advertisingIdLoaded(false, QString());
         QCOMPARE(log.lines(), (QStringList{
-            QStringLiteral("OnNotificationIdLoaded notificationid: 251"),
-            QStringLiteral("OnMessageLoaded msg: {\"title\":\"お知らせ\"}"),
-            QStringLiteral("OnTokenReceived"),
-            QStringLiteral("01234567…"),
-            QStringLiteral("Succeeded!! Advertising Id: ad-1"),
-        }));
-
+                                  QStringLiteral("OnNotificationIdLoaded notificationid: 251"),
+                                  QStringLiteral("OnMessageLoaded msg: {\"title\":\"お知らせ\"}"),
+                                  QStringLiteral("OnTokenReceived"),
+                                  QStringLiteral("01234567…"),
+                                  QStringLiteral("Succeeded!! Advertising Id: ad-1"),
+                              }));
     }
 
     void receiverSchedulesAndCancelsLocalNotifications()
@@ -80,7 +87,8 @@ private slots:
         NativeReciver *receiver = NativeReciver::Instance();
         QVERIFY(receiver);
         FakeLocalNotifications &notifications = *t.devices().localNotifications;
-        receiver->RegistLocalNotification(21, QStringLiteral("おはよう"), QStringLiteral("今日もがんばろう"), 90);
+        receiver->RegistLocalNotification(21, QStringLiteral("おはよう"), QStringLiteral("今日もがんばろう"),
+                                          90);
         QCOMPARE(notifications.pending.value(21).due, t.clock().localNow().addSecs(90));
         QCOMPARE(notifications.pending.value(21).content.text, QStringLiteral("今日もがんばろう"));
         receiver->CancelLocalNotificationById(21);

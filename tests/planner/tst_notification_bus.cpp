@@ -1,10 +1,10 @@
 // A due reminder reaches the desktop: a private session bus, a small notification server of the
 // test's own owning org.freedesktop.Notifications, and the app's desktop notification service
 // scheduling through the schedule editor on the manual clock.
-#include "sound/AppMedia.h"
-#include "tests/planner/PlannerTalk.h"
 #include "planner/ScheduleNotification.h"
 #include "platform/devices/DesktopLocalNotifications.h"
+#include "sound/AppMedia.h"
+#include "tests/planner/PlannerTalk.h"
 
 #include <QDBusConnectionInterface>
 #include <QDir>
@@ -31,8 +31,8 @@ public:
     QList<uint> closed;
 
 public slots:
-    uint Notify(const QString &app, uint replaces, const QString &, const QString &summary, const QString &body,
-                const QStringList &actions, const QVariantMap &hints, int)
+    uint Notify(const QString &app, uint replaces, const QString &, const QString &summary,
+                const QString &body, const QStringList &actions, const QVariantMap &hints, int)
     {
         shown.append({app, summary, body, replaces, actions, hints});
         return replaces ? replaces : uint(shown.size() + 100);
@@ -56,7 +56,8 @@ class NotificationBusTest : public QObject
     {
         TestEngine::Options o;
         o.withServices = false;
-        o.notifications = [address = m_address, sounds = m_sounds.get()](const QString &folder) -> std::unique_ptr<LocalNotifications> {
+        o.notifications = [address = m_address, sounds = m_sounds.get()](
+                              const QString &folder) -> std::unique_ptr<LocalNotifications> {
             return std::make_unique<DesktopLocalNotifications>(
                 folder, QDBusConnection::connectToBus(address, QStringLiteral("app")), sounds);
         };
@@ -88,7 +89,8 @@ private slots:
     {
         m_server.shown.clear();
         m_server.closed.clear();
-        m_sounds = std::make_unique<DesktopMusicControl>(QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));
+        m_sounds = std::make_unique<DesktopMusicControl>(
+            QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));
     }
     void cleanup()
     {
@@ -101,7 +103,8 @@ private slots:
         TestEngine t(options());
         PlannerTalk talk(t, false);
         // 09:00 now: the reminder of a 09:30 entry falls at 09:20.
-        QVERIFY(talk.save(entry(QStringLiteral("会議"), QStringLiteral("2026-04-01 09:30"), QStringLiteral("10分前"))) > 0);
+        QVERIFY(talk.save(entry(QStringLiteral("会議"), QStringLiteral("2026-04-01 09:30"),
+                                QStringLiteral("10分前"))) > 0);
         t.advance(20 * 60 - 1);
         QTest::qWait(100);
         QVERIFY(m_server.shown.isEmpty());
@@ -115,7 +118,8 @@ private slots:
         QVERIFY(shown.actions.isEmpty());
         // The default sound is the server's own; the accent goes as a hint servers may take.
         QVERIFY(!shown.hints.contains(QStringLiteral("sound-name")));
-        QCOMPARE(shown.hints.value(QStringLiteral("x-lumora-accent-color")).toString(), QStringLiteral("#ff4444"));
+        QCOMPARE(shown.hints.value(QStringLiteral("x-lumora-accent-color")).toString(),
+                 QStringLiteral("#ff4444"));
     }
 
     void aShownIdIsReplacedAndClosedOnTheDesktop()
@@ -147,10 +151,13 @@ private slots:
         QTest::addColumn<bool>("appPlays");
         QTest::addColumn<QVariantMap>("hints");
         const QString quiet = QStringLiteral("suppress-sound");
-        QTest::newRow("an alarm voice") << QStringLiteral("alarm_03") << true << true << QVariantMap{{quiet, true}};
-        QTest::newRow("a sound of the desktop's") << QStringLiteral("message-new-instant") << true << false
-                                                  << QVariantMap{{QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}};
-        QTest::newRow("sound off") << QStringLiteral("alarm_03") << false << false << QVariantMap{{quiet, true}};
+        QTest::newRow("an alarm voice")
+            << QStringLiteral("alarm_03") << true << true << QVariantMap{{quiet, true}};
+        QTest::newRow("a sound of the desktop's")
+            << QStringLiteral("message-new-instant") << true << false
+            << QVariantMap{{QStringLiteral("sound-name"), QStringLiteral("message-new-instant")}};
+        QTest::newRow("sound off") << QStringLiteral("alarm_03") << false << false
+                                   << QVariantMap{{quiet, true}};
     }
     void theServerSoundsOnlyWhatTheAppDoesNotPlay()
     {

@@ -5,9 +5,9 @@
 // its id block; and the talk got each greeting once.
 #include "planner/alarms/AlarmDataManager.h"
 #include "planner/alarms/AlarmPlanner.h"
+#include "planner/alarms/IOSForegroundManage.h"
 #include "tests/planner/AlarmRecords.h"
 #include "tests/planner/GreetingsFixture.h"
-#include "planner/alarms/IOSForegroundManage.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -48,9 +48,8 @@ QList<Shown> inBlock(const QList<Shown> &shown, int first, int last)
 
 QList<Shown> sorted(QList<Shown> list)
 {
-    std::sort(list.begin(), list.end(), [](const Shown &a, const Shown &b) {
-        return a.at != b.at ? a.at < b.at : a.id < b.id;
-    });
+    std::sort(list.begin(), list.end(),
+              [](const Shown &a, const Shown &b) { return a.at != b.at ? a.at < b.at : a.id < b.id; });
     return list;
 }
 
@@ -71,7 +70,9 @@ private slots:
         db.CreateAlarmsTable();
         IOSForegroundManage holder;
         // The chat session's start and return step for the alarms.
-        const auto planAlarms = [&] { holder.alarms = AlarmPlanner(db).checkAlarmNotif().value_or(QList<TAlarm>()); };
+        const auto planAlarms = [&] {
+            holder.alarms = AlarmPlanner(db).checkAlarmNotif().value_or(QList<TAlarm>());
+        };
         QObject::connect(&t.engine().lifecycle(), &Lifecycle::foreground, &holder, planAlarms);
         planAlarms();
 
@@ -96,11 +97,16 @@ private slots:
 
         // The annual events, each once on its day, 135 minutes after its hour.
         const QList<QPair<int, QDateTime>> annual = {
-            {3, QDateTime(QDate(2027, 1, 1), QTime(14, 15))},   {13, QDateTime(QDate(2027, 2, 14), QTime(14, 15))},
-            {7, QDateTime(QDate(2027, 3, 3), QTime(14, 15))},   {14, QDateTime(QDate(2027, 3, 14), QTime(14, 15))},
-            {9, QDateTime(QDate(2027, 5, 9), QTime(15, 15))},   {10, QDateTime(QDate(2027, 6, 20), QTime(15, 15))},
-            {6, QDateTime(QDate(2027, 7, 7), QTime(21, 15))},   {11, QDateTime(QDate(2027, 10, 31), QTime(21, 15))},
-            {4, QDateTime(QDate(2027, 12, 24), QTime(15, 15))}, {5, QDateTime(QDate(2027, 12, 25), QTime(21, 15))},
+            {3, QDateTime(QDate(2027, 1, 1), QTime(14, 15))},
+            {13, QDateTime(QDate(2027, 2, 14), QTime(14, 15))},
+            {7, QDateTime(QDate(2027, 3, 3), QTime(14, 15))},
+            {14, QDateTime(QDate(2027, 3, 14), QTime(14, 15))},
+            {9, QDateTime(QDate(2027, 5, 9), QTime(15, 15))},
+            {10, QDateTime(QDate(2027, 6, 20), QTime(15, 15))},
+            {6, QDateTime(QDate(2027, 7, 7), QTime(21, 15))},
+            {11, QDateTime(QDate(2027, 10, 31), QTime(21, 15))},
+            {4, QDateTime(QDate(2027, 12, 24), QTime(15, 15))},
+            {5, QDateTime(QDate(2027, 12, 25), QTime(21, 15))},
             {2, QDateTime(QDate(2027, 12, 31), QTime(21, 15))},
         };
         for (const auto &[id, moment] : annual)
@@ -133,7 +139,8 @@ private slots:
 
         // Nothing else, nothing twice.
         for (const Shown &s : shown)
-            QVERIFY2((s.id >= 1 && s.id <= 14) || s.id == 20 || (s.id >= 75 && s.id <= 145), qPrintable(QString::number(s.id)));
+            QVERIFY2((s.id >= 1 && s.id <= 14) || s.id == 20 || (s.id >= 75 && s.id <= 145),
+                     qPrintable(QString::number(s.id)));
         for (int i = 1; i < shown.size(); ++i)
             QVERIFY(!(shown[i] == shown[i - 1]));
 
@@ -159,7 +166,8 @@ private slots:
         QCOMPARE(posted.filter(QStringLiteral("最近おはなし")).size(), 1);
         QCOMPARE(posted.filter(QStringLiteral("LumoraCall")).size(), 3);
 
-        qInfo("a year in %.1f s: %lld notifications shown, %lld talk lines", elapsed.elapsed() / 1000.0, qlonglong(shown.size()), qlonglong(posted.size()));
+        qInfo("a year in %.1f s: %lld notifications shown, %lld talk lines", elapsed.elapsed() / 1000.0,
+              qlonglong(shown.size()), qlonglong(posted.size()));
         QVERIFY2(elapsed.elapsed() < 60000, "a year of the planner must run in seconds");
     }
 };

@@ -1,13 +1,13 @@
 // The reminder strip at the top of the talk: which of today's reminders it lists, the end of
 // each at its moment, expanding and clearing for the day, the entries' titles and taps, and the
 // strip as the talk scene draws it.
-#include "tests/support/AccessibleTree.h"
-#include "ui/ClosePopUpSetter.h"
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
-#include "tests/planner/PlannerTalk.h"
-#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
+#include "store/PrefKeys.h"
+#include "tests/planner/PlannerTalk.h"
+#include "tests/support/AccessibleTree.h"
+#include "ui/ClosePopUpSetter.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
@@ -35,11 +35,15 @@ private slots:
     {
         TestEngine t;
         PlannerTalk talk(t);
-        QAbstractItemModelTester tester(talk.strip.items(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QAbstractItemModelTester tester(talk.strip.items(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         // 09:00 now. One ended an hour ago; one ends at 09:30; one at 10:00.
-        talk.save(entry(QStringLiteral("朝の散歩"), QStringLiteral("2026-04-01 07:00"), {}, QStringLiteral("2026-04-01 08:00")));
-        talk.save(entry(QStringLiteral("会議"), QStringLiteral("2026-04-01 08:30"), {}, QStringLiteral("2026-04-01 09:30")));
-        talk.save(entry(QStringLiteral("面談"), QStringLiteral("2026-04-01 08:45"), {}, QStringLiteral("2026-04-01 10:00")));
+        talk.save(entry(QStringLiteral("朝の散歩"), QStringLiteral("2026-04-01 07:00"), {},
+                        QStringLiteral("2026-04-01 08:00")));
+        talk.save(entry(QStringLiteral("会議"), QStringLiteral("2026-04-01 08:30"), {},
+                        QStringLiteral("2026-04-01 09:30")));
+        talk.save(entry(QStringLiteral("面談"), QStringLiteral("2026-04-01 08:45"), {},
+                        QStringLiteral("2026-04-01 10:00")));
         QVERIFY(talk.strip.active());
         QCOMPARE(titles(talk.strip), (QStringList{QStringLiteral("会議"), QStringLiteral("面談")}));
 
@@ -71,7 +75,8 @@ private slots:
     void clearedStripStaysHiddenThatDayAcrossARestart()
     {
         TestEngine t;
-        TSchedule trip = entry(QStringLiteral("旅行"), QStringLiteral("2026-04-01 10:00"), {}, QStringLiteral("2026-04-03 18:00"));
+        TSchedule trip = entry(QStringLiteral("旅行"), QStringLiteral("2026-04-01 10:00"), {},
+                               QStringLiteral("2026-04-03 18:00"));
         trip.isRemind = false;
         {
             PlannerTalk talk(t);
@@ -117,7 +122,8 @@ private slots:
         QTest::addColumn<int>("index");
         const QString twentyTwo = QStringLiteral("あいうえおかきくけこさしすせそたちつてとなに");
         QTest::newRow("22 characters") << twentyTwo << "travel" << twentyTwo << 4;
-        QTest::newRow("23 characters") << twentyTwo + u'ぬ' << "Travel" << twentyTwo.left(21) + QChar(0x2026) << 10;
+        QTest::newRow("23 characters")
+            << twentyTwo + u'ぬ' << "Travel" << twentyTwo.left(21) + QChar(0x2026) << 10;
         QTest::newRow("no seal") << QStringLiteral("会議") << "" << QStringLiteral("会議") << 10;
         QTest::newRow("date") << QStringLiteral("デート") << "date" << QStringLiteral("デート") << 9;
     }
@@ -141,9 +147,12 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<int>("text");
         QTest::addColumn<int>("time");
-        QTest::newRow("10 characters, no end") << QStringLiteral("あいうえおかきくけこ") << QString() << 100 << 95;
-        QTest::newRow("11 characters, no end") << QStringLiteral("あいうえおかきくけこさ") << QString() << 197 << 95;
-        QTest::newRow("short, with an end") << QStringLiteral("会議") << QStringLiteral("2026-04-01 12:00") << 100 << 170;
+        QTest::newRow("10 characters, no end")
+            << QStringLiteral("あいうえおかきくけこ") << QString() << 100 << 95;
+        QTest::newRow("11 characters, no end")
+            << QStringLiteral("あいうえおかきくけこさ") << QString() << 197 << 95;
+        QTest::newRow("short, with an end")
+            << QStringLiteral("会議") << QStringLiteral("2026-04-01 12:00") << 100 << 170;
     }
     void cardLayoutFollowsTheTitleAndTheEnd()
     {
@@ -169,7 +178,8 @@ private slots:
         QVERIFY(talk.db.DeleteSchedule(gone));
         const int goneRow = int(titles(talk.strip, false).indexOf(QStringLiteral("消えた予定")));
         talk.strip.GoToDetails(goneRow);
-        QCOMPARE(talk.controller.oneButtonPopUp()->comment(), QStringLiteral("このスケジュールは削除されています。"));
+        QCOMPARE(talk.controller.oneButtonPopUp()->comment(),
+                 QStringLiteral("このスケジュールは削除されています。"));
         QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QString());
 
         talk.strip.GoToDetails(int(titles(talk.strip, false).indexOf(QStringLiteral("残る予定"))));
@@ -198,8 +208,9 @@ private slots:
         editor.template_event = entry(QStringLiteral("買い物"), QStringLiteral("2026-04-01 18:00"));
         QVERIFY(editor.insertEvent());
         // One due now: its card comes into the talk.
-        editor.template_event = entry(QStringLiteral("お誕生日パーティの準備をする"), QStringLiteral("2026-04-01 09:05"),
-                                      QStringLiteral("10分前"), QStringLiteral("2026-04-01 11:00"));
+        editor.template_event =
+            entry(QStringLiteral("お誕生日パーティの準備をする"), QStringLiteral("2026-04-01 09:05"),
+                  QStringLiteral("10分前"), QStringLiteral("2026-04-01 11:00"));
         editor.template_event.event_seal = QStringLiteral("birthday");
         QVERIFY(editor.insertEvent());
         t.advance(1.5);
@@ -240,11 +251,14 @@ private slots:
         QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(&t.window());
         QVERIFY(findShown(screen, QAccessible::Grouping, QStringLiteral("きょうのリマインダー")));
         const QStringList buttons = namesOf(screen, QAccessible::Button);
-        QVERIFY2(buttons.contains(QStringLiteral("歯医者")) && buttons.contains(QStringLiteral("買い物")), qPrintable(buttons.join(u',')));
+        QVERIFY2(buttons.contains(QStringLiteral("歯医者")) && buttons.contains(QStringLiteral("買い物")),
+                 qPrintable(buttons.join(u',')));
         QVERIFY(!buttons.contains(QStringLiteral("きょうは表示しない")));
 
         QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("リマインダーをひらく"))));
-        QVERIFY(t.advanceUntil([&] { return findShown(screen, QAccessible::Button, QStringLiteral("きょうは表示しない")); }, 2.0));
+        QVERIFY(t.advanceUntil(
+            [&] { return findShown(screen, QAccessible::Button, QStringLiteral("きょうは表示しない")); },
+            2.0));
         QVERIFY(findShown(screen, QAccessible::Button, QStringLiteral("リマインダーをとじる")));
         QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("きょうは表示しない"))));
         t.advance(0.5);
@@ -270,7 +284,8 @@ private slots:
         QVERIFY(!strip->active());
         // Written while the app was away (a restore, say), with no refresh of its own.
         ScheduleDataManager editor;
-        QVERIFY(editor.db->InsertSchedule(entry(QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:00"))));
+        QVERIFY(
+            editor.db->InsertSchedule(entry(QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:00"))));
         t.engine().lifecycle().setInBackground(true);
         t.engine().lifecycle().setInBackground(false);
         QVERIFY(strip->active());

@@ -1,12 +1,12 @@
 // Schedule reminders: the device notification of each saved entry, the notification setting,
 // the "[remind:" line and the delivery into the open talk, all on the manual clock.
-#include "platform/FrameLoop.h"
-#include "tests/planner/PlannerTalk.h"
-#include "store/PrefKeys.h"
 #include "planner/RemindToken.h"
-#include "store/RowReaders.h"
 #include "planner/ScheduleNotification.h"
 #include "planner/ScheduleReminders.h"
+#include "platform/FrameLoop.h"
+#include "store/PrefKeys.h"
+#include "store/RowReaders.h"
+#include "tests/planner/PlannerTalk.h"
 
 #include <QTest>
 
@@ -33,14 +33,23 @@ private slots:
         QTest::addColumn<bool>("allDay");
         QTest::addColumn<QDateTime>("notify");
         const QDateTime nine(QDate(2024, 6, 10), QTime(9, 0));
-        QTest::newRow("10分前") << "10分前" << "2024-06-10 09:00" << false << nine.addSecs(-600);
-        QTest::newRow("1時間前") << "1時間前" << "2024-06-10 09:00" << false << QDateTime(QDate(2024, 6, 10), QTime(8, 0));
-        QTest::newRow("2時間前") << "2時間前" << "2024-06-10 09:00" << false << nine.addSecs(-7200);
-        QTest::newRow("1日前") << "1日前" << "2024-06-10 09:00" << false << nine.addDays(-1);
-        QTest::newRow("1週間前") << "1週間前" << "2024-06-10 09:00" << false << QDateTime(QDate(2024, 6, 3), QTime(9, 0));
-        QTest::newRow("placeholder") << "通知を送信" << "2024-06-10 09:00" << false << nine;
-        QTest::newRow("empty") << "" << "2024-06-10 09:00" << false << nine;
-        QTest::newRow("all day, 1日前") << "1日前" << "2024-06-10 00:00" << true << QDateTime(QDate(2024, 6, 9), QTime(0, 0));
+        QTest::newRow("10分前") << "10分前"
+                                << "2024-06-10 09:00" << false << nine.addSecs(-600);
+        QTest::newRow("1時間前") << "1時間前"
+                                 << "2024-06-10 09:00" << false << QDateTime(QDate(2024, 6, 10), QTime(8, 0));
+        QTest::newRow("2時間前") << "2時間前"
+                                 << "2024-06-10 09:00" << false << nine.addSecs(-7200);
+        QTest::newRow("1日前") << "1日前"
+                               << "2024-06-10 09:00" << false << nine.addDays(-1);
+        QTest::newRow("1週間前") << "1週間前"
+                                 << "2024-06-10 09:00" << false << QDateTime(QDate(2024, 6, 3), QTime(9, 0));
+        QTest::newRow("placeholder") << "通知を送信"
+                                     << "2024-06-10 09:00" << false << nine;
+        QTest::newRow("empty") << ""
+                               << "2024-06-10 09:00" << false << nine;
+        QTest::newRow("all day, 1日前")
+            << "1日前"
+            << "2024-06-10 00:00" << true << QDateTime(QDate(2024, 6, 9), QTime(0, 0));
     }
     void leadTimesSetTheDelay()
     {
@@ -76,7 +85,8 @@ private slots:
         TestEngine t;
         PlannerTalk talk(t);
         // 09:00 now; the entry starts at 09:30, its reminder an hour before has passed.
-        const int id = talk.save(entry(QStringLiteral("会議"), QStringLiteral("2026-04-01 09:30"), QStringLiteral("1時間前")));
+        const int id = talk.save(
+            entry(QStringLiteral("会議"), QStringLiteral("2026-04-01 09:30"), QStringLiteral("1時間前")));
         QVERIFY(id > 0);
         QVERIFY(notifications(t).callsOf(Op::Once).isEmpty());
         QVERIFY(!talk.planner.storedSchedule(id)->remind_Time.isEmpty());
@@ -112,7 +122,8 @@ private slots:
     {
         TestEngine t;
         PlannerTalk talk(t);
-        talk.save(entry(QStringLiteral("ランチ"), QStringLiteral("2026-04-01 12:00"), QStringLiteral("2時間前")));
+        talk.save(
+            entry(QStringLiteral("ランチ"), QStringLiteral("2026-04-01 12:00"), QStringLiteral("2時間前")));
         QVERIFY(talk.controller.isRemindLoopRunning());
         const qint64 passesBefore = t.engine().frames().frameIndex();
         t.advance(3600 - 1);
@@ -163,8 +174,9 @@ private slots:
 
     void removeDuplicatesKeepsTheFirstOfEachMoment()
     {
-        const QList<TSchedule> list = {entry("a", "2026-04-02 10:00", "10分前"), entry("b", "2026-04-02 09:50"),
-                                       entry("c", "2026-04-02 11:00", "1時間前"), entry("d", "2026-04-02 12:00")};
+        const QList<TSchedule> list = {
+            entry("a", "2026-04-02 10:00", "10分前"), entry("b", "2026-04-02 09:50"),
+            entry("c", "2026-04-02 11:00", "1時間前"), entry("d", "2026-04-02 12:00")};
         QStringList kept;
         for (const TSchedule &s : ScheduleReminders::RemoveDuplicatesSchedule(list))
             kept << s.event_name;
@@ -206,7 +218,8 @@ private slots:
         TestEngine t;
         {
             PlannerTalk talk(t);
-            TSchedule schedule = entry(QStringLiteral("歯医者"), QStringLiteral("2026-04-01 09:05"), QStringLiteral("10分前"));
+            TSchedule schedule =
+                entry(QStringLiteral("歯医者"), QStringLiteral("2026-04-01 09:05"), QStringLiteral("10分前"));
             schedule.event_id = talk.save(schedule);
             t.advance(1.0);
             QCOMPARE(talk.cards(), QStringList{QStringLiteral("歯医者")});
@@ -244,15 +257,18 @@ private slots:
 
     void tokenIsTheRecordInItsOwnOrder()
     {
-        TSchedule schedule = entry(QStringLiteral("a\"b"), QStringLiteral("2024-06-10 09:00"), QStringLiteral("1時間前"));
+        TSchedule schedule =
+            entry(QStringLiteral("a\"b"), QStringLiteral("2024-06-10 09:00"), QStringLiteral("1時間前"));
         schedule.event_id = 12;
         schedule.event_seal = QStringLiteral("work");
-        const QString expected = QStringLiteral("[remind:{\"event_id\":12,\"event_name\":\"a\\\"b\",\"memo\":\"\","
-                                                "\"start_time\":\"2024-06-10 09:00\",\"end_time\":\"\",\"isAllDay\":false,"
-                                                "\"isRemind\":true,\"isHeader\":true,\"remind_Time\":\"1時間前\","
-                                                "\"event_seal\":\"work\"}]");
+        const QString expected =
+            QStringLiteral("[remind:{\"event_id\":12,\"event_name\":\"a\\\"b\",\"memo\":\"\","
+                           "\"start_time\":\"2024-06-10 09:00\",\"end_time\":\"\",\"isAllDay\":false,"
+                           "\"isRemind\":true,\"isHeader\":true,\"remind_Time\":\"1時間前\","
+                           "\"event_seal\":\"work\"}]");
         QCOMPARE(RemindToken::line(schedule), expected);
-        const std::optional<TSchedule> back = RemindToken::parse(RemindToken::line(schedule).mid(8).chopped(1));
+        const std::optional<TSchedule> back =
+            RemindToken::parse(RemindToken::line(schedule).mid(8).chopped(1));
         QVERIFY(back);
         QCOMPARE(*back, schedule);
     }

@@ -1,15 +1,15 @@
-#include "sound/AppMedia.h"
+#include "platform/devices/DesktopLocalNotifications.h"
 #include "platform/FrameLoop.h"
 #include "platform/ManualClock.h"
-#include "platform/devices/DesktopLocalNotifications.h"
+#include "sound/AppMedia.h"
 
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <memory>
 
 // The desktop notification service across runs of the app: its file in the data folder, the
 // timer to the next due moment, what a user sees when the app starts again, and the alarm voices
@@ -29,8 +29,9 @@ class DesktopNotificationsTest : public QObject
         QSignalSpy shown{&service, &DesktopLocalNotifications::shown};
 
         Run(const QString &folder, const QDateTime &start)
-            : clock(start), service(folder, QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
-                                                                         QStringLiteral("no-bus")),
+            : clock(start), service(folder,
+                                    QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent"),
+                                                                  QStringLiteral("no-bus")),
                                     &sounds)
         {
             clock.attach(&loop);
@@ -165,7 +166,8 @@ private slots:
         QTest::addColumn<bool>("refused");
         QTest::newRow("sound off") << QStringLiteral("alarm_03") << false << false;
         QTest::newRow("the default sound") << QString() << true << false;
-        QTest::newRow("a sound the app does not have") << QStringLiteral("message-new-instant") << true << false;
+        QTest::newRow("a sound the app does not have")
+            << QStringLiteral("message-new-instant") << true << false;
         QTest::newRow("a path out of the folder") << QStringLiteral("../clips/alarm_03") << true << true;
         QTest::newRow("a name with its extension") << QStringLiteral("alarm_03.wav") << true << true;
         QTest::newRow("an absolute path") << QStringLiteral("/usr/share/sounds/x") << true << true;
@@ -181,7 +183,8 @@ private slots:
         c.sound = sound;
         run.service.scheduleOnce(75, kMinute, c);
         if (refused)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("not a name of the app's sounds")));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("not a name of the app's sounds")));
         run.clock.advance(60);
         QCOMPARE(run.shown.count(), 1);
         QVERIFY(!run.sounds.isPlaying());
@@ -243,7 +246,8 @@ private slots:
         QTemporaryDir dir;
         {
             Run run(dir.path(), kStart);
-            run.service.scheduleRepeating(80, kMinute, LocalNotifications::kWeekMs, content(QStringLiteral("w")));
+            run.service.scheduleRepeating(80, kMinute, LocalNotifications::kWeekMs,
+                                          content(QStringLiteral("w")));
             run.clock.advance(60);
             run.clock.advance(7 * 24 * 3600);
             QCOMPARE(run.shown.count(), 2);
@@ -280,16 +284,17 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("not json") << QByteArray("[{\"id\": 1, ");
         QTest::newRow("not a list") << QByteArray("{\"id\": 1}");
-        QTest::newRow("id is text")
-            << QByteArray(R"([{"id":"1","due":0,"interval":0,"title":"","text":"","accent":"","sound":true,)"
-                          R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
-        QTest::newRow("flag is a number")
-            << QByteArray(R"([{"id":1,"due":0,"interval":0,"title":"","text":"","accent":"","sound":1,)"
-                          R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
-        QTest::newRow("negative interval")
-            << QByteArray(R"([{"id":1,"due":0,"interval":-5,"title":"","text":"","accent":"","sound":true,)"
-                          R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
-        QTest::newRow("too large") << QByteArray("[") + QByteArray(NotificationStore::kMaxFileBytes, ' ') + "]";
+        QTest::newRow("id is text") << QByteArray(
+            R"([{"id":"1","due":0,"interval":0,"title":"","text":"","accent":"","sound":true,)"
+            R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
+        QTest::newRow("flag is a number") << QByteArray(
+            R"([{"id":1,"due":0,"interval":0,"title":"","text":"","accent":"","sound":1,)"
+            R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
+        QTest::newRow("negative interval") << QByteArray(
+            R"([{"id":1,"due":0,"interval":-5,"title":"","text":"","accent":"","sound":true,)"
+            R"("vibration":true,"lights":true,"largeIcon":"","soundName":"","channel":"","actions":[]}])");
+        QTest::newRow("too large") << QByteArray("[") + QByteArray(NotificationStore::kMaxFileBytes, ' ') +
+                                          "]";
     }
     void corruptStoreIsKeptAsideAndTheAppStarts()
     {
@@ -322,7 +327,8 @@ private slots:
         Run run(dir.path(), kStart);
         run.service.scheduleOnce(251, kMinute, content(QStringLiteral("予定")));
         QTest::ignoreMessage(QtInfoMsg, "notifications: 1 pending");
-        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^notifications: 251 at 2026-04-01 09:01:00: 予定$")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
+                                            "^notifications: 251 at 2026-04-01 09:01:00: 予定$")));
         run.service.showList();
     }
 };

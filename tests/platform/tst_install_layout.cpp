@@ -1,7 +1,7 @@
 // Where the shipped media and CA certificate are found: beside the executable in a build, in
 // ../share/lumora from it once installed; and the build places both beside its executables.
-#include "platform/InstallLayout.h"
 #include "platform/config/ServerConfig.h"
+#include "platform/InstallLayout.h"
 #include "sound/AppMedia.h"
 
 #include <QCoreApplication>
@@ -24,15 +24,19 @@ private slots:
         QTest::addColumn<QStringList>("made");
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("found");
-        QTest::newRow("a build") << QStringList{"bin/media/"} << "media" << "bin/media";
-        QTest::newRow("installed") << QStringList{"share/lumora/media/"} << "media" << "share/lumora/media";
+        QTest::newRow("a build") << QStringList{"bin/media/"} << "media"
+                                 << "bin/media";
+        QTest::newRow("installed") << QStringList{"share/lumora/media/"} << "media"
+                                   << "share/lumora/media";
         QTest::newRow("both: the build's") << QStringList{"bin/media/", "share/lumora/media/"} << "media"
                                            << "bin/media";
-        QTest::newRow("neither: beside the executable") << QStringList{} << "media" << "bin/media";
+        QTest::newRow("neither: beside the executable") << QStringList{} << "media"
+                                                        << "bin/media";
         QTest::newRow("an installed file") << QStringList{"share/lumora/certs/ca.pem"} << "certs/ca.pem"
                                            << "share/lumora/certs/ca.pem";
-        QTest::newRow("another file is not it") << QStringList{"bin/certs/server.pem", "share/lumora/certs/ca.pem"}
-                                                << "certs/ca.pem" << "share/lumora/certs/ca.pem";
+        QTest::newRow("another file is not it")
+            << QStringList{"bin/certs/server.pem", "share/lumora/certs/ca.pem"} << "certs/ca.pem"
+            << "share/lumora/certs/ca.pem";
     }
 
     void theFirstPlaceThatHoldsItWins()
@@ -53,7 +57,8 @@ private slots:
                 QVERIFY(file.open(QIODevice::WriteOnly));
             }
         }
-        QCOMPARE(InstallLayout::findBeside(root.filePath(QStringLiteral("bin")), relative), root.filePath(found));
+        QCOMPARE(InstallLayout::findBeside(root.filePath(QStringLiteral("bin")), relative),
+                 root.filePath(found));
     }
 
     // The build links the media and the certificates into the folder of every executable.

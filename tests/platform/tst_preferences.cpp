@@ -1,5 +1,5 @@
-#include "store/DataSave.h"
 #include "platform/Preferences.h"
+#include "store/DataSave.h"
 #include "tests/support/TestEngine.h"
 
 #include <QFile>
@@ -57,8 +57,9 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
-        QCOMPARE(root.value(QStringLiteral("isFirstTime")).toObject(),
-                 (QJsonObject{{QStringLiteral("type"), QStringLiteral("int")}, {QStringLiteral("value"), 2}}));
+        QCOMPARE(
+            root.value(QStringLiteral("isFirstTime")).toObject(),
+            (QJsonObject{{QStringLiteral("type"), QStringLiteral("int")}, {QStringLiteral("value"), 2}}));
     }
 
     // JSON has no infinity: such a value once went to disk as null and the key was lost.

@@ -46,10 +46,7 @@ class RoutinesTest : public QObject
         ++resumed;
     }
 
-    static Routine awaitResult(Async<QString> result, QString &out)
-    {
-        out = co_await result;
-    }
+    static Routine awaitResult(Async<QString> result, QString &out) { out = co_await result; }
 
     static Routine child(QStringList &log)
     {

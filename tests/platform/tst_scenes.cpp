@@ -1,7 +1,7 @@
+#include "app/SplashController.h"
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"
 #include "platform/SingletonComponent.h"
-#include "app/SplashController.h"
 #include "tests/support/TestEngine.h"
 
 #include <QQuickItem>
@@ -23,9 +23,12 @@ class ScenesTest : public QObject
 
     static void registerTestScenes(TestEngine &t)
     {
-        t.engine().scenes().registerScene(QStringLiteral("First"), QUrl(QStringLiteral("qrc:/scenes/First.qml")));
-        t.engine().scenes().registerScene(QStringLiteral("Second"), QUrl(QStringLiteral("qrc:/scenes/Second.qml")));
-        t.engine().scenes().registerScene(QStringLiteral("Cover"), QUrl(QStringLiteral("qrc:/scenes/Cover.qml")));
+        t.engine().scenes().registerScene(QStringLiteral("First"),
+                                          QUrl(QStringLiteral("qrc:/scenes/First.qml")));
+        t.engine().scenes().registerScene(QStringLiteral("Second"),
+                                          QUrl(QStringLiteral("qrc:/scenes/Second.qml")));
+        t.engine().scenes().registerScene(QStringLiteral("Cover"),
+                                          QUrl(QStringLiteral("qrc:/scenes/Cover.qml")));
     }
 
 private slots:
@@ -82,7 +85,8 @@ private slots:
         TestEngine t(TestEngine::bareAt(QDateTime(QDate(2026, 4, 1), QTime(9, 0))));
         registerTestScenes(t);
         QVERIFY(t.engine().scenes().load(QStringLiteral("First")));
-        auto *splash = t.engine().scenes().sceneRoot(QStringLiteral("First"))->findChild<SplashController *>();
+        auto *splash =
+            t.engine().scenes().sceneRoot(QStringLiteral("First"))->findChild<SplashController *>();
         QVERIFY(splash);
         t.advance(1.0);
         QVERIFY(splash->progress() > 0.0);

@@ -1,23 +1,23 @@
 // The settings scene on its own over a fresh store: the profile page's save rules and its
 // forbidden-word refusal, the switches as stored and what turning them plans, and the title bar
 // along the way between the pages.
-#include "ui/AnimationController.h"
+#include "account/profile/RestChooserController.h"
+#include "net/chat/SocketIOManager.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
 #include "screens/settings/CustomSliderScript.h"
+#include "screens/settings/HeaderController.h"
+#include "screens/settings/ProfileSettingController.h"
+#include "screens/settings/SoundSettingManager.h"
+#include "screens/settings/UserSettingFrameController.h"
 #include "store/DatabaseHelper.h"
 #include "store/DataSave.h"
-#include "screens/settings/HeaderController.h"
-#include "platform/Preferences.h"
 #include "store/PrefKeys.h"
 #include "store/profile/ProfileDataManager.h"
-#include "screens/settings/ProfileSettingController.h"
-#include "account/profile/RestChooserController.h"
-#include "platform/Scenes.h"
-#include "net/chat/SocketIOManager.h"
-#include "screens/settings/SoundSettingManager.h"
+#include "store/TSchedule.h"
 #include "tests/planner/ReminderEntry.h"
 #include "tests/support/TestEngine.h"
-#include "store/TSchedule.h"
-#include "screens/settings/UserSettingFrameController.h"
+#include "ui/AnimationController.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,15 +1,15 @@
 // The three players' timing and volume rules, moved frame by frame by the manual clock.
+#include "platform/Preferences.h"
 #include "sound/AudioSource.h"
 #include "sound/CorvelBgmPlayer.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
-#include "platform/Preferences.h"
 #include "store/PrefKeys.h"
 #include "tests/support/TestEngine.h"
 
+#include <cmath>
 #include <QSignalSpy>
 #include <QTest>
-#include <cmath>
 
 namespace {
 const QUrl kMusicA(QStringLiteral("qrc:/Lumora/sound/clips/title_bgm.wav"));

@@ -1,22 +1,21 @@
 #pragma once
 
-#include "store/DatabaseHelper.h"
 #include "platform/ManualClock.h"
 #include "platform/Preferences.h"
+#include "store/DatabaseHelper.h"
 #include "store/sqlite/SqliteDatabase.h"
 #include "store/sqlite/SqliteStatement.h"
 
+#include <memory>
 #include <QDir>
 #include <QTemporaryDir>
-#include <memory>
 
 // A store on a fresh file in its own folder, with a clock the test moves and its own
 // preferences. The planner tables are made as the chat session makes them at start.
 struct StoreFixture
 {
     explicit StoreFixture(const QDateTime &now = QDateTime(QDate(2024, 6, 1), QTime(12, 0)))
-        : clock(now)
-        , preferences(dir.filePath(QStringLiteral("prefs.json")))
+        : clock(now), preferences(dir.filePath(QStringLiteral("prefs.json")))
     {
         reopen();
         db->CreateSchedulesTable();

@@ -18,7 +18,6 @@ QList<int> idsOf(DatabaseHelper &db, int charaId)
     return ids;
 }
 
-
 } // namespace
 
 class MessageLogTest : public QObject
@@ -76,7 +75,8 @@ private slots:
         QCOMPARE(none.first().integer("chat_log_id", -1), -1);
 
         for (int i = 1; i <= 230; ++i)
-            QVERIFY(store.db->InsertDB(1, QString::number(i), QStringLiteral("09:%1").arg(i % 60, 2, 10, QLatin1Char('0')), i % 2));
+            QVERIFY(store.db->InsertDB(1, QString::number(i),
+                                       QStringLiteral("09:%1").arg(i % 60, 2, 10, QLatin1Char('0')), i % 2));
         const ResultTable rows = store.db->findByCharaId(1);
         QCOMPARE(rows.size(), 200);
         QCOMPARE(rows.first().integer("chat_log_id"), 230);
@@ -118,9 +118,12 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("rewritten");
 
-        QTest::newRow("missed call") << "[telephone:-2]" << "[receivedcall:-2]";
-        QTest::newRow("catalogue call") << "[telephone:301]" << "[receivedcall:301]";
-        QTest::newRow("plain line") << "でんわしてね" << "でんわしてね";
+        QTest::newRow("missed call") << "[telephone:-2]"
+                                     << "[receivedcall:-2]";
+        QTest::newRow("catalogue call") << "[telephone:301]"
+                                        << "[receivedcall:301]";
+        QTest::newRow("plain line") << "でんわしてね"
+                                    << "でんわしてね";
     }
     void missedCallBecomesReceived()
     {
@@ -222,11 +225,13 @@ private slots:
                             "begin select raise(abort, 'refused'); end"));
         QTest::ignoreMessage(QtCriticalMsg, "Could not execute SQL statement.");
         QTest::ignoreMessage(QtCriticalMsg, "refused");
-        QCOMPARE(store.db->InsertLines(1, {QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("b")}, QStringLiteral("10:00"), 0),
+        QCOMPARE(store.db->InsertLines(1, {QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("b")},
+                                       QStringLiteral("10:00"), 0),
                  std::nullopt);
         QCOMPARE(store.count("t_chat_log"), 0);
         QVERIFY(store.db->InsertDB(1, QStringLiteral("after"), QStringLiteral("10:01"), 0));
-        QCOMPARE(store.db->InsertLines(1, {QStringLiteral("c")}, QStringLiteral("10:02"), 0), std::optional<int>(2));
+        QCOMPARE(store.db->InsertLines(1, {QStringLiteral("c")}, QStringLiteral("10:02"), 0),
+                 std::optional<int>(2));
         QCOMPARE(store.count("t_chat_log"), 2);
     }
 
@@ -293,9 +298,11 @@ private slots:
         ManualClock clock;
         Preferences prefs(dir.filePath(QStringLiteral("prefs.json")));
 
-        QTest::ignoreMessage(QtCriticalMsg, qPrintable(QStringLiteral("Could not open database file: ") + path));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             qPrintable(QStringLiteral("Could not open database file: ") + path));
         DatabaseHelper db(path, clock, prefs);
-        const QRegularExpression refused(QStringLiteral("^ERROR: Can't execute the query, verify DB origin file$"));
+        const QRegularExpression refused(
+            QStringLiteral("^ERROR: Can't execute the query, verify DB origin file$"));
         QTest::ignoreMessage(QtCriticalMsg, refused);
         QVERIFY(!db.InsertDB(1, QStringLiteral("x"), QStringLiteral("10:00"), 0));
         QTest::ignoreMessage(QtCriticalMsg, refused);

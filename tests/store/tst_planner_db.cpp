@@ -2,11 +2,11 @@
 #include "store/PrefKeys.h"
 #include "store/RowReaders.h"
 #include "store/ScheduleDayData.h"
-#include "tests/store/StoreFixture.h"
 #include "store/TAlarm.h"
 #include "store/TDateData.h"
 #include "store/TMemo.h"
 #include "store/TSchedule.h"
+#include "tests/store/StoreFixture.h"
 
 #include <QTest>
 
@@ -94,7 +94,8 @@ private slots:
 
         QCOMPARE(names(store.db->getSchedules(day)), expected);
         // The id is not used: an entry being edited counts as touching its own day.
-        QCOMPARE(store.db->CheckFirstSchedule(1, DateText::format(day)), std::optional<bool>(expected.isEmpty()));
+        QCOMPARE(store.db->CheckFirstSchedule(1, DateText::format(day)),
+                 std::optional<bool>(expected.isEmpty()));
     }
 
     void dayOrderIsStartDescendingThenAllDayFirst()
@@ -177,12 +178,18 @@ private slots:
         QTest::addColumn<bool>("shown");
 
         // now is 2024-06-01 12:00
-        QTest::newRow("current, no end") << "2024-05-20 09:00" << "" << true << true;
-        QTest::newRow("later today") << "2024-06-01 23:00" << "2024-06-01 23:30" << true << true;
-        QTest::newRow("ends right now") << "2024-06-01 10:00" << "2024-06-01 12:00" << true << true;
-        QTest::newRow("ended a minute ago") << "2024-06-01 10:00" << "2024-06-01 11:59" << true << false;
-        QTest::newRow("starts tomorrow") << "2024-06-02 00:00" << "" << true << false;
-        QTest::newRow("not a header") << "2024-06-01 13:00" << "" << false << false;
+        QTest::newRow("current, no end") << "2024-05-20 09:00"
+                                         << "" << true << true;
+        QTest::newRow("later today") << "2024-06-01 23:00"
+                                     << "2024-06-01 23:30" << true << true;
+        QTest::newRow("ends right now") << "2024-06-01 10:00"
+                                        << "2024-06-01 12:00" << true << true;
+        QTest::newRow("ended a minute ago") << "2024-06-01 10:00"
+                                            << "2024-06-01 11:59" << true << false;
+        QTest::newRow("starts tomorrow") << "2024-06-02 00:00"
+                                         << "" << true << false;
+        QTest::newRow("not a header") << "2024-06-01 13:00"
+                                      << "" << false << false;
     }
     void headerCards()
     {
@@ -262,7 +269,8 @@ private slots:
         QVERIFY(store.db->UpdateSchedule(s, 1));
         stored = readSchedule(store.db->getSchedules(QStringLiteral("1")).first());
         QCOMPARE(stored, s);
-        QCOMPARE(readSchedule(store.db->getSchedules(QStringLiteral("2")).first()).event_name, QStringLiteral("second"));
+        QCOMPARE(readSchedule(store.db->getSchedules(QStringLiteral("2")).first()).event_name,
+                 QStringLiteral("second"));
 
         QVERIFY(store.db->DeleteSchedule(1));
         QVERIFY(store.db->getSchedules(QStringLiteral("1")).isEmpty());
@@ -310,11 +318,13 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QStringList>("days");
 
-        QTest::newRow("three days") << "2024-05-01 22:00" << "2024-05-03 09:00"
+        QTest::newRow("three days") << "2024-05-01 22:00"
+                                    << "2024-05-03 09:00"
                                     << QStringList{"2024-05-01", "2024-05-02", "2024-05-03"};
-        QTest::newRow("no end") << "2024-05-01 22:00" << "" << QStringList{"2024-05-01"};
-        QTest::newRow("across the year") << "2024-12-31 10:00" << "2025-01-01 10:00"
-                                         << QStringList{"2024-12-31", "2025-01-01"};
+        QTest::newRow("no end") << "2024-05-01 22:00"
+                                << "" << QStringList{"2024-05-01"};
+        QTest::newRow("across the year") << "2024-12-31 10:00"
+                                         << "2025-01-01 10:00" << QStringList{"2024-12-31", "2025-01-01"};
     }
     void sealCoversEveryDayOfTheEntry()
     {
@@ -489,8 +499,9 @@ private slots:
         StoreFixture store;
         SqliteDatabase raw;
         QVERIFY(raw.open(store.path()));
-        const QByteArray sql = "insert into t_schedules(event_name, is_all_day, is_remind, is_header) values('x', "
-            + stored.toLatin1() + ", " + stored.toLatin1() + ", " + stored.toLatin1() + ")";
+        const QByteArray sql =
+            "insert into t_schedules(event_name, is_all_day, is_remind, is_header) values('x', " +
+            stored.toLatin1() + ", " + stored.toLatin1() + ", " + stored.toLatin1() + ")";
         QVERIFY(raw.execute(sql.constData()));
 
         const TSchedule s = readSchedule(store.db->getAllSchedules().first());

@@ -19,14 +19,22 @@ private slots:
         QTest::addColumn<QDateTime>("expected");
 
         const QDateTime nine(QDate(2024, 6, 10), QTime(9, 0));
-        QTest::newRow("10 minutes") << "2024-06-10 09:00" << "10分前" << nine.addSecs(-600);
-        QTest::newRow("1 hour") << "2024-06-10 09:00" << "1時間前" << QDateTime(QDate(2024, 6, 10), QTime(8, 0));
-        QTest::newRow("2 hours") << "2024-06-10 09:00" << "2時間前" << QDateTime(QDate(2024, 6, 10), QTime(7, 0));
-        QTest::newRow("1 day, all day") << "2024-06-10 00:00" << "1日前" << QDateTime(QDate(2024, 6, 9), QTime(0, 0));
-        QTest::newRow("1 week") << "2024-06-10 09:00" << "1週間前" << QDateTime(QDate(2024, 6, 3), QTime(9, 0));
-        QTest::newRow("placeholder") << "2024-06-10 09:00" << "通知を送信" << nine;
-        QTest::newRow("empty") << "2024-06-10 09:00" << "" << nine;
-        QTest::newRow("1 week across a month") << "2024-03-02 09:30" << "1週間前" << QDateTime(QDate(2024, 2, 24), QTime(9, 30));
+        QTest::newRow("10 minutes") << "2024-06-10 09:00"
+                                    << "10分前" << nine.addSecs(-600);
+        QTest::newRow("1 hour") << "2024-06-10 09:00"
+                                << "1時間前" << QDateTime(QDate(2024, 6, 10), QTime(8, 0));
+        QTest::newRow("2 hours") << "2024-06-10 09:00"
+                                 << "2時間前" << QDateTime(QDate(2024, 6, 10), QTime(7, 0));
+        QTest::newRow("1 day, all day") << "2024-06-10 00:00"
+                                        << "1日前" << QDateTime(QDate(2024, 6, 9), QTime(0, 0));
+        QTest::newRow("1 week") << "2024-06-10 09:00"
+                                << "1週間前" << QDateTime(QDate(2024, 6, 3), QTime(9, 0));
+        QTest::newRow("placeholder") << "2024-06-10 09:00"
+                                     << "通知を送信" << nine;
+        QTest::newRow("empty") << "2024-06-10 09:00"
+                               << "" << nine;
+        QTest::newRow("1 week across a month") << "2024-03-02 09:30"
+                                               << "1週間前" << QDateTime(QDate(2024, 2, 24), QTime(9, 30));
     }
     void notifyTime()
     {
@@ -46,9 +54,13 @@ private slots:
         QTest::addColumn<QString>("end");
         QTest::addColumn<QDateTime>("expected");
 
-        QTest::newRow("given end") << "2024-05-01 22:00" << "2024-05-03 09:00" << QDateTime(QDate(2024, 5, 3), QTime(9, 0));
-        QTest::newRow("no end: next midnight") << "2024-05-01 22:00" << "" << QDateTime(QDate(2024, 5, 2), QTime(0, 0));
-        QTest::newRow("no end on the last day of the year") << "2024-12-31 08:00" << "" << QDateTime(QDate(2025, 1, 1), QTime(0, 0));
+        QTest::newRow("given end") << "2024-05-01 22:00"
+                                   << "2024-05-03 09:00" << QDateTime(QDate(2024, 5, 3), QTime(9, 0));
+        QTest::newRow("no end: next midnight") << "2024-05-01 22:00"
+                                               << "" << QDateTime(QDate(2024, 5, 2), QTime(0, 0));
+        QTest::newRow("no end on the last day of the year")
+            << "2024-12-31 08:00"
+            << "" << QDateTime(QDate(2025, 1, 1), QTime(0, 0));
     }
     void endTime()
     {
@@ -94,12 +106,18 @@ private slots:
         QTest::addColumn<QString>("repeat");
         QTest::addColumn<QString>("label");
 
-        QTest::newRow("every day") << "日 月 火 水 木 金 土 " << "毎日";
-        QTest::newRow("weekdays") << "月 火 水 木 金 " << "平日";
-        QTest::newRow("weekend") << "日 土 " << "週末";
-        QTest::newRow("none") << "" << "しない";
-        QTest::newRow("one day") << "水 " << "毎水曜日";
-        QTest::newRow("three days") << "月 水 金 " << "毎 月 水 金 ";
+        QTest::newRow("every day") << "日 月 火 水 木 金 土 "
+                                   << "毎日";
+        QTest::newRow("weekdays") << "月 火 水 木 金 "
+                                  << "平日";
+        QTest::newRow("weekend") << "日 土 "
+                                 << "週末";
+        QTest::newRow("none") << ""
+                              << "しない";
+        QTest::newRow("one day") << "水 "
+                                 << "毎水曜日";
+        QTest::newRow("three days") << "月 水 金 "
+                                    << "毎 月 水 金 ";
     }
     void repeatText()
     {
@@ -165,20 +183,21 @@ private slots:
 
         // 2024-06-03 is a Monday.
         const QDateTime mondayEight(QDate(2024, 6, 3), QTime(8, 0));
-        QTest::newRow("one-shot set for tomorrow 7:00")
-            << "2024-06-04 7:00" << "" << mondayEight << 23 * 3600;
-        QTest::newRow("one-shot already past")
-            << "2024-06-03 7:00" << "" << mondayEight << -3600;
-        QTest::newRow("every day, later today")
-            << "1900-01-01 9:30" << "日 月 火 水 木 金 土 " << mondayEight << 5400;
-        QTest::newRow("every day, passed today")
-            << "1900-01-01 7:00" << "日 月 火 水 木 金 土 " << mondayEight << 23 * 3600;
+        QTest::newRow("one-shot set for tomorrow 7:00") << "2024-06-04 7:00"
+                                                        << "" << mondayEight << 23 * 3600;
+        QTest::newRow("one-shot already past") << "2024-06-03 7:00"
+                                               << "" << mondayEight << -3600;
+        QTest::newRow("every day, later today") << "1900-01-01 9:30"
+                                                << "日 月 火 水 木 金 土 " << mondayEight << 5400;
+        QTest::newRow("every day, passed today") << "1900-01-01 7:00"
+                                                 << "日 月 火 水 木 金 土 " << mondayEight << 23 * 3600;
         QTest::newRow("Mondays, passed today: next week")
-            << "1900-01-01 7:00" << "月 " << QDateTime(QDate(2024, 6, 3), QTime(7, 30)) << 7 * 86400 - 1800;
-        QTest::newRow("weekend from a Monday")
-            << "1900-01-01 10:00" << "日 土 " << mondayEight << 5 * 86400 + 7200;
-        QTest::newRow("repeat text without a weekday")
-            << "1900-01-01 7:00" << "x " << mondayEight << 23 * 3600;
+            << "1900-01-01 7:00"
+            << "月 " << QDateTime(QDate(2024, 6, 3), QTime(7, 30)) << 7 * 86400 - 1800;
+        QTest::newRow("weekend from a Monday") << "1900-01-01 10:00"
+                                               << "日 土 " << mondayEight << 5 * 86400 + 7200;
+        QTest::newRow("repeat text without a weekday") << "1900-01-01 7:00"
+                                                       << "x " << mondayEight << 23 * 3600;
     }
     void nextRing()
     {
@@ -246,8 +265,10 @@ private slots:
 
         TMemo b = a.Clone();
         QVERIFY(TMemo::Compare(a, b));
-        const QMetaProperty property = TMemo::staticMetaObject.property(TMemo::staticMetaObject.indexOfProperty(qPrintable(field)));
-        const QVariant changed = property.metaType().id() == QMetaType::Int ? QVariant(99) : QVariant(QStringLiteral("other"));
+        const QMetaProperty property =
+            TMemo::staticMetaObject.property(TMemo::staticMetaObject.indexOfProperty(qPrintable(field)));
+        const QVariant changed =
+            property.metaType().id() == QMetaType::Int ? QVariant(99) : QVariant(QStringLiteral("other"));
         QVERIFY(property.writeOnGadget(&b, changed));
         QCOMPARE(TMemo::Compare(a, b), same);
     }

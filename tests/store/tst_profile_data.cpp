@@ -1,10 +1,10 @@
 // The profile working copies: the rest-day label, the forbidden-word check and the birthday
 // greeting planned when the profile is saved, with the manual clock on the dates in question.
-#include "store/DataSave.h"
 #include "planner/greetings/EventNotificationManager.h"
 #include "platform/Preferences.h"
-#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
+#include "store/DataSave.h"
+#include "store/PrefKeys.h"
 #include "store/profile/ProfileDataManager.h"
 #include "tests/support/TestEngine.h"
 
@@ -78,11 +78,14 @@ private slots:
         QTest::newRow("ideographic space") << ab << "a\u3000b" << true;
         QTest::newRow("full-width, after normalising") << ab << "ＡＢ" << true;
         QTest::newRow("full-width inside a name") << ab << "こんにちはＡＢさん" << true;
-        QTest::newRow("half-width kana caught as full-width") << QStringList{QStringLiteral("バカ")} << "ﾊﾞｶ" << true;
+        QTest::newRow("half-width kana caught as full-width")
+            << QStringList{QStringLiteral("バカ")} << "ﾊﾞｶ" << true;
         QTest::newRow("clean name") << ab << "ゆうき" << false;
         QTest::newRow("letters apart") << ab << "a-b" << false;
-        QTest::newRow("empty entry matches nothing") << QStringList{QString(), QStringLiteral("ng")} << "ゆうき" << false;
-        QTest::newRow("second word") << QStringList{QStringLiteral("xx"), QStringLiteral("ng")} << "NGさん" << true;
+        QTest::newRow("empty entry matches nothing")
+            << QStringList{QString(), QStringLiteral("ng")} << "ゆうき" << false;
+        QTest::newRow("second word") << QStringList{QStringLiteral("xx"), QStringLiteral("ng")} << "NGさん"
+                                     << true;
     }
     void forbiddenWords()
     {
@@ -100,14 +103,24 @@ private slots:
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("birthday");
         QTest::addColumn<QString>("moment");
-        QTest::newRow("later this year") << QDateTime(QDate(2027, 1, 10), QTime(9, 0)) << "4月1日" << "2027-04-01 00:00:00";
-        QTest::newRow("passed, next year") << QDateTime(QDate(2027, 5, 10), QTime(9, 0)) << "4月1日" << "2028-04-01 00:00:00";
-        QTest::newRow("today, 23:59:29") << QDateTime(QDate(2027, 4, 1), QTime(23, 59, 29)) << "4月1日" << "2027-04-02 00:29:29";
-        QTest::newRow("today, 23:59:30") << QDateTime(QDate(2027, 4, 1), QTime(23, 59, 30)) << "4月1日" << "2027-04-01 23:59:30";
-        QTest::newRow("today, morning") << QDateTime(QDate(2027, 4, 1), QTime(8, 0)) << "4月1日" << "2027-04-01 08:30:00";
-        QTest::newRow("2月29日 in 2025") << QDateTime(QDate(2025, 3, 5), QTime(9, 0)) << "2月29日" << "2028-02-29 00:00:00";
-        QTest::newRow("2月29日 on a leap year's day") << QDateTime(QDate(2028, 2, 29), QTime(9, 0)) << "2月29日" << "2028-02-29 09:30:00";
-        QTest::newRow("12月31日 on New Year's Eve") << QDateTime(QDate(2027, 12, 31), QTime(12, 0)) << "12月31日" << "2027-12-31 12:30:00";
+        QTest::newRow("later this year") << QDateTime(QDate(2027, 1, 10), QTime(9, 0)) << "4月1日"
+                                         << "2027-04-01 00:00:00";
+        QTest::newRow("passed, next year") << QDateTime(QDate(2027, 5, 10), QTime(9, 0)) << "4月1日"
+                                           << "2028-04-01 00:00:00";
+        QTest::newRow("today, 23:59:29") << QDateTime(QDate(2027, 4, 1), QTime(23, 59, 29)) << "4月1日"
+                                         << "2027-04-02 00:29:29";
+        QTest::newRow("today, 23:59:30") << QDateTime(QDate(2027, 4, 1), QTime(23, 59, 30)) << "4月1日"
+                                         << "2027-04-01 23:59:30";
+        QTest::newRow("today, morning") << QDateTime(QDate(2027, 4, 1), QTime(8, 0)) << "4月1日"
+                                        << "2027-04-01 08:30:00";
+        QTest::newRow("2月29日 in 2025") << QDateTime(QDate(2025, 3, 5), QTime(9, 0)) << "2月29日"
+                                         << "2028-02-29 00:00:00";
+        QTest::newRow("2月29日 on a leap year's day")
+            << QDateTime(QDate(2028, 2, 29), QTime(9, 0)) << "2月29日"
+            << "2028-02-29 09:30:00";
+        QTest::newRow("12月31日 on New Year's Eve")
+            << QDateTime(QDate(2027, 12, 31), QTime(12, 0)) << "12月31日"
+            << "2027-12-31 12:30:00";
     }
     void savingPlansTheBirthdayGreeting()
     {
@@ -150,7 +163,8 @@ private slots:
         const QString file = t.dataFolder() + QStringLiteral("/MainTalk.qml");
         QFile scene(file);
         QVERIFY(scene.open(QIODevice::WriteOnly));
-        scene.write("import QtQuick\nimport Lumora\nItem { LumoTalkController { id: talk } EventNotificationManager { talk: talk } }\n");
+        scene.write("import QtQuick\nimport Lumora\nItem { LumoTalkController { id: talk } "
+                    "EventNotificationManager { talk: talk } }\n");
         scene.close();
         t.engine().scenes().registerScene(QStringLiteral("MainTalk"), QUrl::fromLocalFile(file));
         FakeLocalNotifications &notifications = *t.devices().localNotifications;
@@ -164,7 +178,8 @@ private slots:
         profile.temp_birthday = QStringLiteral("3月1日");
         profile.saveProfile();
         QCOMPARE(notifications.pending.value(8).due, QDateTime(QDate(2027, 3, 1), QTime(0, 0)));
-        QCOMPARE(notifications.pending.value(8).content.title, QStringLiteral(u"ピルナからメッセ\u2015ジがきてるよ♪"));
+        QCOMPARE(notifications.pending.value(8).content.title,
+                 QStringLiteral(u"ピルナからメッセ\u2015ジがきてるよ♪"));
     }
 
     void aBirthdayThatIsNoDayPlansNothing_data()

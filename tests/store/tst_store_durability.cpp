@@ -1,10 +1,11 @@
-#include "store/DatabaseHelper.h"
 #include "platform/Preferences.h"
+#include "platform/SystemClock.h"
+#include "store/DatabaseHelper.h"
 #include "store/sqlite/SqliteDatabase.h"
 #include "store/sqlite/SqliteStatement.h"
-#include "platform/SystemClock.h"
 #include "store/TSchedule.h"
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
-#include <cstdio>
 
 namespace {
 
@@ -77,7 +77,8 @@ private slots:
 
         QByteArray out;
         const QDeadlineTimer deadline(60000);
-        while (out.count('\n') < acksBeforeKill && !deadline.hasExpired() && writer.state() == QProcess::Running) {
+        while (out.count('\n') < acksBeforeKill && !deadline.hasExpired() &&
+               writer.state() == QProcess::Running) {
             writer.waitForReadyRead(100);
             out += writer.readAllStandardOutput();
         }
@@ -107,7 +108,8 @@ private slots:
                 stored.insert(std::get<QString>(rows.value(0)));
         }
         for (int i : acked)
-            QVERIFY2(stored.contains(lineText(i)), qPrintable(QStringLiteral("acknowledged write %1 lost").arg(i)));
+            QVERIFY2(stored.contains(lineText(i)),
+                     qPrintable(QStringLiteral("acknowledged write %1 lost").arg(i)));
     }
 };
 

@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // The first shown element under root with the role and name, depth first.
-inline QAccessibleInterface *findShown(QAccessibleInterface *root, QAccessible::Role role, const QString &name)
+inline QAccessibleInterface *findShown(QAccessibleInterface *root, QAccessible::Role role,
+                                       const QString &name)
 {
     if (!root || root->state().invisible)
         return nullptr;

@@ -51,10 +51,12 @@ void FakeLocationService::start()
     ++starts;
     m_coming.stop();
     setStatus(Status::Initializing);
-    m_coming = Engine::instance()->frames().start([](FakeLocationService *self) -> Routine {
-        co_await wait(self->delaySeconds);
-        self->setStatus(self->outcome);
-    }(this), this);
+    m_coming = Engine::instance()->frames().start(
+        [](FakeLocationService *self) -> Routine {
+            co_await wait(self->delaySeconds);
+            self->setStatus(self->outcome);
+        }(this),
+        this);
 }
 
 void FakeLocationService::stop()

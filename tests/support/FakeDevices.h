@@ -104,7 +104,13 @@ class FakeLocalNotifications final : public LocalNotifications
 {
     Q_OBJECT
 public:
-    enum class Op { Once, Repeating, Cancel, ShowList };
+    enum class Op
+    {
+        Once,
+        Repeating,
+        Cancel,
+        ShowList
+    };
     struct Call
     {
         Op op;
@@ -112,12 +118,12 @@ public:
         qint64 delayMs = 0;
         qint64 intervalMs = 0;
         NotificationContent content;
-        QDateTime at;               // local clock time of the call
+        QDateTime at; // local clock time of the call
     };
     struct Pending
     {
-        QDateTime due;              // local time of the first showing
-        qint64 intervalMs = 0;      // 0: once
+        QDateTime due;         // local time of the first showing
+        qint64 intervalMs = 0; // 0: once
         NotificationContent content;
     };
 
@@ -126,7 +132,8 @@ public:
 
     void attach(const Clock &clock, FrameLoop &) override { m_clock = &clock; }
     void scheduleOnce(int id, qint64 delayMs, const NotificationContent &content) override;
-    void scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs, const NotificationContent &content) override;
+    void scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs,
+                           const NotificationContent &content) override;
     void cancel(int id) override;
     void showList() override { calls.append({Op::ShowList, 0, 0, 0, {}, now()}); }
 

@@ -32,8 +32,8 @@ ClosedPort::ClosedPort()
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length) != 0
-        || ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+    if (m_socket < 0 || ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), length) != 0 ||
+        ::getsockname(m_socket, reinterpret_cast<sockaddr *>(&address), &length) != 0)
         qFatal("no loopback port to hold closed");
     m_port = ntohs(address.sin_port);
 }
@@ -143,15 +143,17 @@ bool LocalServer::start(const QStringList &extraArgs)
 bool LocalServer::launch(const QStringList &extraArgs)
 {
     const auto port = [](int p) { return QString::number(p); };
-    QStringList args{QStringLiteral("--chat-port"), port(m_chat), QStringLiteral("--api-port"), port(m_api),
+    QStringList args{QStringLiteral("--chat-port"),  port(m_chat),
+                     QStringLiteral("--api-port"),   port(m_api),
                      QStringLiteral("--admin-port"), port(m_admin),
-                     QStringLiteral("--certs"), sourceFolder() + QStringLiteral("/certs"),
-                     QStringLiteral("--store"), m_store.path()};
+                     QStringLiteral("--certs"),      sourceFolder() + QStringLiteral("/certs"),
+                     QStringLiteral("--store"),      m_store.path()};
     if (!m_node.start(QStringLiteral("server/src/main.js"), args + extraArgs))
         return false;
     const auto fields = m_node.readyFields();
-    return fields.value(QStringLiteral("chat")).toInt() == m_chat && fields.value(QStringLiteral("api")).toInt() == m_api
-           && fields.value(QStringLiteral("admin")).toInt() == m_admin;
+    return fields.value(QStringLiteral("chat")).toInt() == m_chat &&
+           fields.value(QStringLiteral("api")).toInt() == m_api &&
+           fields.value(QStringLiteral("admin")).toInt() == m_admin;
 }
 
 QUrl LocalServer::chatUrl() const
@@ -169,7 +171,8 @@ QJsonDocument LocalServer::admin(const QByteArray &method, const QString &path, 
     QNetworkAccessManager network;
     QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_admin).arg(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    const QByteArray data = body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
+    const QByteArray data =
+        body.isEmpty() ? QByteArray() : QJsonDocument(body).toJson(QJsonDocument::Compact);
     // A server that never answers fails the request, not the whole run.
     request.setTransferTimeout(5000);
     QNetworkReply *reply = network.sendCustomRequest(request, method, data);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <QString>
 #include <QtGlobal>
-#include <atomic>
 
 // Counts the log lines that contain a text for as long as it lives: a wait for a step the app
 // reports only in its log (an answer read and refused). Every line still goes on to the handler

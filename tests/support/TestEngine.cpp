@@ -2,9 +2,9 @@
 
 #include "app/AppServices.h"
 #include "app/QmlModules.h"
+#include "platform/config/ServerConfig.h"
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"
-#include "platform/config/ServerConfig.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -15,17 +15,14 @@ void failOnQmlWarnings()
 {
     // QML's warnings name the file and line they come from, or say that none is known; a drawing
     // that does not parse names its place in the same way.
-    static const QRegularExpression qmlWarning(QStringLiteral(R"(\.qml:\d+|\.svg:\d+:\d+: |^<Unknown File>|^QML )"));
+    static const QRegularExpression qmlWarning(
+        QStringLiteral(R"(\.qml:\d+|\.svg:\d+:\d+: |^<Unknown File>|^QML )"));
     QTest::failOnWarning(qmlWarning);
 }
 
-TestEngine::TestEngine()
-    : TestEngine(Options{})
-{
-}
+TestEngine::TestEngine() : TestEngine(Options{}) {}
 
-TestEngine::TestEngine(Options options)
-    : m_devices(m_dir.path())
+TestEngine::TestEngine(Options options) : m_devices(m_dir.path())
 {
     failOnQmlWarnings();
     keepQmlModules();

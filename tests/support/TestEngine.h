@@ -1,17 +1,17 @@
 #pragma once
 
+#include "platform/config/ServerConfig.h"
 #include "platform/Engine.h"
-#include "tests/support/FakeDevices.h"
-#include "tests/support/LocalServer.h"
 #include "platform/ManualAnimationDriver.h"
 #include "platform/ManualClock.h"
-#include "platform/config/ServerConfig.h"
+#include "tests/support/FakeDevices.h"
+#include "tests/support/LocalServer.h"
 
+#include <functional>
+#include <memory>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <functional>
-#include <memory>
 
 #include "app/AppServices.h"
 
@@ -31,7 +31,7 @@ class TestEngine
 public:
     struct Options
     {
-        bool withServices = true;   // also build the app's long-lived services
+        bool withServices = true; // also build the app's long-lived services
         QDateTime start = QDateTime(QDate(2026, 4, 1), QTime(9, 0));
         // Where the services find the operator's servers. DOMAIN and NODEJS_SERVER left at the
         // app's defaults point at a closed port of this engine's own instead.

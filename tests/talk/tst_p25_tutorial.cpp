@@ -2,14 +2,14 @@
 // service started with every open of the talk and stopped by either button, and held back while
 // her first greeting plays; moved by the manual clock.
 #include "net/status/DataManager.h"
-#include "sound/CorvelVoicePlayer.h"
-#include "talk/CallPanelController.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
 #include "sound/CorvelSoundEffectPlayer.h"
+#include "sound/CorvelVoicePlayer.h"
+#include "store/PrefKeys.h"
+#include "talk/CallPanelController.h"
 #include "talk/LumoTalkController.h"
 #include "talk/P25TutorialController.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
-#include "platform/Scenes.h"
 #include "tests/support/TestEngine.h"
 
 #include <QTest>
@@ -28,7 +28,8 @@ struct Notice
             prefs.setInt(PrefKeys::IsFirstTime, 1);
         if (shownBefore)
             prefs.setInt(PrefKeys::UpdateP3, 1);
-        t.engine().scenes().registerScene(QStringLiteral("Memo"), QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
+        t.engine().scenes().registerScene(QStringLiteral("Memo"),
+                                          QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
         t.services().effects().start();
         t.services().voice().start();
         t.services().state().start();
@@ -38,7 +39,10 @@ struct Notice
         QCoreApplication::processEvents();
     }
     static QUrl lastEffect() { return CorvelSoundEffectPlayer::Instance()->lastEffect(); }
-    static QUrl effect(const char *name) { return CorvelSoundEffectPlayer::Instance()->property(name).toUrl(); }
+    static QUrl effect(const char *name)
+    {
+        return CorvelSoundEffectPlayer::Instance()->property(name).toUrl();
+    }
 
     Preferences &prefs;
     FakeLocationService &location;

@@ -1,6 +1,6 @@
 // What a bubble draws from its inputs, and what the talk list reads of it.
-#include "talk/MassegeInput.h"
 #include "assets/catalogue/TDataClass.h"
+#include "talk/MassegeInput.h"
 #include "talk/TalkBubbleModel.h"
 
 #include <QAbstractItemModelTester>
@@ -20,14 +20,28 @@ MassegeInput updated(BubbleTemplate kind)
     bubble.InputSprite = QUrl(QStringLiteral("file:///picture.png"));
     switch (kind) {
     case BubbleTemplate::LumoraTalk:
-    case BubbleTemplate::MeTalk: bubble.UpdataMessageData(); break;
+    case BubbleTemplate::MeTalk:
+        bubble.UpdataMessageData();
+        break;
     case BubbleTemplate::LumoraStamp:
-    case BubbleTemplate::MeStamp: bubble.UpdateStampData(); break;
-    case BubbleTemplate::LumoraImage: bubble.UpdateImageData(); break;
-    case BubbleTemplate::LumoraCall: bubble.UpdateCallData(); break;
-    case BubbleTemplate::LumoraWindow: bubble.UpdateWindowData(); break;
-    case BubbleTemplate::LumoraWeather: bubble.UpdateWeatherData(); break;
-    case BubbleTemplate::LumoraRemind: bubble.UpdateRemindData(QDateTime::currentDateTime()); break;
+    case BubbleTemplate::MeStamp:
+        bubble.UpdateStampData();
+        break;
+    case BubbleTemplate::LumoraImage:
+        bubble.UpdateImageData();
+        break;
+    case BubbleTemplate::LumoraCall:
+        bubble.UpdateCallData();
+        break;
+    case BubbleTemplate::LumoraWindow:
+        bubble.UpdateWindowData();
+        break;
+    case BubbleTemplate::LumoraWeather:
+        bubble.UpdateWeatherData();
+        break;
+    case BubbleTemplate::LumoraRemind:
+        bubble.UpdateRemindData(QDateTime::currentDateTime());
+        break;
     }
     return bubble;
 }
@@ -122,8 +136,10 @@ private slots:
         TalkBubbleModel model;
         model.append(updated(kind));
         QCOMPARE(role(model, 0, TalkBubbleModel::LookRole).toString(), look);
-        QCOMPARE(role(model, 0, TalkBubbleModel::MessageTextRole).toString(), text ? QStringLiteral("いい天気") : QString());
-        QCOMPARE(role(model, 0, TalkBubbleModel::TimeTextRole).toString(), time ? QStringLiteral("10:00") : QString());
+        QCOMPARE(role(model, 0, TalkBubbleModel::MessageTextRole).toString(),
+                 text ? QStringLiteral("いい天気") : QString());
+        QCOMPARE(role(model, 0, TalkBubbleModel::TimeTextRole).toString(),
+                 time ? QStringLiteral("10:00") : QString());
         QCOMPARE(role(model, 0, TalkBubbleModel::PictureRole).toUrl(),
                  picture ? QUrl(QStringLiteral("file:///picture.png")) : QUrl());
     }
@@ -155,7 +171,8 @@ private slots:
         QCOMPARE(shown, (QStringList{"さん", "に", "いち"}));
         QCOMPARE(numbers, (QList<int>{2, 1, 0}));
         model.change(0, [](MassegeInput &b) { b.MessageText = QStringLiteral("ゼロ"); });
-        QCOMPARE(model.data(model.index(2), TalkBubbleModel::MessageTextRole).toString(), QStringLiteral("ゼロ"));
+        QCOMPARE(model.data(model.index(2), TalkBubbleModel::MessageTextRole).toString(),
+                 QStringLiteral("ゼロ"));
     }
 
     // Her picture and the pointing corner go with the first bubble of each run of one speaker;
@@ -163,8 +180,9 @@ private slots:
     void runsOfOneSpeaker()
     {
         TalkBubbleModel model;
-        for (BubbleTemplate kind : {BubbleTemplate::LumoraTalk, BubbleTemplate::LumoraStamp, BubbleTemplate::MeTalk,
-                                    BubbleTemplate::MeStamp, BubbleTemplate::LumoraCall})
+        for (BubbleTemplate kind :
+             {BubbleTemplate::LumoraTalk, BubbleTemplate::LumoraStamp, BubbleTemplate::MeTalk,
+              BubbleTemplate::MeStamp, BubbleTemplate::LumoraCall})
             model.append(updated(kind));
         QList<bool> starts;
         for (int row = 0; row < model.size(); ++row)
@@ -189,8 +207,10 @@ private slots:
         QTest::newRow("stamp not in the catalogue") << BubbleTemplate::LumoraStamp << "" << 7 << "スタンプ";
         QTest::newRow("picture") << BubbleTemplate::LumoraImage << "" << 2 << "おひさまの公園";
         QTest::newRow("remote picture") << BubbleTemplate::LumoraImage << "" << -1 << "写真";
-        QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信" << -1 << "ピルナからの不在着信";
-        QTest::newRow("answered call") << BubbleTemplate::LumoraCall << "01:05" << -1 << "ピルナとの通話 01:05";
+        QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信" << -1
+                                     << "ピルナからの不在着信";
+        QTest::newRow("answered call")
+            << BubbleTemplate::LumoraCall << "01:05" << -1 << "ピルナとの通話 01:05";
         QTest::newRow("weather") << BubbleTemplate::LumoraWeather << "晴れ" << -1 << "晴れ";
         QTest::newRow("window") << BubbleTemplate::LumoraWindow << "" << -1 << "窓の外のようす";
     }
@@ -237,8 +257,10 @@ private slots:
         QTest::newRow("at the limit, whole") << full << full;
         QTest::newRow("one past, cut") << full + QLatin1Char('b') << full + QStringLiteral("…");
         QTest::newRow("a pair across the cut stays whole")
-            << QString(limit - 1, QLatin1Char('a')) + emoji + QStringLiteral("zz") << QString(limit - 1, QLatin1Char('a')) + QStringLiteral("…");
-        QTest::newRow("a million characters") << QString(1000000, QChar(0x3042)) << QString(limit, QChar(0x3042)) + QStringLiteral("…");
+            << QString(limit - 1, QLatin1Char('a')) + emoji + QStringLiteral("zz")
+            << QString(limit - 1, QLatin1Char('a')) + QStringLiteral("…");
+        QTest::newRow("a million characters")
+            << QString(1000000, QChar(0x3042)) << QString(limit, QChar(0x3042)) + QStringLiteral("…");
     }
     void longLinesAreCutForLayout()
     {

@@ -1,19 +1,19 @@
 // The character's calls: ringing, missed, taken and returned, with the bubble and log row of a
 // returned call, moved by the manual clock; the end of a recording comes from the voice player.
-#include "ui/AnimationController.h"
+#include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
 #include "sound/AudioSource.h"
-#include "talk/CallPanelController.h"
 #include "sound/CorvelBgmPlayer.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
-#include "platform/FrameLoop.h"
-#include "talk/LumoTalkController.h"
-#include "platform/Preferences.h"
 #include "store/PrefKeys.h"
-#include "platform/Scenes.h"
+#include "talk/CallPanelController.h"
+#include "talk/LumoTalkController.h"
 #include "talk/StoreTalkPlanner.h"
-#include "tests/talk/TalkFakes.h"
 #include "tests/support/TestEngine.h"
+#include "tests/talk/TalkFakes.h"
+#include "ui/AnimationController.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -50,14 +50,14 @@ SoundClip writeWav(const QDir &folder, const QString &name, double seconds)
 // 65.4 seconds; the clock starts at 09:00.
 struct CallTalk
 {
-    CallTalk(TestEngine &t, const AppMedia &clips)
-        : frames(t.engine().frames())
+    CallTalk(TestEngine &t, const AppMedia &clips) : frames(t.engine().frames())
     {
         t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
         QQmlComponent component(&t.qml());
-        component.setData("import Lumora\nimport QtQuick\n"
-                          "Item { CorvelBgmPlayer {} CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }",
-                          QUrl());
+        component.setData(
+            "import Lumora\nimport QtQuick\n"
+            "Item { CorvelBgmPlayer {} CorvelSoundEffectPlayer {} CorvelVoicePlayer {} DataManager {} }",
+            QUrl());
         holder.reset(component.create());
         log.CreateSchedulesTable();
         controller.setServices({&log, &planner, &link, &pictures, &items});
@@ -85,7 +85,10 @@ struct CallTalk
     static CorvelVoicePlayer &voice() { return *CorvelVoicePlayer::Instance(); }
     static CorvelBgmPlayer &music() { return *CorvelBgmPlayer::Instance(); }
     static QUrl lastEffect() { return CorvelSoundEffectPlayer::Instance()->lastEffect(); }
-    static QUrl effect(const char *name) { return CorvelSoundEffectPlayer::Instance()->property(name).toUrl(); }
+    static QUrl effect(const char *name)
+    {
+        return CorvelSoundEffectPlayer::Instance()->property(name).toUrl();
+    }
 
     FrameLoop &frames;
     TDataClass items;
@@ -238,7 +241,8 @@ private slots:
         QCOMPARE(redrawn.size(), 0);
         QCOMPARE(talk.bubble(0).MessageText, QStringLiteral("01:05"));
         QCOMPARE(talk.bubble(1).MessageText, QStringLiteral("不在着信"));
-        QCOMPARE(storedLines(talk.log), (QStringList{QStringLiteral("[receivedcall:0]"), QStringLiteral("[telephone:0]")}));
+        QCOMPARE(storedLines(talk.log),
+                 (QStringList{QStringLiteral("[receivedcall:0]"), QStringLiteral("[telephone:0]")}));
     }
 
     void buttonDuringTheRecordingHangsUp()
@@ -348,9 +352,10 @@ private slots:
         QTest::addColumn<QList<int>>("closes");
         QTest::addColumn<bool>("staysLoaded");
         QTest::newRow("notices") << QStringList{"Osirase"} << "Osirase" << QList<int>{1, 0} << false;
-        QTest::newRow("settings: the shown page only") << QStringList{"UserSetting"} << "UserSetting" << QList<int>{1, 0} << true;
-        QTest::newRow("both: the notices go, the settings stay") << QStringList{"UserSetting", "Osirase"} << "UserSetting"
-                                                                 << QList<int>{0, 0} << true;
+        QTest::newRow("settings: the shown page only")
+            << QStringList{"UserSetting"} << "UserSetting" << QList<int>{1, 0} << true;
+        QTest::newRow("both: the notices go, the settings stay")
+            << QStringList{"UserSetting", "Osirase"} << "UserSetting" << QList<int>{0, 0} << true;
     }
     void callClosesAWebPageFirst()
     {
@@ -365,7 +370,8 @@ private slots:
             scenes.registerScene(name, QUrl(QStringLiteral("qrc:/tests/talk/WebPageScreen.qml")));
             QVERIFY(scenes.loadAdditive(name));
         }
-        const QList<QObject *> pages = scenes.sceneRoot(watched)->findChildren<QObject *>(QStringLiteral("WebView"));
+        const QList<QObject *> pages =
+            scenes.sceneRoot(watched)->findChildren<QObject *>(QStringLiteral("WebView"));
         QCOMPARE(pages.size(), 2);
         QSignalSpy first(pages.at(0), SIGNAL(closedByApp()));
         QSignalSpy second(pages.at(1), SIGNAL(closedByApp()));

@@ -1,32 +1,32 @@
 // The talk screen's lines, replay, reminders, greetings and navigation, moved by the manual clock.
-#include "ui/ErrorPopUpManager.h"
+#include "net/chat/ReplyDelivery.h"
+#include "net/chat/SocketIOManager.h"
+#include "net/socketio/SocketIOClient.h"
+#include "net/status/DataManager.h"
 #include "platform/config/AppConfig.h"
+#include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
+#include "platform/Scenes.h"
 #include "sound/AudioSource.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
-#include "net/status/DataManager.h"
-#include "talk/LumoTalkController.h"
-#include "platform/FrameLoop.h"
-#include "platform/Preferences.h"
 #include "store/PrefKeys.h"
 #include "store/RowReaders.h"
-#include "platform/Scenes.h"
+#include "talk/LumoTalkController.h"
 #include "talk/StoreTalkPlanner.h"
-#include "tests/talk/TalkFakes.h"
-#include "tests/support/TestEngine.h"
-#include "net/socketio/SocketIOClient.h"
-#include "net/chat/ReplyDelivery.h"
-#include "net/chat/SocketIOManager.h"
 #include "tests/net/RawPeer.h"
+#include "tests/support/TestEngine.h"
+#include "tests/talk/TalkFakes.h"
+#include "ui/ErrorPopUpManager.h"
 
+#include "platform/json/JsonMapper.h"
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
-#include "platform/json/JsonMapper.h"
 #include <QQmlComponent>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -125,7 +125,8 @@ struct ChatPeer
     {
         if (!QTest::qWaitFor([&] { return !peer.links.isEmpty(); }))
             return false;
-        peer.send(QStringLiteral(R"(0{"sid":"s1","upgrades":[],"pingInterval":600000,"pingTimeout":600000,"maxPayload":1000000})"));
+        peer.send(QStringLiteral(
+            R"(0{"sid":"s1","upgrades":[],"pingInterval":600000,"pingTimeout":600000,"maxPayload":1000000})"));
         if (!QTest::qWaitFor([&] { return peer.last().received.contains(QStringLiteral("40")); }))
             return false;
         peer.send(QStringLiteral(R"(40{"sid":"n1"})"));
@@ -136,7 +137,9 @@ struct ChatPeer
         const QJsonObject payload{{QStringLiteral("chara_id"), QStringLiteral("1")},
                                   {QStringLiteral("value"), value},
                                   {QStringLiteral("reply_time"), QStringLiteral("10:00")}};
-        peer.send(QStringLiteral("42[\"%1\",%2]").arg(QLatin1String(event), QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact))));
+        peer.send(QStringLiteral("42[\"%1\",%2]")
+                      .arg(QLatin1String(event),
+                           QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact))));
     }
     // A reply pushed and stored: true once the log holds that many rows.
     bool reply(const QString &value, DatabaseHelper &log, int rows)
@@ -196,15 +199,42 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("time");
         QTest::addColumn<int>("sounds");
-        QTest::newRow("user text") << true << "こんにちは" << "MeTalk" << "こんにちは" << "10:00" << 1;
-        QTest::newRow("escaped slash") << true << "a&#x2F;b" << "MeTalk" << "a/b" << "10:00" << 1;
-        QTest::newRow("user stamp") << true << "[stamp:7]" << "MeStamp" << "" << "10:00" << 1;
-        QTest::newRow("character stamp") << false << "[stamp:1]" << "LumoraStamp" << "" << "10:00" << 1;
-        QTest::newRow("picture") << false << "[image:100]" << "LumoraImage" << "" << "10:00" << 1;
-        QTest::newRow("missed call") << false << "[misscall:0]" << "LumoraCall" << "不在着信" << "10:00" << 0;
-        QTest::newRow("window shows no time") << false << "[window:snow]" << "LumoraWindow" << "" << "" << 1;
-        QTest::newRow("weather keeps two parts") << false << "[weather_now:rain,雨だよ,余り]" << "LumoraWeather" << "雨だよ" << "" << 1;
-        QTest::newRow("replay-only token is text") << false << "[remote:https://x/p.png]" << "LumoraTalk" << "[remote:https://x/p.png]" << "10:00" << 1;
+        QTest::newRow("user text") << true << "こんにちは"
+                                   << "MeTalk"
+                                   << "こんにちは"
+                                   << "10:00" << 1;
+        QTest::newRow("escaped slash") << true << "a&#x2F;b"
+                                       << "MeTalk"
+                                       << "a/b"
+                                       << "10:00" << 1;
+        QTest::newRow("user stamp") << true << "[stamp:7]"
+                                    << "MeStamp"
+                                    << ""
+                                    << "10:00" << 1;
+        QTest::newRow("character stamp") << false << "[stamp:1]"
+                                         << "LumoraStamp"
+                                         << ""
+                                         << "10:00" << 1;
+        QTest::newRow("picture") << false << "[image:100]"
+                                 << "LumoraImage"
+                                 << ""
+                                 << "10:00" << 1;
+        QTest::newRow("missed call") << false << "[misscall:0]"
+                                     << "LumoraCall"
+                                     << "不在着信"
+                                     << "10:00" << 0;
+        QTest::newRow("window shows no time") << false << "[window:snow]"
+                                              << "LumoraWindow"
+                                              << ""
+                                              << "" << 1;
+        QTest::newRow("weather keeps two parts") << false << "[weather_now:rain,雨だよ,余り]"
+                                                 << "LumoraWeather"
+                                                 << "雨だよ"
+                                                 << "" << 1;
+        QTest::newRow("replay-only token is text") << false << "[remote:https://x/p.png]"
+                                                   << "LumoraTalk"
+                                                   << "[remote:https://x/p.png]"
+                                                   << "10:00" << 1;
     }
     void livePathRendersEachToken()
     {
@@ -314,7 +344,8 @@ private slots:
         t.engine().preferences().setString(PrefKeys::UserName, QStringLiteral("ゆき"));
         Talk talk(t);
         QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
-        talk.controller.SendMultipleMessage(false, QStringLiteral("【名前】さん,[misscall:0]"), QStringLiteral("12:00"));
+        talk.controller.SendMultipleMessage(false, QStringLiteral("【名前】さん,[misscall:0]"),
+                                            QStringLiteral("12:00"));
         QCOMPARE(talk.kinds(), (QStringList{"LumoraTalk", "LumoraCall"}));
         QCOMPARE(talk.texts(), (QStringList{"ゆきさん", "不在着信"}));
         QCOMPARE(storedLines(talk.log), (QStringList{"ゆきさん", "[telephone:0]"}));
@@ -326,7 +357,8 @@ private slots:
     {
         TestEngine t;
         Talk talk(t);
-        const TSchedule entry = schedule(4, QStringLiteral("歯医者 'さくら'"), QStringLiteral("2026-04-01 15:30"), QStringLiteral("hospital"));
+        const TSchedule entry = schedule(4, QStringLiteral("歯医者 'さくら'"),
+                                         QStringLiteral("2026-04-01 15:30"), QStringLiteral("hospital"));
         talk.log.InsertDB(1, remindToken(entry), QStringLiteral("08:00"), 0);
         talk.controller.InitSetNode();
         QCOMPARE(talk.kinds(), (QStringList{"LumoraTalk", "LumoraRemind", "LumoraTalk", "LumoraTalk"}));
@@ -346,13 +378,19 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        const TSchedule entry = schedule(4, QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:30"), QStringLiteral("hospital"));
+        const TSchedule entry = schedule(4, QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:30"),
+                                         QStringLiteral("hospital"));
         QTest::newRow("token alone") << remindToken(entry) << "LumoraRemind" << entry.event_name;
-        QTest::newRow("words before the token") << QStringLiteral("お知らせ：") + remindToken(entry) << "LumoraRemind" << entry.event_name;
-        QTest::newRow("token without its bracket") << remindToken(entry).chopped(1) << "LumoraRemind" << entry.event_name;
-        QTest::newRow("bare prefix") << QStringLiteral("[remind:") << "LumoraTalk" << QStringLiteral("[remind:");
-        QTest::newRow("prefix and bracket") << QStringLiteral("[remind:]") << "LumoraTalk" << QStringLiteral("[remind:]");
-        QTest::newRow("id as text") << QStringLiteral(R"([remind:{"event_id":"4","event_name":"x"}])") << "LumoraTalk"
+        QTest::newRow("words before the token")
+            << QStringLiteral("お知らせ：") + remindToken(entry) << "LumoraRemind" << entry.event_name;
+        QTest::newRow("token without its bracket")
+            << remindToken(entry).chopped(1) << "LumoraRemind" << entry.event_name;
+        QTest::newRow("bare prefix") << QStringLiteral("[remind:") << "LumoraTalk"
+                                     << QStringLiteral("[remind:");
+        QTest::newRow("prefix and bracket")
+            << QStringLiteral("[remind:]") << "LumoraTalk" << QStringLiteral("[remind:]");
+        QTest::newRow("id as text") << QStringLiteral(R"([remind:{"event_id":"4","event_name":"x"}])")
+                                    << "LumoraTalk"
                                     << QStringLiteral(R"([remind:{"event_id":"4","event_name":"x"}])");
     }
     void replayedReminderReadsTheTokenWhereItStands()
@@ -379,9 +417,10 @@ private slots:
         const QDateTime local = t.clock().localNow();
         const QString past = local.addSecs(-60).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
         const QString future = local.addSecs(3600).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-        const QList<TSchedule> entries = {schedule(1, QStringLiteral("会議"), past, QStringLiteral("work")),
-                                          schedule(2, QStringLiteral("ランチ"), future, QString()),
-                                          schedule(3, QStringLiteral("旅行"), past, QStringLiteral("travel"))};
+        const QList<TSchedule> entries = {
+            schedule(1, QStringLiteral("会議"), past, QStringLiteral("work")),
+            schedule(2, QStringLiteral("ランチ"), future, QString()),
+            schedule(3, QStringLiteral("旅行"), past, QStringLiteral("travel"))};
         for (const TSchedule &entry : entries)
             QVERIFY(talk.log.InsertSchedule(entry));
         const auto stillToDeliver = [&](int id) { return talk.planner.storedSchedule(id)->isRemind; };
@@ -412,14 +451,16 @@ private slots:
         Talk talk(t, true);
         QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
         QVERIFY(talk.controller.stopAction());
-        const QList<QPair<double, int>> steps = {{1.45, 0}, {1.55, 1}, {2.95, 1}, {3.05, 2}, {4.45, 2}, {4.55, 3}, {7.45, 3}, {7.55, 4}};
+        const QList<QPair<double, int>> steps = {{1.45, 0}, {1.55, 1}, {2.95, 1}, {3.05, 2},
+                                                 {4.45, 2}, {4.55, 3}, {7.45, 3}, {7.55, 4}};
         double now = 0;
         for (const auto &[at, count] : steps) {
             t.advance(at - now);
             now = at;
             QVERIFY2(talk.controller.bubbles()->rowCount() == count, qPrintable(QString::number(at)));
         }
-        QCOMPARE(talk.texts(), (QStringList{"はじめまして♪ピルナだよ～", "今日から毎日ゆきさんとおはなしできるなんて嬉しいな☆",
+        QCOMPARE(talk.texts(), (QStringList{"はじめまして♪ピルナだよ～",
+                                            "今日から毎日ゆきさんとおはなしできるなんて嬉しいな☆",
                                             "これからた～くさんおはなししようね♡", "不在着信"}));
         QCOMPARE(storedLines(talk.log).last(), QStringLiteral("[telephone:0]"));
         QCOMPARE(talk.bubble(3).idMissCall, 4);
@@ -528,9 +569,11 @@ private slots:
     {
         QFETCH(QByteArray, button);
         QFETCH(QString, key);
-        const QJsonObject pages{{QStringLiteral("URL_COMIC"), QStringLiteral("https://pages.example/lumora")},
-                                {QStringLiteral("URL_RADIO"), QStringLiteral("https://video.example/lumora")},
-                                {QStringLiteral("URL_HP"), QStringLiteral("https://pages.example/lumora?utm_source=a&utm_medium=b&utm_campaign=c")}};
+        const QJsonObject pages{
+            {QStringLiteral("URL_COMIC"), QStringLiteral("https://pages.example/lumora")},
+            {QStringLiteral("URL_RADIO"), QStringLiteral("https://video.example/lumora")},
+            {QStringLiteral("URL_HP"),
+             QStringLiteral("https://pages.example/lumora?utm_source=a&utm_medium=b&utm_campaign=c")}};
         QTemporaryDir dir;
         QFile file(dir.filePath(QStringLiteral("config.json")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -585,7 +628,8 @@ private slots:
         talk.controller.SendMessage();
         talk.controller.StampButtonPush();
         talk.controller.SendStamp(7);
-        QCOMPARE(talk.link.sent, (QList<QPair<QString, int>>{{QStringLiteral("いっしょに帰ろう"), 0}, {QStringLiteral("[stamp:7]"), 7}}));
+        QCOMPARE(talk.link.sent, (QList<QPair<QString, int>>{{QStringLiteral("いっしょに帰ろう"), 0},
+                                                             {QStringLiteral("[stamp:7]"), 7}}));
         QVERIFY(talk.controller.messageInputText().isEmpty());
         QVERIFY(!talk.controller.isMenuOpen() && !talk.controller.isStampOpen());
         QCOMPARE(talk.controller.bubbles()->rowCount(), 0);
@@ -595,24 +639,30 @@ private slots:
     {
         TestEngine t;
         Talk talk(t);
-        t.engine().scenes().registerScene(QStringLiteral("Schedule"), QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
-        TSchedule kept = schedule(-1, QStringLiteral("残った予定"), QStringLiteral("2026-04-01 11:00"), QString());
+        t.engine().scenes().registerScene(QStringLiteral("Schedule"),
+                                          QUrl(QStringLiteral("qrc:/tests/talk/Screen.qml")));
+        TSchedule kept =
+            schedule(-1, QStringLiteral("残った予定"), QStringLiteral("2026-04-01 11:00"), QString());
         QVERIFY(talk.log.InsertSchedule(kept));
         kept.event_id = *talk.log.getLastSchedule();
-        const TSchedule gone = schedule(kept.event_id + 1, QStringLiteral("消えた予定"), QStringLiteral("2026-04-01 10:00"), QString());
+        const TSchedule gone = schedule(kept.event_id + 1, QStringLiteral("消えた予定"),
+                                        QStringLiteral("2026-04-01 10:00"), QString());
         const int goneCard = talk.controller.MessageAddRemind(gone);
         const int keptCard = talk.controller.MessageAddRemind(kept);
 
         talk.controller.GoToDetails(goneCard);
-        QCOMPARE(talk.controller.oneButtonPopUp()->comment(), QStringLiteral("このスケジュールは削除されています。"));
+        QCOMPARE(talk.controller.oneButtonPopUp()->comment(),
+                 QStringLiteral("このスケジュールは削除されています。"));
         QVERIFY(!t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
         talk.controller.GoToDetails(keptCard);
         QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
         QCOMPARE(DataManager::Instance()->scheduleDetails.event_name, kept.event_name);
         QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
 
-        talk.controller.MessageAddStart(false, QStringLiteral("[receivedcall:0]"), QStringLiteral("10:00"), false, 11);
-        talk.controller.MessageAddStart(false, QStringLiteral("[telephone:0]"), QStringLiteral("10:00"), false, 12);
+        talk.controller.MessageAddStart(false, QStringLiteral("[receivedcall:0]"), QStringLiteral("10:00"),
+                                        false, 11);
+        talk.controller.MessageAddStart(false, QStringLiteral("[telephone:0]"), QStringLiteral("10:00"),
+                                        false, 12);
         const int answered = talk.controller.bubbles()->rowCount() - 2;
         QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
         talk.controller.ReplayCall(answered);
@@ -729,9 +779,12 @@ private slots:
         ChatPeer chat;
         QVERIFY(chat.open());
         sqlite3 *raw = nullptr;
-        QCOMPARE(sqlite3_open(QDir(t.dataFolder()).filePath(DatabaseHelper::kFileName).toUtf8().constData(), &raw), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(raw, "create trigger refuse before insert on t_chat_log when new.chat_log = 'x' "
-                                   "begin select raise(abort, 'refused'); end",
+        QCOMPARE(
+            sqlite3_open(QDir(t.dataFolder()).filePath(DatabaseHelper::kFileName).toUtf8().constData(), &raw),
+            SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw,
+                              "create trigger refuse before insert on t_chat_log when new.chat_log = 'x' "
+                              "begin select raise(abort, 'refused'); end",
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close(raw);
@@ -756,7 +809,9 @@ private slots:
         // The loading overlay's time limit is not the routine counted here.
         ErrorPopUpManager::Instance()->ForceCloseLoading();
         const int routines = t.engine().frames().runningCount();
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[SocketIO] reply of %1 lines: the last 50 dropped").arg(cap + 50)));
+        QTest::ignoreMessage(
+            QtWarningMsg,
+            qPrintable(QStringLiteral("[SocketIO] reply of %1 lines: the last 50 dropped").arg(cap + 50)));
         QVERIFY(chat.reply(numbered(QStringLiteral("l"), cap + 50), talk.log, cap));
         QCOMPARE(t.engine().frames().runningCount(), routines + 1);
         QCOMPARE(storedLines(talk.log).last(), QStringLiteral("l%1").arg(cap));
@@ -788,8 +843,11 @@ private slots:
         ChatPeer chat;
         QVERIFY(chat.open());
         if (!stored) {
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("[SocketIO] chat value of %1 characters ignored (the limit is %2)")
-                                                              .arg(length).arg(SocketIOManager::kMaxChatValue)));
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(QStringLiteral("[SocketIO] chat value of %1 characters ignored (the limit is %2)")
+                               .arg(length)
+                               .arg(SocketIOManager::kMaxChatValue)));
         }
         const QString value(length, QChar(u'あ'));
         chat.push(event.constData(), value);

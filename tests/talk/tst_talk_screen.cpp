@@ -1,12 +1,12 @@
 // The talk screen as a user sees it: the real scene rendered offscreen with a conversation,
 // tapped, and kept as pictures in test-artifacts.
-#include "talk/LumoTalkController.h"
 #include "platform/Preferences.h"
-#include "store/PrefKeys.h"
 #include "platform/Scenes.h"
+#include "store/PrefKeys.h"
+#include "talk/LumoTalkController.h"
 #include "talk/StoreTalkPlanner.h"
-#include "tests/talk/TalkFakes.h"
 #include "tests/support/TestEngine.h"
+#include "tests/talk/TalkFakes.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -19,10 +19,12 @@
 namespace {
 QUrl contentPicture(const QString &folder, const QString &file)
 {
-    const QString path = qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/server/content/") + folder + QLatin1Char('/') + file;
+    const QString path = qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/server/content/") +
+                         folder + QLatin1Char('/') + file;
     if (QFile::exists(path))
         return QUrl::fromLocalFile(path);
-    return QUrl::fromLocalFile(qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/assets/media/pictures/window_sunny.png"));
+    return QUrl::fromLocalFile(qEnvironmentVariable("LUMORA_SOURCE_DIR") +
+                               QStringLiteral("/assets/media/pictures/window_sunny.png"));
 }
 
 // The first eight stamps and the first picture of the local catalogue, titles included.
@@ -43,11 +45,15 @@ public:
     QUrl stampSource(int position) const override
     {
         if (position < 8)
-            return contentPicture(QStringLiteral("stamps"), QStringLiteral("stamp_%1.png").arg(position + 1, 2, 10, QLatin1Char('0')));
+            return contentPicture(QStringLiteral("stamps"),
+                                  QStringLiteral("stamp_%1.png").arg(position + 1, 2, 10, QLatin1Char('0')));
         return contentPicture(QStringLiteral("pictures"), QStringLiteral("picture_01.png"));
     }
     int poolSize() const override { return 9; }
-    QUrl weatherSprite(const QString &code) const override { return contentPicture(QStringLiteral("weather"), code + QStringLiteral(".png")); }
+    QUrl weatherSprite(const QString &code) const override
+    {
+        return contentPicture(QStringLiteral("weather"), code + QStringLiteral(".png"));
+    }
     bool weatherIconsReady() const override { return true; }
 };
 
@@ -58,7 +64,8 @@ void fillEarlierTalk(DatabaseHelper &log, int lines)
     const QStringList kinds = {
         QStringLiteral("きのうはありがとう♪"),
         QStringLiteral("[stamp:2]"),
-        QStringLiteral("こちらこそ！駅前の本屋さんで、ずっと探していた画集がやっと見つかったんだ。帰りにケーキも買っちゃった"),
+        QStringLiteral("こちらこそ！駅前の本屋さんで、ずっと探していた画集がやっと見つかったんだ。帰りにケー"
+                       "キも買っちゃった"),
         QStringLiteral("[telephone:0]"),
         QStringLiteral("[window:rain]"),
         QStringLiteral("[weather_now:rain,午後から雨みたい。かさを持っていってね]"),
@@ -66,7 +73,8 @@ void fillEarlierTalk(DatabaseHelper &log, int lines)
         QStringLiteral("うん"),
     };
     for (int i = 0; i < lines; ++i)
-        log.InsertDB(1, kinds.at(i % kinds.size()), QStringLiteral("07:%1").arg(i % 60, 2, 10, QLatin1Char('0')), i % 3 == 0 ? 1 : 0);
+        log.InsertDB(1, kinds.at(i % kinds.size()),
+                     QStringLiteral("07:%1").arg(i % 60, 2, 10, QLatin1Char('0')), i % 3 == 0 ? 1 : 0);
 }
 
 // The accessible of the talk list, found the way a screen reader walks the window.
@@ -98,13 +106,16 @@ struct Screen
         t.devices().screenMetrics->set(QSizeF(size), area);
         fillEarlierTalk(log, earlierLines);
         log.InsertDB(1, QStringLiteral("おはよう、ピルナ！"), QStringLiteral("08:01"), 1);
-        log.InsertDB(1, QStringLiteral("おはよう♪きょうもいい天気だね！お出かけの予定はあるのかな？"), QStringLiteral("08:01"), 0);
+        log.InsertDB(1, QStringLiteral("おはよう♪きょうもいい天気だね！お出かけの予定はあるのかな？"),
+                     QStringLiteral("08:01"), 0);
         log.InsertDB(1, QStringLiteral("[stamp:3]"), QStringLiteral("08:02"), 0);
-        log.InsertDB(1, QStringLiteral("友だちとカフェに行くよ。新しいお店ができたんだって"), QStringLiteral("08:03"), 1);
+        log.InsertDB(1, QStringLiteral("友だちとカフェに行くよ。新しいお店ができたんだって"),
+                     QStringLiteral("08:03"), 1);
         log.InsertDB(1, QStringLiteral("[stamp:5]"), QStringLiteral("08:03"), 1);
         log.InsertDB(1, QStringLiteral("[telephone:0]"), QStringLiteral("08:10"), 0);
         log.InsertDB(1, QStringLiteral("[window:clear-day]"), QStringLiteral("09:00"), 0);
-        log.InsertDB(1, QStringLiteral("[weather_now:clear-day,きょうは一日晴れるみたい♪おでかけ日和だね！]"), QStringLiteral("09:00"), 0);
+        log.InsertDB(1, QStringLiteral("[weather_now:clear-day,きょうは一日晴れるみたい♪おでかけ日和だね！]"),
+                     QStringLiteral("09:00"), 0);
         log.InsertDB(1, QStringLiteral("[image:101]"), QStringLiteral("09:05"), 0);
         QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
         root = qobject_cast<QQuickItem *>(t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
@@ -115,7 +126,8 @@ struct Screen
         talk->RebuildStampFrame();
         // The scene's pool replays the log once it is there (here with no catalogue server).
         QTRY_COMPARE_WITH_TIMEOUT(talk->bubbles()->rowCount(), 9 + earlierLines, 15000);
-        talk->MessageAdd(false, QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね"), QStringLiteral("09:06"));
+        talk->MessageAdd(false, QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね"),
+                         QStringLiteral("09:06"));
         t.window().show();
         settle();
     }
@@ -134,7 +146,8 @@ struct Screen
     bool drag(int dy)
     {
         QQuickItem *view = list();
-        const QPoint start = view->mapToScene(QPointF(view->width() / 2, view->height() * (dy > 0 ? 0.2 : 0.8))).toPoint();
+        const QPoint start =
+            view->mapToScene(QPointF(view->width() / 2, view->height() * (dy > 0 ? 0.2 : 0.8))).toPoint();
         QTest::mousePress(&engine.window(), Qt::LeftButton, {}, start);
         bool withFinger = true;
         int row = topRow();
@@ -155,7 +168,8 @@ struct Screen
     {
         QQuickItem *view = list();
         QQuickItem *row = nullptr;
-        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(qreal, view->width() / 2),
+        QMetaObject::invokeMethod(view, "itemAt", Q_RETURN_ARG(QQuickItem *, row),
+                                  Q_ARG(qreal, view->width() / 2),
                                   Q_ARG(qreal, view->property("contentY").toReal() + 20));
         return row ? row->property("bubble").toInt() : -1;
     }
@@ -163,7 +177,8 @@ struct Screen
     qreal distanceFromEnd() const
     {
         QQuickItem *view = list();
-        const qreal end = view->property("originY").toReal() + view->property("contentHeight").toReal() - view->height();
+        const qreal end =
+            view->property("originY").toReal() + view->property("contentHeight").toReal() - view->height();
         return end - view->property("contentY").toReal();
     }
     QPoint centreOf(QQuickItem *item) const
@@ -229,7 +244,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::newRow("390x844") << QSize(390, 844) << QRectF() << "talk-390x844.png";
         QTest::newRow("360x640") << QSize(360, 640) << QRectF() << "talk-360x640.png";
-        QTest::newRow("430x932 with notch") << QSize(430, 932) << QRectF(0, 47, 430, 851) << "talk-430x932-notch.png";
+        QTest::newRow("430x932 with notch")
+            << QSize(430, 932) << QRectF(0, 47, 430, 851) << "talk-430x932-notch.png";
     }
     void conversationAtPhoneSizes()
     {
@@ -362,7 +378,8 @@ private slots:
         screen.tap(screen.item("MenuOpenButton"));
         QVERIFY(!screen.talk->isMenuOpen());
         // The panel switches itself off once its closing slide has ended.
-        QVERIFY(t.advanceUntil([&] { return !screen.talk->menuPanelActive() && !screen.item("MenuAriePanel"); }));
+        QVERIFY(
+            t.advanceUntil([&] { return !screen.talk->menuPanelActive() && !screen.item("MenuAriePanel"); }));
     }
 
     void pictureViewerGrowsAndCloses()
@@ -446,7 +463,10 @@ private slots:
         QVERIFY(!screen.cueShown());
 
         // At the end, each new line shows itself whole above the input bar, and no cue.
-        for (const QString &line : {QStringLiteral("[stamp:4]"), QStringLiteral("きょうはね、駅前のパン屋さんで新しいメロンパンを見つけたの！外はサクサク、中はふわふわで、とってもおいしかったよ♪")}) {
+        for (const QString &line :
+             {QStringLiteral("[stamp:4]"),
+              QStringLiteral("きょうはね、駅前のパン屋さんで新しいメロンパンを見つけたの！外はサクサク、中は"
+                             "ふわふわで、とってもおいしかったよ♪")}) {
             screen.talk->MessageAdd(false, line, QStringLiteral("09:11"));
             screen.settle(300);
             QVERIFY(screen.newestInView());
@@ -489,13 +509,16 @@ private slots:
         }
         QCOMPARE(read.value(QStringLiteral("にこにこ")), QAccessible::Graphic);
         QCOMPARE(read.value(QStringLiteral("ピルナからの不在着信")), QAccessible::Button);
-        QCOMPARE(read.value(QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね")), QAccessible::StaticText);
-        QCOMPARE(read.value(QStringLiteral("きょうは一日晴れるみたい♪おでかけ日和だね！")), QAccessible::Button);
+        QCOMPARE(read.value(QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね")),
+                 QAccessible::StaticText);
+        QCOMPARE(read.value(QStringLiteral("きょうは一日晴れるみたい♪おでかけ日和だね！")),
+                 QAccessible::Button);
         QCOMPARE(read.value(QStringLiteral("窓の外のようす")), QAccessible::Graphic);
         QVERIFY(picture);
         QCOMPARE(picture->role(), QAccessible::Button);
         QVERIFY(picture->actionInterface());
-        QVERIFY(picture->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QVERIFY(
+            picture->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         screen.settle(500);
         QVERIFY(screen.talk->imageView()->isActive());

@@ -12,7 +12,8 @@ namespace {
 // The emoji the styled text draws as pictures, in order.
 QStringList picturesIn(const QString &styled)
 {
-    static const QRegularExpression image(QStringLiteral("<img src=\"image://talkglyph/\\d+/\\d+/([^\"]+)\""));
+    static const QRegularExpression image(
+        QStringLiteral("<img src=\"image://talkglyph/\\d+/\\d+/([^\"]+)\""));
     QStringList found;
     for (auto it = image.globalMatch(styled); it.hasNext();)
         found.append(QUrl::fromPercentEncoding(it.next().captured(1).toUtf8()));
@@ -47,8 +48,10 @@ private slots:
         QTest::newRow("sun with selector") << "晴れ☀️だよ" << QStringList{"☀️"} << "晴れだよ";
         QTest::newRow("star without selector") << "⭐きらきら" << QStringList{"⭐"} << "きらきら";
         QTest::newRow("markup is escaped") << "<b>😊&" << QStringList{"😊"} << "&lt;b&gt;&amp;";
-        QTest::newRow("skin tone stays with its hand") << "👍🏽👍" << QStringList{"👍🏽", "👍"} << "";
-        QTest::newRow("joined family is one") << "👨‍👩‍👧" << QStringList{"👨‍👩‍👧"} << "";
+        QTest::newRow("skin tone stays with its hand")
+            << "👍🏽👍" << QStringList{"👍🏽", "👍"} << "";
+        QTest::newRow("joined family is one")
+            << "👨‍👩‍👧" << QStringList{"👨‍👩‍👧"} << "";
         QTest::newRow("flag is one") << "🇯🇵🇯🇵" << QStringList{"🇯🇵", "🇯🇵"} << "";
         QTest::newRow("line break kept") << "a\n🎀" << QStringList{"🎀"} << "a<br>";
     }
@@ -70,8 +73,9 @@ private slots:
     void emojiDrawInColour()
     {
         TestEngine t({.withServices = false});
-        auto text = t.create("Text { font.family: Theme.fontFamily; font.pixelSize: 40; textFormat: Text.StyledText;"
-                             " text: TalkGlyphs.inlineEmoji('晴れ☀️', 40, 1) }");
+        auto text =
+            t.create("Text { font.family: Theme.fontFamily; font.pixelSize: 40; textFormat: Text.StyledText;"
+                     " text: TalkGlyphs.inlineEmoji('晴れ☀️', 40, 1) }");
         QVERIFY(text);
         auto *item = qobject_cast<QQuickItem *>(text.get());
         item->setParentItem(t.window().contentItem());

@@ -1,12 +1,12 @@
 // The popup manager and the loading overlay on the real drawings, moved by the manual clock.
-#include "sound/CorvelSoundEffectPlayer.h"
-#include "ui/ErrorPopUpManager.h"
 #include "platform/Scenes.h"
+#include "sound/CorvelSoundEffectPlayer.h"
 #include "tests/support/TestEngine.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QDir>
-#include <QQuickItem>
 #include <QQmlComponent>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,7 +126,8 @@ private slots:
         t.clock().advanceFrames(5);
         QVERIFY(set.manager->networkError()->isClosing());
         QVERIFY(t.advanceUntil([&] { return !set.manager->networkError()->isActive(); }));
-        QCOMPARE(set.heard(played), (QStringList{QStringLiteral("alert.wav"), QStringLiteral("pop_close.wav")}));
+        QCOMPARE(set.heard(played),
+                 (QStringList{QStringLiteral("alert.wav"), QStringLiteral("pop_close.wav")}));
     }
 
     void closingTheLocationPopupClosesTheWeatherScreen()
@@ -137,7 +138,7 @@ private slots:
         scenes.registerScene(QStringLiteral("Weather"), QUrl(QStringLiteral("qrc:/tests/ui/Weather.qml")));
         QVERIFY(scenes.loadAdditive(QStringLiteral("Weather")));
         set.manager->PopUpLocationHidden();
-        QVERIFY(scenes.isLoaded(QStringLiteral("Weather")));   // not shown: nothing to close
+        QVERIFY(scenes.isLoaded(QStringLiteral("Weather"))); // not shown: nothing to close
         set.manager->PopUpLocationOpen();
         set.manager->PopUpLocationHidden();
         QVERIFY(!scenes.isLoaded(QStringLiteral("Weather")));
@@ -188,7 +189,8 @@ private slots:
         set.manager->PopupUpdateClose();
         t.advance(0.5);
         QCOMPARE(t.devices().browser->opened.size(), 1);
-        QVERIFY(t.devices().browser->opened.first().toString().startsWith(QStringLiteral("market://details?id=")));
+        QVERIFY(t.devices().browser->opened.first().toString().startsWith(
+            QStringLiteral("market://details?id=")));
         QCOMPARE(t.engine().scenes().activeSceneName(), QStringLiteral("Splash"));
     }
 

@@ -1,8 +1,8 @@
 // Input limits, the text test of the restore code, and the small decorations.
-#include "ui/InputTextLimit.h"
 #include "platform/FrameLoop.h"
-#include "ui/Rotate.h"
 #include "tests/support/TestEngine.h"
+#include "ui/InputTextLimit.h"
+#include "ui/Rotate.h"
 #include "ui/Validate.h"
 
 #include <QTest>
@@ -40,10 +40,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("nine full-width") << QStringLiteral("あいうえおかきくけ") << QStringLiteral("あいうえおかきく");
+        QTest::newRow("nine full-width")
+            << QStringLiteral("あいうえおかきくけ") << QStringLiteral("あいうえおかきく");
         QTest::newRow("fits") << QStringLiteral("abcdefghijklmnop") << QStringLiteral("abcdefghijklmnop");
-        QTest::newRow("odd byte left") << QStringLiteral("aあいうえおかきく") << QStringLiteral("aあいうえおかき");
-        QTest::newRow("half-width kana") << QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ") << QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ");
+        QTest::newRow("odd byte left")
+            << QStringLiteral("aあいうえおかきく") << QStringLiteral("aあいうえおかき");
+        QTest::newRow("half-width kana")
+            << QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀﾁ") << QStringLiteral("ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ");
     }
     void submitCutsToSixteenBytes()
     {

@@ -1,7 +1,7 @@
 // The wheels: what their rows read around the value, the modular steps, the birthday's month and
 // day with February's 29th, and the drawn wheel that snaps a flick to the row under its marker.
-#include "ui/spinner/SpinnerKinds.h"
 #include "tests/support/TestEngine.h"
+#include "ui/spinner/SpinnerKinds.h"
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
@@ -85,7 +85,7 @@ private slots:
 
     void dateWheelSaysToday()
     {
-        TestEngine t;   // 2026-04-01
+        TestEngine t; // 2026-04-01
         DateSpinner dates;
         QCOMPARE(dates.rowCount(), 61);
         const QStringList rows = labels(dates);
@@ -140,7 +140,9 @@ private slots:
         QCOMPARE(restingLabel(*days), dayRow);
         // The day wheel wraps within its month.
         days->Up();
-        QCOMPARE(restingLabel(*days), toDay == DaySpinner::daysIn(days->month()) ? QStringLiteral("1") : QString::number(toDay + 1));
+        QCOMPARE(restingLabel(*days), toDay == DaySpinner::daysIn(days->month())
+                                          ? QStringLiteral("1")
+                                          : QString::number(toDay + 1));
     }
 
     void flickSnapsToTheRowUnderTheMarker()
@@ -172,7 +174,8 @@ private slots:
         const double contentY = list->property("contentY").toDouble() - list->property("originY").toDouble();
         const double beginY = list->property("preferredHighlightBegin").toDouble();
         // At rest a row sits exactly on the marker.
-        QVERIFY2(qAbs(std::remainder(contentY + beginY, rowHeight)) < 0.5, qPrintable(QString::number(contentY)));
+        QVERIFY2(qAbs(std::remainder(contentY + beginY, rowHeight)) < 0.5,
+                 qPrintable(QString::number(contentY)));
         QVERIFY(hours->GetValueTime() != 9);
         centred = textUnderMarker(wheel);
         QVERIFY(centred);
@@ -183,7 +186,8 @@ private slots:
         // The button a row on: the wheel reads the next hour under its marker.
         const int before = hours->GetValueTime();
         auto *up = wheel->findChild<QQuickItem *>(QStringLiteral("Up"));
-        QTest::mouseClick(&t.window(), Qt::LeftButton, {}, up->mapToScene(QPointF(up->width() / 2, up->height() / 2)).toPoint());
+        QTest::mouseClick(&t.window(), Qt::LeftButton, {},
+                          up->mapToScene(QPointF(up->width() / 2, up->height() / 2)).toPoint());
         t.advance(0.1);
         QCOMPARE(hours->GetValueTime(), (before + 1) % 24);
         centred = textUnderMarker(wheel);

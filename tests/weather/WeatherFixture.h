@@ -4,18 +4,18 @@
 // the asset pool with the weather lines and icons, the talk screen and its window, built by QML
 // as the talk scene builds them.
 #include "assets/AssetsPool.h"
-#include "store/DatabaseHelper.h"
-#include "talk/KnockWindowController.h"
-#include "tests/support/LocalServer.h"
-#include "talk/LumoTalkController.h"
-#include "platform/Preferences.h"
-#include "store/PrefKeys.h"
-#include "tests/support/TestEngine.h"
-#include "screens/weather/WeatherTalkAPI.h"
 #include "net/http/RequestHelper.h"
 #include "net/status/DataManager.h"
+#include "platform/Preferences.h"
+#include "screens/weather/WeatherTalkAPI.h"
 #include "sound/CorvelSoundEffectPlayer.h"
+#include "store/DatabaseHelper.h"
 #include "store/identity/Me.h"
+#include "store/PrefKeys.h"
+#include "talk/KnockWindowController.h"
+#include "talk/LumoTalkController.h"
+#include "tests/support/LocalServer.h"
+#include "tests/support/TestEngine.h"
 #include "ui/ErrorPopUpManager.h"
 
 #include <QElapsedTimer>
@@ -62,7 +62,8 @@ struct WeatherFixture
         knock = root->findChild<KnockWindowController *>(QStringLiteral("knock"));
         log = std::make_unique<DatabaseHelper>();
         return !waitForWeather || pumpUntil([this] {
-            return !pool->WeatherTalkNow.isEmpty() && !pool->WeatherIcons.icons().isEmpty() && pool->WeatherIcons.isComplete();
+            return !pool->WeatherTalkNow.isEmpty() && !pool->WeatherIcons.icons().isEmpty() &&
+                   pool->WeatherIcons.isComplete();
         });
     }
 
@@ -137,9 +138,11 @@ inline QJsonObject aprilMorningLines()
     const QJsonArray now = {entry("rain", "4", "morning", QStringLiteral("【名前】、雨だね,傘をもってね")),
                             entry("rain", "5", "morning", QStringLiteral("五月の雨")),
                             entry("snow", "4", "morning", QStringLiteral("雪だよ"))};
-    const QJsonArray future = {entry("cloudy", "4", "morning", QStringLiteral("午後はくもり,すずしいね,【名前】またね")),
-                               entry("cloudy", "4", "lunch", QStringLiteral("ちがう帯"))};
-    return QJsonObject{{"error", false}, {"message", ""},
+    const QJsonArray future = {
+        entry("cloudy", "4", "morning", QStringLiteral("午後はくもり,すずしいね,【名前】またね")),
+        entry("cloudy", "4", "lunch", QStringLiteral("ちがう帯"))};
+    return QJsonObject{{"error", false},
+                       {"message", ""},
                        {"data", QJsonObject{{"message", QJsonObject{{"now", now}, {"future", future}}}}}};
 }
 
@@ -147,7 +150,11 @@ inline QJsonObject aprilMorningLines()
 inline QJsonObject rainyForecast()
 {
     const QJsonObject cloudy{{"icon", "cloudy"}};
-    const QJsonObject hourly{{"5_11", cloudy}, {"12_17", cloudy}, {"18_24", cloudy}, {"5_11_tomorrow", cloudy}};
-    return QJsonObject{{"error", false}, {"message", ""},
-                       {"data", QJsonObject{{"dark_sky", QJsonObject{{"currently", QJsonObject{{"icon", "rain"}}}, {"hourly", hourly}}}}}};
+    const QJsonObject hourly{
+        {"5_11", cloudy}, {"12_17", cloudy}, {"18_24", cloudy}, {"5_11_tomorrow", cloudy}};
+    return QJsonObject{
+        {"error", false},
+        {"message", ""},
+        {"data", QJsonObject{{"dark_sky", QJsonObject{{"currently", QJsonObject{{"icon", "rain"}}},
+                                                      {"hourly", hourly}}}}}};
 }

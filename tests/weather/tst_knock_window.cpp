@@ -2,22 +2,21 @@
 // series, the visit and its button, the posting one second apart, the cached forecast and its
 // hour, the location failures and the bad forecasts.
 #include "net/status/DataManager.h"
-#include "store/DataSave.h"
-#include "ui/ErrorPopUpManager.h"
-#include "store/PrefKeys.h"
 #include "screens/weather/WeatherCache.h"
+#include "store/DataSave.h"
+#include "store/PrefKeys.h"
 #include "tests/weather/WeatherFixture.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QJsonDocument>
 
 namespace {
-const QString kRainyForecast = QString::fromUtf8(QJsonDocument(rainyForecast()).toJson(QJsonDocument::Compact));
+const QString kRainyForecast =
+    QString::fromUtf8(QJsonDocument(rainyForecast()).toJson(QJsonDocument::Compact));
 
 const QStringList kSequence = {
-    QStringLiteral("[window:rain]"),
-    QStringLiteral("[weather_now:rain,みき、雨だね,傘をもってね]"),
-    QStringLiteral("午後はくもり"),
-    QStringLiteral("すずしいね"),
+    QStringLiteral("[window:rain]"), QStringLiteral("[weather_now:rain,みき、雨だね,傘をもってね]"),
+    QStringLiteral("午後はくもり"),  QStringLiteral("すずしいね"),
     QStringLiteral("みきまたね"),
 };
 } // namespace
@@ -107,15 +106,18 @@ private slots:
         if (!named)
             expected.replaceInStrings(QStringLiteral("みき"), QStringLiteral("名無し"));
         QCOMPARE(f.stored(), expected);
-        const QList<BubbleTemplate> kinds = {BubbleTemplate::LumoraWindow, BubbleTemplate::LumoraWeather, BubbleTemplate::LumoraTalk,
-                                             BubbleTemplate::LumoraTalk, BubbleTemplate::LumoraTalk};
+        const QList<BubbleTemplate> kinds = {BubbleTemplate::LumoraWindow, BubbleTemplate::LumoraWeather,
+                                             BubbleTemplate::LumoraTalk, BubbleTemplate::LumoraTalk,
+                                             BubbleTemplate::LumoraTalk};
         QCOMPARE(f.kinds(), kinds);
         // The card reads its text up to the comma and shows the rain icon.
         const MassegeInput &card = f.talk->bubbles()->at(1);
-        QCOMPARE(card.MessageText, expected.at(1).mid(QStringLiteral("[weather_now:rain,").size()).section(',', 0, 0));
+        QCOMPARE(card.MessageText,
+                 expected.at(1).mid(QStringLiteral("[weather_now:rain,").size()).section(',', 0, 0));
         QVERIFY(!card.StampSprite.isEmpty() || !card.InputSprite.isEmpty());
         QCOMPARE(card.InputSprite, f.pool->WeatherSpriteSearch(QStringLiteral("rain")));
-        QCOMPARE(f.talk->bubbles()->at(0).InputSprite, f.talk->windowPictures().value(int(WindowPicture::Rainy)));
+        QCOMPARE(f.talk->bubbles()->at(0).InputSprite,
+                 f.talk->windowPictures().value(int(WindowPicture::Rainy)));
         QVERIFY(weatherRequests().isEmpty());
     }
 
@@ -160,11 +162,13 @@ private slots:
         const qint64 sentAt = query.at(2).toArray().at(1).toString().toLongLong();
         QVERIFY(qAbs(sentAt - start.toSecsSinceEpoch()) < 10);
         QCOMPARE(DataManager::Instance()->getWeatherTime.time().minute(), 35);
-        QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::GetWeatherTime), QStringLiteral("2026-04-01 10:35"));
+        QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::GetWeatherTime),
+                 QStringLiteral("2026-04-01 10:35"));
         QCOMPARE(DataSave::GetDataWithTypeString(PrefKeys::TextAPIWeather), kRainyForecast);
 
         // 10:50: from the cache, without a request.
-        f.t.advance(start.secsTo(QDateTime(QDate(2026, 4, 1), QTime(10, 50))) - start.secsTo(f.t.engine().clock().localNow()));
+        f.t.advance(start.secsTo(QDateTime(QDate(2026, 4, 1), QTime(10, 50))) -
+                    start.secsTo(f.t.engine().clock().localNow()));
         f.knockTwice();
         f.t.advance(5);
         QCOMPARE(f.stored().size(), 2 * kSequence.size());
@@ -203,7 +207,8 @@ private slots:
         QVERIFY(!ErrorPopUpManager::Instance()->weather()->isActive());
         QVERIFY(f.stored().isEmpty());
         QVERIFY(weatherRequests().isEmpty());
-        QCOMPARE(location->status(), enabled ? LocationService::Status::Stopped : LocationService::Status::Stopped);
+        QCOMPARE(location->status(),
+                 enabled ? LocationService::Status::Stopped : LocationService::Status::Stopped);
     }
 
     void badForecasts_data()
@@ -214,14 +219,30 @@ private slots:
         const auto json = [](const char *text) {
             return QJsonObject{{"endpoint", "weather"}, {"json", QJsonDocument::fromJson(text).object()}};
         };
-        QTest::newRow("no currently") << json(R"({"error":false,"data":{"dark_sky":{"hourly":{"12_17":{"icon":"cloudy"}}}}})") << true << false;
-        QTest::newRow("band missing") << json(R"({"error":false,"data":{"dark_sky":{"currently":{"icon":"rain"},"hourly":{"5_11":{"icon":"snow"}}}}})") << true << false;
-        QTest::newRow("icons not texts") << json(R"({"error":false,"data":{"dark_sky":{"currently":{"icon":3},"hourly":{"12_17":{"icon":{"a":1}}}}}})") << true << false;
-        QTest::newRow("no line for the weather") << json(R"({"error":false,"data":{"dark_sky":{"currently":{"icon":"hail"},"hourly":{"12_17":{"icon":"cloudy"}}}}})") << true << false;
+        QTest::newRow("no currently")
+            << json(R"({"error":false,"data":{"dark_sky":{"hourly":{"12_17":{"icon":"cloudy"}}}}})") << true
+            << false;
+        QTest::newRow("band missing")
+            << json(
+                   R"({"error":false,"data":{"dark_sky":{"currently":{"icon":"rain"},"hourly":{"5_11":{"icon":"snow"}}}}})")
+            << true << false;
+        QTest::newRow("icons not texts")
+            << json(
+                   R"({"error":false,"data":{"dark_sky":{"currently":{"icon":3},"hourly":{"12_17":{"icon":{"a":1}}}}}})")
+            << true << false;
+        QTest::newRow("no line for the weather")
+            << json(
+                   R"({"error":false,"data":{"dark_sky":{"currently":{"icon":"hail"},"hourly":{"12_17":{"icon":"cloudy"}}}}})")
+            << true << false;
         QTest::newRow("error true") << json(R"({"error":true,"message":"","data":{}})") << false << true;
         QTest::newRow("empty body") << QJsonObject{{"endpoint", "weather"}, {"text", ""}} << false << true;
-        QTest::newRow("3 MB body") << QJsonObject{{"endpoint", "weather"}, {"text", kRainyForecast}, {"filler_bytes", 3 * 1024 * 1024}} << false << true;
-        QTest::newRow("server error page") << QJsonObject{{"endpoint", "weather"}, {"text", "<html>oops</html>"}, {"http_status", 500}} << false << true;
+        QTest::newRow("3 MB body") << QJsonObject{{"endpoint", "weather"},
+                                                  {"text", kRainyForecast},
+                                                  {"filler_bytes", 3 * 1024 * 1024}}
+                                   << false << true;
+        QTest::newRow("server error page")
+            << QJsonObject{{"endpoint", "weather"}, {"text", "<html>oops</html>"}, {"http_status", 500}}
+            << false << true;
     }
     void badForecasts()
     {

@@ -1,9 +1,9 @@
 // The location fix routines on the fake location service, in virtual time: the three one-second
 // steps, the talk's second chance for a service that came up stopped, and what each accepts.
+#include "platform/devices/FixedLocationService.h"
 #include "platform/FrameLoop.h"
 #include "screens/weather/LocationFix.h"
 #include "tests/support/TestEngine.h"
-#include "platform/devices/FixedLocationService.h"
 
 #include <QTest>
 
@@ -29,19 +29,30 @@ private slots:
         QTest::addColumn<int>("starts");
         const auto screen = LocationFix::Mode::Screen;
         const auto talk = LocationFix::Mode::Talk;
-        QTest::newRow("screen, quick fix") << screen << true << 0.4 << Status::Running << Outcome::Fixed << 1.0 << 1;
-        QTest::newRow("screen, fix in the third second") << screen << true << 2.4 << Status::Running << Outcome::TimedOut << 3.0 << 1;
-        QTest::newRow("screen, fix in the second second") << screen << true << 1.6 << Status::Running << Outcome::Fixed << 2.0 << 1;
-        QTest::newRow("screen, never comes up") << screen << true << 10.0 << Status::Running << Outcome::TimedOut << 3.0 << 1;
-        QTest::newRow("screen, fails") << screen << true << 0.4 << Status::Failed << Outcome::Failed << 1.0 << 1;
-        QTest::newRow("screen, comes up stopped") << screen << true << 0.4 << Status::Stopped << Outcome::Failed << 1.0 << 1;
-        QTest::newRow("screen, switched off") << screen << false << 0.4 << Status::Running << Outcome::SwitchedOff << 0.0 << 0;
-        QTest::newRow("talk, quick fix") << talk << true << 0.4 << Status::Running << Outcome::Fixed << 1.0 << 1;
-        QTest::newRow("talk, fix in the third second") << talk << true << 2.4 << Status::Running << Outcome::TimedOut << 3.0 << 1;
+        QTest::newRow("screen, quick fix")
+            << screen << true << 0.4 << Status::Running << Outcome::Fixed << 1.0 << 1;
+        QTest::newRow("screen, fix in the third second")
+            << screen << true << 2.4 << Status::Running << Outcome::TimedOut << 3.0 << 1;
+        QTest::newRow("screen, fix in the second second")
+            << screen << true << 1.6 << Status::Running << Outcome::Fixed << 2.0 << 1;
+        QTest::newRow("screen, never comes up")
+            << screen << true << 10.0 << Status::Running << Outcome::TimedOut << 3.0 << 1;
+        QTest::newRow("screen, fails")
+            << screen << true << 0.4 << Status::Failed << Outcome::Failed << 1.0 << 1;
+        QTest::newRow("screen, comes up stopped")
+            << screen << true << 0.4 << Status::Stopped << Outcome::Failed << 1.0 << 1;
+        QTest::newRow("screen, switched off")
+            << screen << false << 0.4 << Status::Running << Outcome::SwitchedOff << 0.0 << 0;
+        QTest::newRow("talk, quick fix")
+            << talk << true << 0.4 << Status::Running << Outcome::Fixed << 1.0 << 1;
+        QTest::newRow("talk, fix in the third second")
+            << talk << true << 2.4 << Status::Running << Outcome::TimedOut << 3.0 << 1;
         QTest::newRow("talk, fails") << talk << true << 0.4 << Status::Failed << Outcome::Failed << 1.0 << 1;
         // Started again with three fresh steps; stopped again still counts as no failure.
-        QTest::newRow("talk, comes up stopped") << talk << true << 0.4 << Status::Stopped << Outcome::Fixed << 2.0 << 2;
-        QTest::newRow("talk, switched off") << talk << false << 0.4 << Status::Running << Outcome::SwitchedOff << 0.0 << 0;
+        QTest::newRow("talk, comes up stopped")
+            << talk << true << 0.4 << Status::Stopped << Outcome::Fixed << 2.0 << 2;
+        QTest::newRow("talk, switched off")
+            << talk << false << 0.4 << Status::Running << Outcome::SwitchedOff << 0.0 << 0;
     }
     void fix()
     {

@@ -2,13 +2,13 @@
 // cache on success, the weather popup and a cleared cache on failure, and nothing touched while a
 // maintenance is announced.
 #include "platform/config/AppConfig.h"
-#include "store/DataSave.h"
-#include "ui/ErrorPopUpManager.h"
-#include "store/identity/Me.h"
-#include "store/PrefKeys.h"
 #include "screens/weather/WeatherAPI.h"
 #include "screens/weather/WeatherCache.h"
+#include "store/DataSave.h"
+#include "store/identity/Me.h"
+#include "store/PrefKeys.h"
 #include "tests/weather/WeatherFixture.h"
+#include "ui/ErrorPopUpManager.h"
 
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -38,10 +38,15 @@ private slots:
         const QString old = QStringLiteral(R"({"error":false,"data":{"old":1}})");
         const QJsonObject forecast = rainyForecast();
         const QString fresh = QString::fromUtf8(QJsonDocument(forecast).toJson(QJsonDocument::Compact));
-        QTest::newRow("forecast") << QJsonObject{{"endpoint", "weather"}, {"json", forecast}} << false << true << false << fresh;
-        QTest::newRow("error true") << QJsonObject{{"endpoint", "weather"}, {"json", QJsonObject{{"error", true}}}} << false << false << true << QString();
-        QTest::newRow("not JSON") << QJsonObject{{"endpoint", "weather"}, {"text", "oops"}} << false << false << true << QString();
-        QTest::newRow("maintenance") << QJsonObject{{"endpoint", "weather"}, {"json", forecast}} << true << false << false << old;
+        QTest::newRow("forecast") << QJsonObject{{"endpoint", "weather"}, {"json", forecast}} << false << true
+                                  << false << fresh;
+        QTest::newRow("error true") << QJsonObject{{"endpoint", "weather"},
+                                                   {"json", QJsonObject{{"error", true}}}}
+                                    << false << false << true << QString();
+        QTest::newRow("not JSON") << QJsonObject{{"endpoint", "weather"}, {"text", "oops"}} << false << false
+                                  << true << QString();
+        QTest::newRow("maintenance") << QJsonObject{{"endpoint", "weather"}, {"json", forecast}} << true
+                                     << false << false << old;
     }
     void screenForecast()
     {

@@ -1,9 +1,9 @@
 // The weather icons against the local server: kept in the data folder under safe names, taken
 // from there when they are pictures, fetched again when missing or broken, and handed to the
 // weather cards on screen once the set is complete.
-#include "tests/weather/WeatherFixture.h"
-#include "tests/support/LogWatch.h"
 #include "assets/weather/WeatherIconCache.h"
+#include "tests/support/LogWatch.h"
+#include "tests/weather/WeatherFixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,8 +20,8 @@ private:
     QString cacheFolder(WeatherFixture &f) const { return QDir(f.t.dataFolder()).filePath("data"); }
     QJsonObject icon(const QString &key, const QString &fileName, const QString &link) const
     {
-        return QJsonObject{{"weather_icon_id", "1"}, {"data", key}, {"japanese", key}, {"status", "1"},
-                           {"file_name", fileName}, {"link_file", link}};
+        return QJsonObject{{"weather_icon_id", "1"}, {"data", key},           {"japanese", key},
+                           {"status", "1"},          {"file_name", fileName}, {"link_file", link}};
     }
     QString contentLink(const QString &key) const
     {
@@ -30,7 +30,10 @@ private:
     void answerIcons(const QJsonArray &icons)
     {
         const QJsonObject json{{"error", false}, {"message", ""}, {"data", QJsonObject{{"icon", icons}}}};
-        QVERIFY(!server.admin("POST", "/weather/answer", {{"endpoint", "icon"}, {"json", json}}).object().value("error").toBool(true));
+        QVERIFY(!server.admin("POST", "/weather/answer", {{"endpoint", "icon"}, {"json", json}})
+                     .object()
+                     .value("error")
+                     .toBool(true));
     }
     // Every file under the folder, by path relative to it.
     static QStringList filesUnder(const QString &folder)
@@ -58,7 +61,8 @@ private slots:
             QVERIFY2(QFileInfo::exists(path), qPrintable(path));
             QCOMPARE(QImageReader(path).format(), QByteArray("png"));
         }
-        QCOMPARE(f.pool->WeatherSpriteSearch("rain"), QUrl::fromLocalFile(QDir(cacheFolder(f)).filePath("rain")));
+        QCOMPARE(f.pool->WeatherSpriteSearch("rain"),
+                 QUrl::fromLocalFile(QDir(cacheFolder(f)).filePath("rain")));
         QCOMPARE(f.pool->WeatherSpriteSearch("\"rain\""), f.pool->WeatherSpriteSearch("rain"));
     }
 
@@ -77,8 +81,9 @@ private slots:
         QTest::qWait(20);
         f.weatherTalk->GetAllWeatherIcon();
         QVERIFY(f.pumpUntil([&] {
-            return f.pool->WeatherIcons.isComplete() && QImageReader(cache.filePath("rain")).format() == "png"
-                   && QImageReader(cache.filePath("snow")).format() == "png";
+            return f.pool->WeatherIcons.isComplete() &&
+                   QImageReader(cache.filePath("rain")).format() == "png" &&
+                   QImageReader(cache.filePath("snow")).format() == "png";
         }));
         // The others were taken from the folder as they were.
         QCOMPARE(QFileInfo(cache.filePath("cloudy")).lastModified(), cloudyWritten);
@@ -88,17 +93,23 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("parent folders") << "../../../lumora-escape.png" << "lumora-escape";
-        QTest::newRow("parents after the prefix") << "weather/../../lumora-escape.png" << "lumora-escape";
-        QTest::newRow("absolute") << "/tmp/lumora-escape" << "lumora-escape";
-        QTest::newRow("backslashes") << "weather\\..\\..\\lumora-escape.png" << "lumora-escape";
-        QTest::newRow("preferences file") << "../prefs.json" << "prefs.json";
+        QTest::newRow("parent folders") << "../../../lumora-escape.png"
+                                        << "lumora-escape";
+        QTest::newRow("parents after the prefix") << "weather/../../lumora-escape.png"
+                                                  << "lumora-escape";
+        QTest::newRow("absolute") << "/tmp/lumora-escape"
+                                  << "lumora-escape";
+        QTest::newRow("backslashes") << "weather\\..\\..\\lumora-escape.png"
+                                     << "lumora-escape";
+        QTest::newRow("preferences file") << "../prefs.json"
+                                          << "prefs.json";
     }
     void hostileFileNamesStayInTheCacheFolder()
     {
         QFETCH(QString, fileName);
         QFETCH(QString, kept);
-        answerIcons({icon("rain", fileName, contentLink("rain")), icon("cloudy", "weather/cloudy.png", contentLink("cloudy"))});
+        answerIcons({icon("rain", fileName, contentLink("rain")),
+                     icon("cloudy", "weather/cloudy.png", contentLink("cloudy"))});
         WeatherFixture f(server);
         QVERIFY(f.open());
         QCOMPARE(filesUnder(cacheFolder(f)), (QStringList{"cloudy", kept}));
@@ -106,7 +117,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir(f.t.dataFolder()).filePath("../lumora-escape")));
         // The preferences were not written over by a picture.
         QVERIFY(QImageReader(QDir(f.t.dataFolder()).filePath("prefs.json")).format().isEmpty());
-        QCOMPARE(f.pool->WeatherSpriteSearch("rain"), QUrl::fromLocalFile(QDir(cacheFolder(f)).filePath(kept)));
+        QCOMPARE(f.pool->WeatherSpriteSearch("rain"),
+                 QUrl::fromLocalFile(QDir(cacheFolder(f)).filePath(kept)));
     }
 
     void unusableIconsAreLeftOut()
@@ -114,7 +126,8 @@ private slots:
         QJsonObject noKey = icon("x", "weather/x.png", contentLink("rain"));
         noKey.insert("data", 5);
         answerIcons({noKey, icon("", "weather/empty.png", contentLink("rain")),
-                     icon("fog", "weather/fog.png", "file:///etc/passwd"), icon("..", "..", contentLink("rain")),
+                     icon("fog", "weather/fog.png", "file:///etc/passwd"),
+                     icon("..", "..", contentLink("rain")),
                      icon("rain", "weather/rain.png", contentLink("rain"))});
         WeatherFixture f(server);
         QVERIFY(f.open());
@@ -132,7 +145,8 @@ private slots:
         const LogWatch failed(QStringLiteral("did not arrive"));
         QVERIFY(f.open(false));
         // Both downloads are over once the one icon has come and the other has failed.
-        const QString rain = WeatherIconCache::cachePath(f.t.dataFolder(), QStringLiteral("weather/rain.png"));
+        const QString rain =
+            WeatherIconCache::cachePath(f.t.dataFolder(), QStringLiteral("weather/rain.png"));
         QVERIFY(f.pumpUntil([&] { return failed.seen() > 0 && QImageReader(rain).format() == "png"; }));
         QCOMPARE(f.pool->WeatherIcons.icons().size(), 2);
         QVERIFY(!f.pool->WeatherIcons.isComplete());
@@ -146,8 +160,10 @@ private slots:
         f.talk->PostLumoraLine(QStringLiteral("[weather_now:rain,雨だね]"));
         QVERIFY(f.pool->WeatherIcons.icons().isEmpty());
         QVERIFY(f.talk->bubbles()->at(0).InputSprite.isEmpty());
-        QVERIFY(f.pumpUntil([&] { return f.pool->WeatherIcons.isComplete() && !f.pool->WeatherIcons.icons().isEmpty(); }));
-        QCOMPARE(f.talk->bubbles()->at(0).InputSprite, QUrl::fromLocalFile(QDir(cacheFolder(f)).filePath("rain")));
+        QVERIFY(f.pumpUntil(
+            [&] { return f.pool->WeatherIcons.isComplete() && !f.pool->WeatherIcons.icons().isEmpty(); }));
+        QCOMPARE(f.talk->bubbles()->at(0).InputSprite,
+                 QUrl::fromLocalFile(QDir(cacheFolder(f)).filePath("rain")));
         QCOMPARE(f.talk->bubbles()->at(0).MessageText, QStringLiteral("雨だね"));
     }
 };

@@ -1,11 +1,11 @@
 // The weather's rules without a server: time bands, the month of future lines, the table
 // look-ups, the icon search, the cache names, the freshness rule, the request's query and what
 // counts as a forecast.
-#include "talk/markup/TalkMarkup.h"
-#include "screens/weather/WeatherForecast.h"
 #include "assets/weather/WeatherIconCache.h"
 #include "assets/weather/WeatherIconSet.h"
 #include "assets/weather/WeatherLines.h"
+#include "screens/weather/WeatherForecast.h"
+#include "talk/markup/TalkMarkup.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -44,16 +44,34 @@ private slots:
         QTest::addColumn<QString>("nowBand");
         QTest::addColumn<QString>("futureBand");
         QTest::addColumn<QString>("forecast");
-        QTest::newRow("00") << 0 << "night" << "night" << "5_11";
-        QTest::newRow("03") << 3 << "night" << "night" << "5_11";
+        QTest::newRow("00") << 0 << "night"
+                            << "night"
+                            << "5_11";
+        QTest::newRow("03") << 3 << "night"
+                            << "night"
+                            << "5_11";
         // 04:30: now lines are "morning" already, future lines still "night".
-        QTest::newRow("04") << 4 << "morning" << "night" << "5_11";
-        QTest::newRow("05") << 5 << "morning" << "morning" << "12_17";
-        QTest::newRow("11") << 11 << "morning" << "morning" << "12_17";
-        QTest::newRow("12") << 12 << "lunch" << "lunch" << "18_24";
-        QTest::newRow("17") << 17 << "lunch" << "lunch" << "18_24";
-        QTest::newRow("18") << 18 << "night" << "night" << "5_11_tomorrow";
-        QTest::newRow("23") << 23 << "night" << "night" << "5_11_tomorrow";
+        QTest::newRow("04") << 4 << "morning"
+                            << "night"
+                            << "5_11";
+        QTest::newRow("05") << 5 << "morning"
+                            << "morning"
+                            << "12_17";
+        QTest::newRow("11") << 11 << "morning"
+                            << "morning"
+                            << "12_17";
+        QTest::newRow("12") << 12 << "lunch"
+                            << "lunch"
+                            << "18_24";
+        QTest::newRow("17") << 17 << "lunch"
+                            << "lunch"
+                            << "18_24";
+        QTest::newRow("18") << 18 << "night"
+                            << "night"
+                            << "5_11_tomorrow";
+        QTest::newRow("23") << 23 << "night"
+                            << "night"
+                            << "5_11_tomorrow";
     }
     void bandsOfTheHour()
     {
@@ -88,12 +106,9 @@ private slots:
     void tableLookUp()
     {
         const QList<TWeatherMessage> table = {
-            line("rain", "4", "morning", "a"),
-            line("rain", "04", "morning", "b"),      // "04" parses to 4 too
-            line("rain", "5", "morning", "c"),
-            line("rain-light", "4", "morning", "d"), // only exact icons
-            line("rain", "4", "lunch", "e"),
-            line("rain", "x", "morning", "f"),
+            line("rain", "4", "morning", "a"), line("rain", "04", "morning", "b"), // "04" parses to 4 too
+            line("rain", "5", "morning", "c"), line("rain-light", "4", "morning", "d"), // only exact icons
+            line("rain", "4", "lunch", "e"),   line("rain", "x", "morning", "f"),
         };
         const QList<TWeatherMessage> found = WeatherLines::matching(table, "rain", 4, "morning");
         QCOMPARE(found.size(), 2);
@@ -119,7 +134,8 @@ private slots:
             {"icon":"rain","month":"4","time":"night","message":"ok"},
             {"icon":7,"month":"4","time":"night","message":"bad icon"},
             "not an object",
-            {"icon":"snow","month":"1","time":"morning","message":"ok too"}])").array();
+            {"icon":"snow","month":"1","time":"morning","message":"ok too"}])")
+                                     .array();
         const QList<TWeatherMessage> table = WeatherLines::readTable(array);
         QCOMPARE(table.size(), 2);
         QCOMPARE(table.at(1).icon, QStringLiteral("snow"));
@@ -132,14 +148,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("found");
         const QStringList usual = {"clear-day", "rain", "cloudy", "snow"};
-        QTest::newRow("exact key") << usual << "rain" << "rain";
-        QTest::newRow("quoted key") << usual << "\"rain\"" << "rain";
-        QTest::newRow("unknown key falls back to cloudy") << usual << "tornado" << "cloudy";
+        QTest::newRow("exact key") << usual << "rain"
+                                   << "rain";
+        QTest::newRow("quoted key") << usual << "\"rain\""
+                                    << "rain";
+        QTest::newRow("unknown key falls back to cloudy") << usual << "tornado"
+                                                          << "cloudy";
         QTest::newRow("longer key holding cloudy, cloudy first")
-            << QStringList{"cloudy", "partly-cloudy-day"} << "partly-cloudy-day" << "cloudy";
+            << QStringList{"cloudy", "partly-cloudy-day"} << "partly-cloudy-day"
+            << "cloudy";
         QTest::newRow("longer key holding cloudy, its own first")
-            << QStringList{"partly-cloudy-day", "cloudy"} << "partly-cloudy-day" << "partly-cloudy-day";
-        QTest::newRow("no match and no cloudy") << QStringList{"rain", "snow"} << "wind" << "";
+            << QStringList{"partly-cloudy-day", "cloudy"} << "partly-cloudy-day"
+            << "partly-cloudy-day";
+        QTest::newRow("no match and no cloudy") << QStringList{"rain", "snow"} << "wind"
+                                                << "";
     }
     void iconSearch()
     {
@@ -202,16 +224,26 @@ private slots:
     {
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("name");
-        QTest::newRow("server's form") << "weather/rain.png" << "rain";
-        QTest::newRow("key with dash") << "weather/clear-day.png" << "clear-day";
-        QTest::newRow("parent folders") << "weather/../../../etc/passwd.png" << "passwd";
-        QTest::newRow("absolute path") << "/etc/cron.d/evil" << "evil";
-        QTest::newRow("backslashes") << "weather\\..\\..\\evil.png" << "evil";
-        QTest::newRow("only dots") << "weather/...png" << "";
-        QTest::newRow("dot dot") << ".." << "";
-        QTest::newRow("ends in a slash") << "weather/sub/" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("odd characters") << "weather/a b;c\n.png" << "a_b_c_";
+        QTest::newRow("server's form") << "weather/rain.png"
+                                       << "rain";
+        QTest::newRow("key with dash") << "weather/clear-day.png"
+                                       << "clear-day";
+        QTest::newRow("parent folders") << "weather/../../../etc/passwd.png"
+                                        << "passwd";
+        QTest::newRow("absolute path") << "/etc/cron.d/evil"
+                                       << "evil";
+        QTest::newRow("backslashes") << "weather\\..\\..\\evil.png"
+                                     << "evil";
+        QTest::newRow("only dots") << "weather/...png"
+                                   << "";
+        QTest::newRow("dot dot") << ".."
+                                 << "";
+        QTest::newRow("ends in a slash") << "weather/sub/"
+                                         << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("odd characters") << "weather/a b;c\n.png"
+                                        << "a_b_c_";
         QTest::newRow("very long") << QString(500, QLatin1Char('x')) << QString(96, QLatin1Char('x'));
     }
     void iconCacheNames()
@@ -236,13 +268,20 @@ private slots:
         QTest::addColumn<bool>("stale");
         const QDate day(2026, 4, 1);
         const QString body = QStringLiteral("{}");
-        QTest::newRow("10:35, used at 10:50") << QDateTime(day, QTime(10, 35)) << QDateTime(day, QTime(10, 50)) << body << false;
-        QTest::newRow("10:35, used at 11:00") << QDateTime(day, QTime(10, 35)) << QDateTime(day, QTime(11, 0)) << body << false;
-        QTest::newRow("10:35, used at 11:01") << QDateTime(day, QTime(10, 35)) << QDateTime(day, QTime(11, 1)) << body << true;
-        QTest::newRow("23:40, used at 23:59") << QDateTime(day, QTime(23, 40)) << QDateTime(day, QTime(23, 59)) << body << false;
-        QTest::newRow("23:40, used at 00:00") << QDateTime(day, QTime(23, 40)) << QDateTime(day.addDays(1), QTime(0, 0)) << body << false;
-        QTest::newRow("23:40, used at 00:01") << QDateTime(day, QTime(23, 40)) << QDateTime(day.addDays(1), QTime(0, 1)) << body << true;
-        QTest::newRow("nothing cached") << QDateTime(day, QTime(10, 35)) << QDateTime(day, QTime(10, 36)) << QString() << true;
+        QTest::newRow("10:35, used at 10:50")
+            << QDateTime(day, QTime(10, 35)) << QDateTime(day, QTime(10, 50)) << body << false;
+        QTest::newRow("10:35, used at 11:00")
+            << QDateTime(day, QTime(10, 35)) << QDateTime(day, QTime(11, 0)) << body << false;
+        QTest::newRow("10:35, used at 11:01")
+            << QDateTime(day, QTime(10, 35)) << QDateTime(day, QTime(11, 1)) << body << true;
+        QTest::newRow("23:40, used at 23:59")
+            << QDateTime(day, QTime(23, 40)) << QDateTime(day, QTime(23, 59)) << body << false;
+        QTest::newRow("23:40, used at 00:00")
+            << QDateTime(day, QTime(23, 40)) << QDateTime(day.addDays(1), QTime(0, 0)) << body << false;
+        QTest::newRow("23:40, used at 00:01")
+            << QDateTime(day, QTime(23, 40)) << QDateTime(day.addDays(1), QTime(0, 1)) << body << true;
+        QTest::newRow("nothing cached")
+            << QDateTime(day, QTime(10, 35)) << QDateTime(day, QTime(10, 36)) << QString() << true;
         QTest::newRow("never requested") << QDateTime() << QDateTime(day, QTime(10, 36)) << body << true;
     }
     void freshness()
@@ -257,12 +296,15 @@ private slots:
     void requestQueryKeysInOrder()
     {
         const QDateTime utc(QDate(2026, 4, 1), QTime(0, 0, 5), Qt::UTC);
-        const QUrl url(WeatherForecast::requestUrl("https://127.0.0.1:3001/api/2/weather/weather.php", WeatherForecast::coordinateText(35.6812f),
+        const QUrl url(WeatherForecast::requestUrl("https://127.0.0.1:3001/api/2/weather/weather.php",
+                                                   WeatherForecast::coordinateText(35.6812f),
                                                    WeatherForecast::coordinateText(139.7671f), utc, "u-1"));
         QCOMPARE(url.path(), QStringLiteral("/api/2/weather/weather.php"));
         const QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems();
-        const QList<QPair<QString, QString>> expected = {
-            {"latitude", "35.6812"}, {"longitude", "139.7671"}, {"time", QString::number(utc.toSecsSinceEpoch())}, {"uuid", "u-1"}};
+        const QList<QPair<QString, QString>> expected = {{"latitude", "35.6812"},
+                                                         {"longitude", "139.7671"},
+                                                         {"time", QString::number(utc.toSecsSinceEpoch())},
+                                                         {"uuid", "u-1"}};
         QCOMPARE(items, expected);
         QCOMPARE(WeatherForecast::coordinateText(-0.5f), QStringLiteral("-0.5"));
     }
@@ -292,7 +334,8 @@ private slots:
     {
         const QJsonObject answer = QJsonDocument::fromJson(R"({"error":false,"data":{"dark_sky":{
             "currently":{"icon":"rain"},
-            "hourly":{"5_11":{"icon":"snow"},"12_17":{"icon":5},"18_24":{}}}}})").object();
+            "hourly":{"5_11":{"icon":"snow"},"12_17":{"icon":5},"18_24":{}}}}})")
+                                       .object();
         QCOMPARE(WeatherForecast::currentIcon(answer), QStringLiteral("rain"));
         QCOMPARE(WeatherForecast::bandIcon(answer, "5_11"), QStringLiteral("snow"));
         QCOMPARE(WeatherForecast::bandIcon(answer, "12_17"), QString());

@@ -1,12 +1,9 @@
 #include "ui/spinner/CommonSpinner.h"
 
-#include <QtMath>
 #include <algorithm>
+#include <QtMath>
 
-CommonSpinner::CommonSpinner(QObject *parent)
-    : QAbstractListModel(parent)
-{
-}
+CommonSpinner::CommonSpinner(QObject *parent) : QAbstractListModel(parent) {}
 
 int CommonSpinner::rowCount(const QModelIndex &parent) const
 {

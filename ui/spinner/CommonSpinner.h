@@ -22,7 +22,11 @@ class CommonSpinner : public QAbstractListModel
     // The wheel is turning.
     Q_PROPERTY(bool isScrolling READ isScrolling NOTIFY scrollingChanged)
 public:
-    enum Role { TextRole = Qt::UserRole + 1, CentredRole };
+    enum Role
+    {
+        TextRole = Qt::UserRole + 1,
+        CentredRole
+    };
     // A row's height in the wheel's units, and the highlight of the centred row and the others.
     static constexpr double kRowHeight = 150;
     static constexpr double kCentredFontSize = 101;

@@ -14,10 +14,7 @@ QDate today()
 
 } // namespace
 
-DateSpinner::DateSpinner(QObject *parent)
-    : CommonSpinner(parent), m_value(today())
-{
-}
+DateSpinner::DateSpinner(QObject *parent) : CommonSpinner(parent), m_value(today()) {}
 
 void DateSpinner::setValue(const QDate &date)
 {
@@ -53,11 +50,11 @@ void RingSpinner::setValue(int value)
 
 QString RingSpinner::label(int row) const
 {
-    return QStringLiteral("%1").arg(wrap(row + m_value - restingRow(), m_modulus) + m_shownFrom, m_digits, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(wrap(row + m_value - restingRow(), m_modulus) + m_shownFrom, m_digits, 10,
+                                    QLatin1Char('0'));
 }
 
-MonthSpinner::MonthSpinner(QObject *parent)
-    : RingSpinner(12, 25, 1, 1, parent)
+MonthSpinner::MonthSpinner(QObject *parent) : RingSpinner(12, 25, 1, 1, parent)
 {
     connect(this, &CommonSpinner::valueChanged, this, &MonthSpinner::tellDays);
 }
