@@ -3,8 +3,8 @@
 // The talk screen with its reminder strip and a schedule editor on one store, as the talk scene
 // and the schedule screen share the chat session's store.
 #include "net/status/DataManager.h"
-#include "planner/ScheduleDataManager.h"
 #include "platform/Preferences.h"
+#include "screens/schedule/ScheduleDataManager.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "sound/CorvelVoicePlayer.h"
 #include "store/PrefKeys.h"

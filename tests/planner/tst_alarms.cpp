@@ -3,11 +3,11 @@
 // clock and the recording notification fake. The labels and the next-ring arithmetic of the
 // record itself are in the planner record tests.
 #include "net/chat/SocketIOManager.h"
-#include "planner/alarms/AlarmDataManager.h"
 #include "planner/alarms/AlarmPlanner.h"
 #include "planner/alarms/IOSForegroundManage.h"
 #include "platform/Lifecycle.h"
 #include "platform/Preferences.h"
+#include "screens/alarm/AlarmDataManager.h"
 #include "store/DatabaseHelper.h"
 #include "store/PrefKeys.h"
 #include "store/RowReaders.h"

@@ -3,9 +3,9 @@
 // have shown is checked against the calendar: every annual event once on its day, the
 // birthday once, each alarm on its weekdays with its snoozes, nothing twice, nothing outside
 // its id block; and the talk got each greeting once.
-#include "planner/alarms/AlarmDataManager.h"
 #include "planner/alarms/AlarmPlanner.h"
 #include "planner/alarms/IOSForegroundManage.h"
+#include "screens/alarm/AlarmDataManager.h"
 #include "tests/planner/AlarmRecords.h"
 #include "tests/planner/GreetingsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "planner/ScheduleDataManager.h"
+#include "screens/schedule/ScheduleDataManager.h"
 
 #include "net/chat/SocketIOManager.h"
 #include "planner/RemindStripHook.h"

@@ -1,4 +1,4 @@
-#include "planner/alarms/AlarmDataManager.h"
+#include "screens/alarm/AlarmDataManager.h"
 
 #include "net/chat/SocketIOManager.h"
 #include "planner/alarms/AlarmNotification.h"
