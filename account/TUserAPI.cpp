@@ -6,7 +6,6 @@
 #include "platform/devices/AppInfo.h"
 #include "platform/devices/PushService.h"
 #include "platform/Engine.h"
-#include "platform/FrameLoop.h"
 #include "platform/json/JsonMapper.h"
 #include "store/identity/Me.h"
 #include "store/identity/TUser.h"
