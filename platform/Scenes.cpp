@@ -64,6 +64,7 @@ bool Scenes::unload(const QString &name)
         Loaded scene = m_loaded.takeAt(i);
         dispose(scene);
         showUncovered();
+        focusTopScene();
         emit sceneUnloaded(name);
         return true;
     }
@@ -140,6 +141,7 @@ bool Scenes::instantiate(const QString &name)
         connect(root, covers.notifySignal(), this,
                 metaObject()->method(metaObject()->indexOfSlot("showUncovered()")));
     showUncovered();
+    focusTopScene();
     emit sceneLoaded(name);
     return true;
 }
@@ -153,6 +155,16 @@ void Scenes::showUncovered()
             item->setVisible(!covered);
         if (root && root->property("coversBelow").toBool())
             covered = true;
+    }
+}
+
+void Scenes::focusTopScene()
+{
+    for (qsizetype i = m_loaded.size() - 1; i >= 0; --i) {
+        if (auto *item = qobject_cast<QQuickItem *>(m_loaded[i].root.data())) {
+            item->forceActiveFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 

@@ -15,6 +15,8 @@ class QQuickItem;
 // are created by it and go with it. Loading a scene replaces every loaded scene; an additive
 // scene is stacked on top of them. While a scene's root says `coversBelow: true` (it hides
 // everything under it), the scenes below are hidden: not drawn, and out of a screen reader's way.
+// The keyboard belongs to the top scene: its root (a FocusScope, to hand focus on inward) takes
+// it when the scene comes and when the scene above it goes.
 class Scenes final : public QObject
 {
     Q_OBJECT
@@ -70,6 +72,7 @@ private:
     bool instantiate(const QString &name);
     void dispose(Loaded &scene);
     Q_SLOT void showUncovered();
+    void focusTopScene();
 
     QQmlEngine &m_engine;
     FrameLoop &m_frames;

@@ -1,38 +1,40 @@
 import QtQuick
+import QtQuick.Controls
 import Lumora.ui
 
-// A rounded pill button in the app's colours; "filled" for the main choice.
-Rectangle {
+// A rounded pill button in the app's colours; "filled" for the main choice. Space and Enter
+// press it when it has the keyboard's focus.
+Button {
     id: button
-    property string text
     property bool filled: true
-    signal clicked()
 
     implicitWidth: Math.max(120, label.implicitWidth + 40)
     implicitHeight: 44
-    radius: height / 2
-    color: filled ? (touch.pressed ? Qt.darker(Theme.accent, 1.1) : Theme.accent) : Theme.white
-    border.width: filled ? 0 : 2
-    border.color: Theme.accentSoft
-    scale: touch.pressed ? 0.96 : 1.0
-    Accessible.role: Accessible.Button
-    Accessible.name: text
-    Accessible.onPressAction: button.clicked()
+    padding: 0
+    scale: down ? 0.96 : 1.0
     Behavior on scale { NumberAnimation { duration: 80 } }
+    // Said outright: the toolkit names a control only once a screen reader is running.
+    Accessible.name: text
+    // Qt 6.4's controls list a press action that does nothing; this one presses.
+    Accessible.onPressAction: if (enabled) button.clicked()
+    Keys.onReturnPressed: button.clicked()
+    Keys.onEnterPressed: button.clicked()
 
-    Text {
+    background: Rectangle {
+        radius: height / 2
+        color: button.filled ? (button.down ? Qt.darker(Theme.accent, 1.1) : Theme.accent) : Theme.white
+        border.width: button.filled ? 0 : 2
+        border.color: Theme.accentSoft
+    }
+    contentItem: Text {
         id: label
-        anchors.centerIn: parent
         text: button.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
         color: button.filled ? Theme.white : Theme.accent
         font.family: Theme.fontFamily
         font.pixelSize: Theme.fontBody
         font.bold: true
     }
-
-    MouseArea {
-        id: touch
-        anchors.fill: parent
-        onClicked: button.clicked()
-    }
+    FocusMark { control: button; shown: button.visualFocus }
 }

@@ -13,6 +13,8 @@ QtObject {
     readonly property color ink: "#5A4650"
     readonly property color inkSoft: "#9C8790"
     readonly property color white: "#FFFFFF"
+    // The keyboard focus ring: darker than every fill it sits on.
+    readonly property color focus: "#7A5CC8"
 
     readonly property string fontFamily: "Noto Sans CJK JP"
     readonly property int fontSmall: 13

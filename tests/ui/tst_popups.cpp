@@ -206,10 +206,14 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(manager);
         manager->PopUpWeatherOpen();
-        auto *drawing = manager->findChild<QQuickItem *>(QStringLiteral("weatherPopup"));
+        auto *drawing = manager->findChild<QObject *>(QStringLiteral("weatherPopup"));
         QVERIFY(drawing);
-        QVERIFY(drawing->isVisible());
-        QVERIFY(t.advanceUntil([&] { return drawing->width() == t.window().width(); }));
+        QVERIFY(t.advanceUntil([&] { return drawing->property("opened").toBool(); }));
+        // Its card stands in the middle of the window.
+        auto *card = drawing->property("background").value<QQuickItem *>();
+        QVERIFY(card && card->isVisible());
+        const QPointF middle = card->mapToScene(QPointF(card->width() / 2, card->height() / 2));
+        QCOMPARE(middle.x(), t.window().width() / 2.0);
     }
 
     void startingTwiceKeepsOneSetOfDrawings()
@@ -218,7 +222,7 @@ private slots:
         LongLivedSet first(t);
         t.services().start();
         QCOMPARE(ErrorPopUpManager::Instance(), first.manager);
-        QCOMPARE(first.manager->findChildren<QQuickItem *>(QStringLiteral("weatherPopup")).size(), 1);
+        QCOMPARE(first.manager->findChildren<QObject *>(QStringLiteral("weatherPopup")).size(), 1);
         first.manager->ShowDebug(QStringLiteral("uuid: 1234"));
         QCOMPARE(first.manager->debugText(), QStringLiteral("uuid: 1234"));
         QVERIFY(first.manager->debugPopup()->isActive());

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.ui
+
+// The app's card over a dimmed screen. Modal: touches and the keyboard stay inside while it
+// shows, Tab walks its controls only. It shows while `shown`; `closing` plays the exit, at whose
+// end `closed` is emitted; going unshown without `closing` hides it at once. Escape asks the
+// owner to run what the card's closing button runs.
+Popup {
+    id: popup
+    property bool shown
+    property bool closing
+    // The card's children; the first control with `focus: true` takes the keyboard on opening.
+    default property alias content: scope.data
+    // What a screen reader calls the card.
+    property string accessibleName
+    signal escapePressed()
+
+    parent: Overlay.overlay
+    anchors.centerIn: parent
+    width: Math.min(parent.width - 48, 340)
+    padding: 24
+    visible: shown && !closing
+    modal: true
+    focus: true
+    closePolicy: Popup.NoAutoClose
+    Overlay.modal: Rectangle { color: "#66000000" }
+
+    background: Rectangle {
+        objectName: "Window"
+        radius: Theme.radius + 6
+        color: Theme.white
+        border.color: Theme.accentSoft
+        border.width: 2
+    }
+    contentItem: FocusScope {
+        id: scope
+        focus: true
+        implicitWidth: childrenRect.width
+        implicitHeight: childrenRect.height
+        Keys.onEscapePressed: popup.escapePressed()
+        Accessible.role: Accessible.Dialog
+        Accessible.name: popup.accessibleName
+    }
+
+    enter: Transition {
+        NumberAnimation { property: "scale"; from: 0.85; to: 1; duration: 180; easing.type: Easing.OutBack }
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 140 }
+    }
+    exit: Transition {
+        enabled: popup.closing
+        NumberAnimation { property: "scale"; to: 0.85; duration: 140; easing.type: Easing.InQuad }
+        NumberAnimation { property: "opacity"; to: 0; duration: 140 }
+    }
+}

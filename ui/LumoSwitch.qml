@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.ui
+
+// The app's on/off switch: a pill track and a round thumb that slides to the side of the
+// state. `position` (-1 off, 0 middle, +1 on) places the thumb, so an owner that moves it in
+// steps (a slider script) can drive it; by default it follows `checked`.
+Switch {
+    id: control
+    property real position: checked ? 1 : -1
+
+    padding: 0
+    spacing: 0
+    implicitWidth: 54
+    implicitHeight: 30
+    Accessible.name: text
+    // Qt 6.4's controls list press and toggle actions that do nothing; these turn it.
+    Accessible.onPressAction: turn()
+    Accessible.onToggleAction: turn()
+    Keys.onReturnPressed: turn()
+    Keys.onEnterPressed: turn()
+
+    // As a tap turns it.
+    function turn() {
+        if (!enabled)
+            return
+        toggle()
+        toggled()
+        clicked()
+    }
+
+    indicator: Rectangle {
+        objectName: "track"
+        anchors.fill: parent
+        radius: height / 2
+        color: control.checked ? Theme.accent : "#E4DCE0"
+        Behavior on color { ColorAnimation { duration: 150 } }
+
+        Rectangle {
+            width: parent.height - 4
+            height: width
+            radius: width / 2
+            y: 2
+            // Half the room either side of the middle.
+            x: (parent.width - width) / 2 + control.position * (parent.width - width - 4) / 2
+            color: Theme.white
+            border.color: "#1F000000"
+            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        }
+    }
+    contentItem: Item {}
+    background: Item {}
+    FocusMark { control: control; shown: control.visualFocus }
+}
