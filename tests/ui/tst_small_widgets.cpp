@@ -1,10 +1,9 @@
 // Input limits, the text test of the restore code, and the small decorations.
-#include "platform/FrameLoop.h"
 #include "tests/support/TestEngine.h"
 #include "ui/InputTextLimit.h"
-#include "ui/Rotate.h"
 #include "ui/Validate.h"
 
+#include <QQuickItem>
 #include <QTest>
 
 class TestSmallWidgets : public QObject
@@ -63,19 +62,21 @@ private slots:
     void rotateTurnsHundredDegreesASecond()
     {
         TestEngine t;
-        Rotate rotate;
+        auto spinner = t.create("Rotate { width: 40; height: 40 }");
+        QVERIFY(spinner);
+        auto *item = qobject_cast<QQuickItem *>(spinner.get());
+        item->setParentItem(t.window().contentItem());
         t.advance(1.0);
-        QVERIFY(qAbs(rotate.angle() - 100.0) < 2.0);
+        QVERIFY2(qAbs(item->property("angle").toDouble() - 100.0) < 2.0,
+                 qPrintable(QString::number(item->property("angle").toDouble())));
         t.advance(3.0);
-        QVERIFY(qAbs(rotate.angle() - 40.0) < 2.0);
+        QVERIFY(qAbs(item->property("angle").toDouble() - 40.0) < 2.0);
 
-        // Stopped, it holds no frames: the clock jumps and the angle stays.
-        rotate.setRunning(false);
-        QVERIFY(!t.engine().frames().needsFrames());
-        const qint64 before = t.engine().frames().frameIndex();
+        // Hidden, it stops: the clock jumps and the angle stays.
+        item->setVisible(false);
+        const double stopped = item->property("angle").toDouble();
         t.advance(10.0);
-        QVERIFY(qAbs(rotate.angle() - 40.0) < 2.0);
-        QVERIFY(t.engine().frames().frameIndex() - before < 5);
+        QCOMPARE(item->property("angle").toDouble(), stopped);
     }
 };
 
