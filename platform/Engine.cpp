@@ -10,6 +10,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Lifecycle.h"
 #include "platform/Preferences.h"
+#include "platform/QuickAccessibility.h"
 #include "platform/Scenes.h"
 
 #include <QDebug>
@@ -25,6 +26,8 @@ Engine::Engine(std::unique_ptr<Clock> clock, DeviceServices devices, QQmlEngine 
     if (s_instance)
         qFatal("engine: a second engine while one is alive");
     s_instance = this;
+    // Before any window, so every item gets the interface that knows about disabled items.
+    installQuickAccessibility();
     QDir().mkpath(dataFolder());
     m_frames = std::make_unique<FrameLoop>(*m_clock);
     m_devices.localNotifications->attach(*m_clock, *m_frames);
