@@ -9,6 +9,7 @@
 #include "store/PrefKeys.h"
 #include "talk/LumoTalkController.h"
 #include "tests/net/NetTestSupport.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/TestEngine.h"
 #include "ui/ErrorPopUpManager.h"
@@ -20,6 +21,8 @@ StartedApp::StartedApp(const LocalServer &server, QSize windowSize, User user, c
     : m_folder(dataFolder.isEmpty() ? m_dir.path() : dataFolder), m_devices(m_folder)
 {
     failOnQmlWarnings();
+    // As on a device with a screen reader running: the controls name themselves as they are made.
+    activateAccessibility();
     const QString prefsFile = QDir(m_folder).filePath(QStringLiteral("prefs.json"));
     // What a returning user's data folder holds: the stage past the first start and a name.
     if (user != User::New && !QFile::exists(prefsFile)) {

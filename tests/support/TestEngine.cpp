@@ -1,4 +1,5 @@
 #include "tests/support/TestEngine.h"
+#include "tests/support/AccessibleTree.h"
 
 #include "app/AppServices.h"
 #include "app/QmlModules.h"
@@ -25,6 +26,8 @@ TestEngine::TestEngine() : TestEngine(Options{}) {}
 TestEngine::TestEngine(Options options) : m_devices(m_dir.path())
 {
     failOnQmlWarnings();
+    // As on a device with a screen reader running: the controls name themselves as they are made.
+    activateAccessibility();
     keepQmlModules();
     m_qml = std::make_unique<QQmlEngine>();
     m_qml->addImportPath(QStringLiteral("qrc:/"));
