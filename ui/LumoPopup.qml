@@ -16,6 +16,23 @@ Popup {
     property string accessibleName
     signal escapePressed()
 
+    // What had the keyboard when the card came, and how it came there; it has it back when the
+    // card goes (Qt leaves it on the window's root item, where no screen handles a key).
+    property Item keyboardBefore
+    property int keyboardReason: Qt.OtherFocusReason
+    onAboutToShow: {
+        keyboardBefore = Overlay.overlay.Window.activeFocusItem
+        keyboardReason = keyboardBefore && keyboardBefore.focusReason !== undefined ? keyboardBefore.focusReason
+                                                                                   : Qt.OtherFocusReason
+    }
+    onClosed: {
+        const window = Overlay.overlay.Window.window
+        const now = window ? window.activeFocusItem : null
+        if (keyboardBefore && (!now || now === window.contentItem))
+            keyboardBefore.forceActiveFocus(keyboardReason)
+        keyboardBefore = null
+    }
+
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(parent.width - 48, 340)

@@ -3,11 +3,10 @@ import QtQuick.Controls
 import Lumora.ui
 
 // The app's on/off switch: a pill track and a round thumb that slides to the side of the
-// state. `position` (-1 off, 0 middle, +1 on) places the thumb, so an owner that moves it in
-// steps (a slider script) can drive it; by default it follows `checked`.
+// state. The Switch's own `position` (0 off, 0.5 middle, 1 on) places the thumb, so an owner
+// that moves it in steps (a slider script) can bind it; by default it follows `checked`.
 Switch {
     id: control
-    property real position: checked ? 1 : -1
 
     padding: 0
     spacing: 0
@@ -41,8 +40,8 @@ Switch {
             height: width
             radius: width / 2
             y: 2
-            // Half the room either side of the middle.
-            x: (parent.width - width) / 2 + control.position * (parent.width - width - 4) / 2
+            // From 2 px off the left end to 2 px off the right one.
+            x: 2 + control.position * (parent.width - width - 4)
             color: Theme.white
             border.color: "#1F000000"
             Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }

@@ -3,90 +3,123 @@ import Lumora.ui
 import Lumora.screens
 
 // The settings list: the profile and the backup, the two switches, the operator's pages and the
-// app version. A short screen scrolls it.
-Flickable {
-    id: list
+// app version. A short screen scrolls it, also to the row the keyboard moves to. The keyboard
+// starts on its first row and comes back to the row it left.
+FocusScope {
+    id: root
     required property UserSettingFrameController frame
     required property SoundSettingManager sounds
     required property OtherSettingController other
-    contentHeight: column.height + 40
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    interactive: contentHeight > height
 
-    Column {
-        id: column
-        x: 20
-        y: 20
-        width: list.width - 40
-        spacing: 8
+    // Scrolls the list so that the item is in view.
+    function reveal(item) {
+        const box = item.mapToItem(list.contentItem, 0, 0, item.width, item.height)
+        if (box.y - 8 < list.contentY)
+            list.contentY = Math.max(0, box.y - 8)
+        else if (box.y + box.height + 8 > list.contentY + list.height)
+            list.contentY = Math.min(list.contentHeight - list.height, box.y + box.height + 8 - list.height)
+    }
+    // Whether some of the item shows in the list's window. What does not is out of a screen
+    // reader's way until it is scrolled in, as the keyboard scrolls in what it comes to.
+    function inView(item) {
+        const box = item.mapToItem(list.contentItem, 0, 0, item.width, item.height)
+        // The column's height: read so that a new layout asks again.
+        return column.height > 0 && box.y + box.height > list.contentY + 0.5
+            && box.y < list.contentY + list.height - 0.5
+    }
 
-        Heading { text: "アカウント" }
-        Card {
-            Entry {
-                objectName: "profileEntry"
-                label: "プロフィール"
-                onActivated: list.frame.ListToProfile()
-            }
-            Divider {}
-            Entry {
-                objectName: "backupEntry"
-                label: "データバックアップ"
-                onActivated: list.frame.ComingSoonPopUpOpen()
-            }
-        }
+    Flickable {
+        id: list
+        anchors.fill: parent
+        contentHeight: column.height + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
 
-        Heading { text: "通知とサウンド" }
-        Card {
-            SettingSwitch {
-                objectName: "notifSwitch"
-                label: "通知"
-                control: list.sounds.notifSwitch
-            }
-            Divider {}
-            SettingSwitch {
-                objectName: "voiceSwitch"
-                label: "ピルナの声"
-                control: list.sounds.voiceSwitch
-            }
-        }
+        Column {
+            id: column
+            x: 20
+            y: 20
+            width: list.width - 40
+            spacing: 8
 
-        Heading { text: "サポート" }
-        Card {
-            Repeater {
-                model: [
-                    { label: "お問い合わせ", page: "contact" },
-                    { label: "ヘルプ", page: "help" },
-                    { label: "プライバシーポリシー", page: "privacy_policy" },
-                    { label: "利用規約", page: "terms_of_use" }
-                ]
-                delegate: Entry {
-                    required property var modelData
-                    required property int index
-                    objectName: modelData.page + "Entry"
-                    width: column.width
-                    label: modelData.label
-                    divided: index > 0
-                    onActivated: list.other.OpenPage(modelData.page)
+            Heading { text: "アカウント" }
+            Card {
+                Entry {
+                    objectName: "profileEntry"
+                    focus: true
+                    label: "プロフィール"
+                    onActivated: root.frame.ListToProfile()
+                }
+                Divider {}
+                Entry {
+                    objectName: "backupEntry"
+                    label: "データバックアップ"
+                    onActivated: root.frame.ComingSoonPopUpOpen()
                 }
             }
-        }
 
-        Text {
-            objectName: "version"
-            width: parent.width
-            topPadding: 10
-            horizontalAlignment: Text.AlignHCenter
-            text: list.other.versionText
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            color: Theme.inkSoft
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontSmall
+            Heading { text: "通知とサウンド" }
+            Card {
+                SettingSwitch {
+                    id: notifRow
+                    objectName: "notifSwitch"
+                    label: "通知"
+                    control: root.sounds.notifSwitch
+                    readable: root.inView(notifRow)
+                    onFocused: root.reveal(notifRow)
+                }
+                Divider {}
+                SettingSwitch {
+                    id: voiceRow
+                    objectName: "voiceSwitch"
+                    label: "ピルナの声"
+                    control: root.sounds.voiceSwitch
+                    readable: root.inView(voiceRow)
+                    onFocused: root.reveal(voiceRow)
+                }
+            }
+
+            Heading { text: "サポート" }
+            Card {
+                Repeater {
+                    model: [
+                        { label: "お問い合わせ", page: "contact" },
+                        { label: "ヘルプ", page: "help" },
+                        { label: "プライバシーポリシー", page: "privacy_policy" },
+                        { label: "利用規約", page: "terms_of_use" }
+                    ]
+                    delegate: Entry {
+                        required property var modelData
+                        required property int index
+                        objectName: modelData.page + "Entry"
+                        width: column.width
+                        label: modelData.label
+                        divided: index > 0
+                        onActivated: root.other.OpenPage(modelData.page)
+                    }
+                }
+            }
+
+            Text {
+                id: version
+                objectName: "version"
+                width: parent.width
+                topPadding: 10
+                horizontalAlignment: Text.AlignHCenter
+                text: root.other.versionText
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+                Accessible.ignored: !root.inView(version)
+                color: Theme.inkSoft
+                font.family: Theme.fontFamily
+                font.pixelSize: Theme.fontSmall
+            }
         }
     }
 
     component Heading: Text {
+        id: heading
         leftPadding: 6
         topPadding: 8
         color: Theme.accent
@@ -95,6 +128,7 @@ Flickable {
         font.bold: true
         Accessible.role: Accessible.Heading
         Accessible.name: text
+        Accessible.ignored: !root.inView(heading)
     }
 
     component Card: Rectangle {
@@ -118,7 +152,8 @@ Flickable {
         color: Theme.backgroundDeep
     }
 
-    component Entry: Item {
+    // A row that opens a page: the label and a chevron, pressed by a tap, Space or Enter.
+    component Entry: TapButton {
         id: entry
         property string label
         // A line above it, between it and the entry before in its card.
@@ -126,15 +161,17 @@ Flickable {
         signal activated()
         width: parent.width
         height: 56
-        Accessible.role: Accessible.Button
-        Accessible.name: label
-        Accessible.onPressAction: entry.activated()
+        focusRadius: Theme.radius - 2
+        text: label
+        Accessible.ignored: !root.inView(entry)
+        onClicked: entry.activated()
+        onActiveFocusChanged: if (activeFocus) root.reveal(entry)
 
         Rectangle {
             anchors.fill: parent
             anchors.margins: 2
             radius: Theme.radius - 2
-            color: touch.pressed ? Theme.backgroundDeep : "transparent"
+            color: entry.down ? Theme.backgroundDeep : "transparent"
         }
         Rectangle {
             visible: entry.divided
@@ -161,11 +198,6 @@ Flickable {
             color: Theme.accent
             font.pixelSize: 26
             Accessible.ignored: true
-        }
-        MouseArea {
-            id: touch
-            anchors.fill: parent
-            onClicked: entry.activated()
         }
     }
 }

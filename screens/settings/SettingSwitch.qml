@@ -3,18 +3,18 @@ import Lumora.ui
 import Lumora.screens
 
 // A row of the settings list with an on/off switch; the thumb slides to the side of the state.
+// The switch is the row's one control: Tab stops on it, Space and Enter turn it, and a tap
+// anywhere on the row turns it as a tap on the switch does.
 Item {
     id: row
     required property string label
     required property CustomSliderScript control
+    // Shown where a screen reader may meet it (the list has it in view).
+    property bool readable: true
+    // The switch has taken the keyboard's focus.
+    signal focused()
     width: parent.width
     height: 56
-    Accessible.role: Accessible.CheckBox
-    Accessible.name: label
-    Accessible.checkable: true
-    Accessible.checked: control.isOn
-    Accessible.onPressAction: control.toggle()
-    Accessible.onToggleAction: control.toggle()
 
     Text {
         anchors.left: parent.left
@@ -27,33 +27,29 @@ Item {
         Accessible.ignored: true
     }
 
-    Rectangle {
-        id: track
-        objectName: "track"
+    // The row's own width of touch, under the switch.
+    MouseArea {
+        anchors.fill: parent
+        onClicked: toggle.turn()
+    }
+
+    LumoSwitch {
+        id: toggle
+        objectName: "switch"
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 54
-        height: 30
-        radius: height / 2
-        color: row.control.isOn ? Theme.accent : "#E4DCE0"
-        Behavior on color { ColorAnimation { duration: 150 } }
-
-        Rectangle {
-            width: 26
-            height: 26
-            radius: 13
-            y: 2
-            // Half the room either side of the middle: the stored side, then each turn's.
-            x: (track.width - width) / 2 + row.control.State * (track.width - width - 4) / 2
-            color: Theme.white
-            border.color: "#1F000000"
-            Behavior on x { NumberAnimation { duration: 150; easing.type: Easing.OutCubic } }
+        text: row.label
+        Accessible.ignored: !row.readable
+        checked: row.control.isOn
+        // The script's side of the thumb, -1 off to +1 on.
+        position: (row.control.State + 1) / 2
+        // The script owns the state: the switch's own turn is handed to it and the binding
+        // comes back, so a turn the script refuses leaves the drawing as the script says.
+        onToggled: {
+            row.control.setOn(checked)
+            checked = Qt.binding(() => row.control.isOn)
         }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: row.control.toggle()
+        onActiveFocusChanged: if (activeFocus) row.focused()
     }
 }

@@ -7,12 +7,31 @@ import Lumora // SafeArea still lives in app/
 
 // The settings over the talk: the list under its title bar, the profile page beside it and the
 // rest days beyond, the birthday chooser over the profile, and the screen's popups. It rises
-// when it opens and sinks away when it closes, leaving the talk.
-Item {
+// when it opens and sinks away when it closes, leaving the talk. The keyboard walks the title
+// bar and then the page in view; Escape runs the title bar's back or close button.
+FocusScope {
     id: root
     // At rest the sheet hides the talk, which is then left undrawn and out of a screen reader's
     // way; it shows again as soon as the sheet starts to sink.
     readonly property bool coversBelow: sheet.y === 0 && frame.state !== -1
+
+    // The popups and the birthday chooser take Escape themselves while they have the keyboard.
+    Keys.onEscapePressed: {
+        if (frame.header.leftShown)
+            frame.header.PushLeft()
+        else if (frame.header.rightShown)
+            frame.header.PushRight()
+    }
+
+    // The keyboard goes with the page that comes, in the way it came to the control it leaves,
+    // so a ring shows there only when it showed here; each page keeps the control it had. A
+    // popup's keyboard is left alone.
+    function focusPage(page) {
+        if (!root.activeFocus)
+            return
+        const from = root.Window.activeFocusItem
+        page.forceActiveFocus(from && from.focusReason !== undefined ? from.focusReason : Qt.OtherFocusReason)
+    }
 
     ProfileDataManager { id: profileData }
     UserSettingFrameController {
@@ -89,6 +108,7 @@ Item {
                     onPlaceChanged: {
                         slideAnimation.to = -place * parent.width
                         slideAnimation.restart()
+                        root.focusPage([listPage, profilePage, restPage][place])
                     }
 
                     // Each move ends by setting up the page that has come, also where the
@@ -105,14 +125,17 @@ Item {
                     // Only the pages in view or on their way are shown, so a screen reader
                     // meets the page that is there.
                     SettingList {
+                        id: listPage
                         width: pages.parent.width
                         height: pages.height
+                        focus: true
                         visible: pages.place === 0 || slideAnimation.running
                         frame: frame
                         sounds: sounds
                         other: other
                     }
                     ProfilePage {
+                        id: profilePage
                         x: width
                         width: pages.parent.width
                         height: pages.height
@@ -131,6 +154,7 @@ Item {
                         onSaveChosen: profile.Save()
                     }
                     RestDayPage {
+                        id: restPage
                         x: 2 * width
                         width: pages.parent.width
                         height: pages.height

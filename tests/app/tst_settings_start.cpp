@@ -1,7 +1,8 @@
 // The settings opened from the talk's menu of a returning user, on the real window and scenes
 // against the local server: the profile changed and saved, what the data folder holds then, the
-// drawn screen at phone sizes, every control through the accessibility layer, and the way back to
-// the talk.
+// drawn screen at phone sizes, every control through the accessibility layer and by keys alone,
+// the alarm that rings over them, and the way back to the talk.
+#include "planner/alarms/IOSForegroundManage.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"
@@ -26,6 +27,33 @@ bool near(QColor a, QColor b)
 {
     return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
            qAbs(a.blue() - b.blue()) <= 12;
+}
+
+// What a screen reader says of the control that has the keyboard.
+QString focusedName(QQuickWindow *window)
+{
+    QAccessibleInterface *focused = window->activeFocusItem()
+                                        ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
+                                        : nullptr;
+    return focused ? focused->text(QAccessible::Name) : QString();
+}
+
+// Presses the key until the control with the name has the keyboard, at most ten times.
+bool keyTo(QQuickWindow *window, Qt::Key key, const QString &name)
+{
+    for (int step = 0; step < 10 && focusedName(window) != name; ++step)
+        QTest::keyClick(window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    return focusedName(window) == name;
+}
+
+// The names of the controls a screen reader meets, in its reading order.
+QStringList controlsRead(QQuickWindow *window)
+{
+    QStringList names;
+    for (const ExposedNode &node : readingOrder(window))
+        if (node.role == QAccessible::Button || node.role == QAccessible::CheckBox)
+            names.append(node.name);
+    return names;
 }
 
 void type(QQuickWindow *window, const QString &text)
@@ -97,6 +125,17 @@ private:
         return tapMenuEntry(app, QStringLiteral("設定")) &&
                app.advanceUntil([&] { return settingsShown(app); }, 3);
     }
+    static QQuickItem *sceneRoot(StartedApp &app, const char *name)
+    {
+        return qobject_cast<QQuickItem *>(app.launcher().engine().scenes().sceneRoot(QLatin1String(name)));
+    }
+    // Whether the scene's root or something inside it has the keyboard.
+    static bool hasKeyboard(StartedApp &app, const char *scene)
+    {
+        QQuickItem *root = sceneRoot(app, scene);
+        QQuickItem *focused = app.window()->activeFocusItem();
+        return root && focused && (focused == root || root->isAncestorOf(focused));
+    }
     // The colour drawn a little inside the item's left edge, at its middle height.
     static QColor leftColour(StartedApp &app, const QImage &grab, const char *objectName, int inset = 6)
     {
@@ -105,7 +144,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(server.start()); }
+    void initTestCase()
+    {
+        // As on a device with a screen reader running, so the tree can be checked everywhere.
+        QVERIFY(activateAccessibility());
+        QVERIFY(server.start());
+    }
 
     void profileIsSavedAndTheTalkComesBack_data()
     {
@@ -276,13 +320,141 @@ private slots:
         QVERIFY(app->advanceUntil(
             [&] { return find(QAccessible::Heading, QStringLiteral("プロフィール")) != nullptr; }, 2));
         QVERIFY(find(QAccessible::EditableText, QStringLiteral("ニックネーム")));
-        QVERIFY(find(QAccessible::Button, QStringLiteral("誕生日 未選択")));
+        // The row reads as it is drawn: its label and the placeholder.
+        QVERIFY(find(QAccessible::Button, QStringLiteral("誕生日 選択してね(オプション)")));
         QVERIFY(find(QAccessible::Button, QStringLiteral("保存する")));
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("もどる"))));
         QVERIFY(app->advanceUntil(
             [&] { return find(QAccessible::Heading, QStringLiteral("設定")) != nullptr; }, 2));
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("とじる"))));
         QVERIFY(app->advanceUntil([&] { return !frame(*app); }, 2));
+    }
+
+    // By keys alone: Tab walks the title bar and the rows in reading order, Space turns a switch,
+    // Enter opens a row, and Escape closes what is on top, down to the talk.
+    void keyboardWalksTheSettings()
+    {
+        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(360, 640));
+        QVERIFY(app);
+        QQuickWindow *window = app->window();
+        QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(window);
+        // Opened through the menu entry's action, as a screen reader opens it (a menu item, or a
+        // button where the toolkit gives the entry its own role).
+        QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("メニュー"))));
+        app->advance(0.4);
+        QAccessibleInterface *entry = findShown(screen, QAccessible::MenuItem, QStringLiteral("設定"));
+        QVERIFY(press(entry ? entry : findShown(screen, QAccessible::Button, QStringLiteral("設定"))));
+        QVERIFY(app->advanceUntil([&] { return settingsShown(*app); }, 3));
+        app->advance(0.3);
+        VERIFY_ACCESSIBLE_TREE(window);
+
+        // The keyboard starts on the first row, with no ring until a key moves it.
+        QVERIFY(hasKeyboard(*app, "UserSetting"));
+        QCOMPARE(focusedName(window), QStringLiteral("プロフィール"));
+        const auto ringShown = [&](const char *objectName) {
+            const QRect row = app->pixelRect(app->find(QLatin1String(objectName)));
+            // The ring is drawn a few pixels outside the row.
+            return near(app->grab().pixelColor(row.left() - 2, row.center().y()), QColor("#7A5CC8"));
+        };
+        QVERIFY(!ringShown("profileEntry"));
+
+        // Tab goes the way a screen reader reads: the title bar, the rows top to bottom, and round.
+        // The rows below the screen are read once scrolled in, and each scrolls in as Tab comes.
+        const QStringList order{"とじる", "プロフィール",         "データバックアップ",
+                                "通知",   "ピルナの声",           "お問い合わせ",
+                                "ヘルプ", "プライバシーポリシー", "利用規約"};
+        const QStringList read = controlsRead(window);
+        QVERIFY2(read.size() >= 5 && read.size() < order.size(), qPrintable(read.join(u' ')));
+        QCOMPARE(read, order.mid(0, read.size()));
+        QStringList walked;
+        for (qsizetype step = 0; step < order.size(); ++step) {
+            QTest::keyClick(window, Qt::Key_Tab);
+            walked.append(focusedName(window));
+            QVERIFY2(controlsRead(window).contains(walked.last()), qPrintable(walked.last()));
+            if (step == 0) {
+                app->advance(0.1);
+                QVERIFY(ringShown("backupEntry"));
+                StartedApp::saveArtifact(app->grab(), QStringLiteral("settings-keyboard-ring.png"));
+            }
+        }
+        QCOMPARE(walked, order.mid(2) + order.mid(0, 2));
+
+        // Space turns her voice off: stored at once, said by the switch, drawn grey where the
+        // thumb has left.
+        Preferences &prefs = app->launcher().engine().preferences();
+        QVERIFY(keyTo(window, Qt::Key_Tab, QStringLiteral("ピルナの声")));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(prefs.getInt(PrefKeys::VoiceSetting, 1), 0);
+        QVERIFY(!QAccessible::queryAccessibleInterface(window->activeFocusItem())->state().checked);
+        app->advance(0.3);
+        QQuickItem *voice = app->find(QStringLiteral("voiceSwitch"));
+        const QRect track = app->pixelRect(voice->findChild<QQuickItem *>(QStringLiteral("track")));
+        QVERIFY(near(app->grab().pixelColor(track.right() - 6, track.center().y()), QColor("#E4DCE0")));
+
+        // Enter on a page not in this build opens the popup that says so; Escape closes it and the
+        // keyboard is back on the row.
+        QVERIFY(keyTo(window, Qt::Key_Tab, QStringLiteral("ヘルプ")));
+        QTest::keyClick(window, Qt::Key_Return);
+        app->advance(0.3);
+        QAccessibleInterface *popup = findShown(screen, QAccessible::Dialog, QStringLiteral("準備中"));
+        QVERIFY(popup);
+        QCOMPARE(focusedName(window), QStringLiteral("とじる"));
+        QVERIFY(!hasKeyboard(*app, "UserSetting"));
+        VERIFY_ACCESSIBLE_TREE(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(app->advanceUntil(
+            [&] { return !findShown(screen, QAccessible::Dialog, QStringLiteral("準備中")); }, 1));
+        QCOMPARE(focusedName(window), QStringLiteral("ヘルプ"));
+        QVERIFY(ringShown("helpEntry"));
+
+        // Enter on the profile row slides its page in with the keyboard in the name field; Escape
+        // goes back as もどる does, to the row.
+        QVERIFY(keyTo(window, Qt::Key_Backtab, QStringLiteral("プロフィール")));
+        QTest::keyClick(window, Qt::Key_Enter);
+        QVERIFY(app->advanceUntil([&] { return title(*app) == QStringLiteral("プロフィール"); }, 2));
+        app->advance(0.3);
+        QCOMPARE(window->activeFocusItem(), app->find(QStringLiteral("username")));
+        VERIFY_ACCESSIBLE_TREE(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(app->advanceUntil([&] { return title(*app) == QStringLiteral("設定"); }, 2));
+        QCOMPARE(frame(*app)->state(), 0);
+        QCOMPARE(focusedName(window), QStringLiteral("プロフィール"));
+
+        // Escape on the list closes the settings; the talk has the keyboard again.
+        QTest::keyClick(window, Qt::Key_Escape);
+        Scenes &scenes = app->launcher().engine().scenes();
+        QVERIFY(app->advanceUntil([&] { return !scenes.isLoaded(QStringLiteral("UserSetting")); }, 2));
+        QVERIFY(hasKeyboard(*app, "MainTalk"));
+        QVERIFY(app->talk()->clickable());
+    }
+
+    // An alarm that rings over the settings stops by Escape from anywhere, or by Space on its
+    // button, which Tab reaches after the screen's controls; the settings keep the keyboard.
+    void alarmStopsByKeysOverTheSettings()
+    {
+        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
+        QVERIFY(app);
+        QVERIFY(openSettings(*app));
+        QQuickWindow *window = app->window();
+        IOSForegroundManage *alarm = IOSForegroundManage::Instance();
+        QVERIFY(alarm);
+
+        alarm->startAlarm(0);
+        QVERIFY(alarm->stopShown());
+        const QString focused = focusedName(window);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(!alarm->stopShown());
+        QCOMPARE(frame(*app)->state(), 0);
+        QCOMPARE(focusedName(window), focused);
+
+        alarm->startAlarm(1);
+        app->advance(0.1);
+        VERIFY_ACCESSIBLE_TREE(window);
+        QVERIFY(keyTo(window, Qt::Key_Backtab, QStringLiteral("アラームをとめる")));
+        QTest::keyClick(window, Qt::Key_Space);
+        QVERIFY(!alarm->stopShown());
+        QVERIFY(hasKeyboard(*app, "UserSetting"));
+        QCOMPARE(frame(*app)->state(), 0);
     }
 };
 

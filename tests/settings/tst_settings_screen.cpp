@@ -16,6 +16,7 @@
 #include "store/profile/ProfileDataManager.h"
 #include "store/TSchedule.h"
 #include "tests/planner/ReminderEntry.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEngine.h"
 #include "ui/AnimationController.h"
 
@@ -161,7 +162,10 @@ private slots:
         t.advance(0.15);
 
         QCOMPARE(screen.profile->ngPopup()->isActive(), refused);
-        QCOMPARE(screen.item("ngPopup")->isVisible(), refused);
+        // A popup is drawn in the window's overlay, not under the scene's items.
+        QObject *ngPopup = screen.root->findChild<QObject *>(QStringLiteral("ngPopup"));
+        QVERIFY(ngPopup);
+        QCOMPARE(ngPopup->property("visible").toBool(), refused);
         if (refused) {
             QCOMPARE(screen.fieldText(), QStringLiteral("みき"));
             QCOMPARE(prefs.getString(PrefKeys::UserName), QStringLiteral("みき"));
@@ -199,7 +203,7 @@ private slots:
         QQuickItem *saturday = screen.item("restToggle6");
         auto *chooser = screen.root->findChild<RestChooserController *>();
         QVERIFY(saturday && chooser);
-        QVERIFY(saturday->property("on").toBool());
+        QVERIFY(saturday->property("checked").toBool());
         chooser->setToggle(0, true);
         screen.header().PushLeft();
         t.advance(0.4);
@@ -245,6 +249,41 @@ private slots:
                  on);
         // Drawing the stored state writes nothing.
         QCOMPARE(t.engine().preferences().hasKey(PrefKeys::NotifSetting), stored >= 0);
+    }
+
+    // A tap on the switch or anywhere else on its row turns it once, as its accessible action
+    // does.
+    void tapTurnsTheSwitchOnce_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("on the switch") << "switch";
+        QTest::newRow("on the label") << "label";
+        QTest::newRow("through the action") << "action";
+    }
+    void tapTurnsTheSwitchOnce()
+    {
+        QFETCH(QString, where);
+        TestEngine t;
+        t.window().show();
+        SettingsScreen screen(t);
+        QVERIFY(screen.ready());
+        QQuickItem *row = screen.item("voiceSwitch");
+        auto *toggle = row->findChild<QQuickItem *>(QStringLiteral("switch"));
+        QVERIFY(toggle);
+        if (where == QLatin1String("action")) {
+            QVERIFY(press(QAccessible::queryAccessibleInterface(toggle)));
+        } else {
+            QQuickItem *target = where == QLatin1String("switch") ? toggle : row;
+            const QPointF point = where == QLatin1String("switch")
+                                      ? QPointF(toggle->width() / 2, toggle->height() / 2)
+                                      : QPointF(40, row->height() / 2);
+            QTest::mouseClick(&t.window(), Qt::LeftButton, {}, target->mapToScene(point).toPoint());
+        }
+        QCOMPARE(t.engine().preferences().getInt(PrefKeys::VoiceSetting), 0);
+        QVERIFY(!screen.sounds->voiceSwitch()->isOn());
+        QCOMPARE(toggle->property("checked").toBool(), false);
+        // The thumb is on the off side.
+        QCOMPARE(toggle->property("position").toReal(), 0.0);
     }
 
     // Off cancels every schedule reminder; on again plans each future entry's once more.
