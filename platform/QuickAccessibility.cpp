@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
+#include <QtQuick/private/qquickaccessibleattached_p.h>
 #include <QtQuick/private/qquickitem_p.h>
 
 namespace {
@@ -35,6 +36,17 @@ public:
             state.focusable = false;
         }
         return state;
+    }
+
+    // Qt 6.4 reads a control's role from its class alone and loses the one its QML gives (a
+    // Tumbler that is turned like a spin box).
+    QAccessible::Role role() const override
+    {
+        if (item()->inherits("QQuickControl"))
+            if (const auto *attached = QQuickAccessibleAttached::attachedProperties(item()))
+                if (attached->role() != QAccessible::NoRole)
+                    return attached->role();
+        return QAccessibleQuickItem::role();
     }
 
     QStringList actionNames() const override

@@ -37,7 +37,21 @@ Popup {
     anchors.centerIn: parent
     width: Math.min(parent.width - 48, 340)
     padding: 24
-    visible: shown && !closing
+    // Opened and closed by hand rather than through `visible`: Qt plays a Popup's exit on every
+    // close, and one that is hidden outright must go in the same frame.
+    readonly property bool wanted: shown && !closing
+    property bool goesAtOnce: false
+    onWantedChanged: follow()
+    Component.onCompleted: follow()
+    function follow() {
+        if (wanted) {
+            goesAtOnce = false
+            open()
+        } else if (visible) {
+            goesAtOnce = !closing
+            close()
+        }
+    }
     modal: true
     focus: true
     closePolicy: Popup.NoAutoClose
@@ -65,8 +79,7 @@ Popup {
         NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 140 }
     }
     exit: Transition {
-        enabled: popup.closing
-        NumberAnimation { property: "scale"; to: 0.85; duration: 140; easing.type: Easing.InQuad }
-        NumberAnimation { property: "opacity"; to: 0; duration: 140 }
+        NumberAnimation { property: "scale"; to: 0.85; duration: popup.goesAtOnce ? 0 : 140; easing.type: Easing.InQuad }
+        NumberAnimation { property: "opacity"; to: 0; duration: popup.goesAtOnce ? 0 : 140 }
     }
 }

@@ -2,29 +2,24 @@ import QtQuick
 import Lumora.ui
 import Lumora.account
 
-// The birthday chooser over the profile page: a month wheel and a day wheel.
-Rectangle {
+// The birthday chooser over the profile page: a month wheel and a day wheel on the app's card.
+// It shows while this item is visible; Escape cancels as キャンセル does.
+Item {
     id: root
     required property DayChooserController chooser
     required property MonthSpinner months
     required property DaySpinner days
-    color: "#66000000"
-    MouseArea { anchors.fill: parent }
 
-    Rectangle {
-        anchors.centerIn: parent
-        width: Math.min(parent.width - 40, 340)
-        height: content.implicitHeight + 40
-        radius: Theme.radius + 6
-        color: Theme.white
-        border.color: Theme.accentSoft
-        border.width: 2
-        Accessible.role: Accessible.Dialog
-        Accessible.name: "誕生日をえらぶ"
+    LumoPopup {
+        objectName: "birthdayChooser"
+        shown: root.visible
+        width: parent ? Math.min(parent.width - 40, 340) : 340
+        padding: 20
+        accessibleName: "誕生日をえらぶ"
+        onEscapePressed: root.chooser.Cancel()
 
         Column {
-            id: content
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
             spacing: 16
 
             Text {
@@ -42,6 +37,7 @@ Rectangle {
                 spacing: 6
                 SpinnerWheel {
                     objectName: "monthWheel"
+                    focus: true
                     spinner: root.months
                     name: "月"
                 }

@@ -7,6 +7,7 @@
 #include "store/DataSave.h"
 #include "store/PrefKeys.h"
 #include "store/profile/ProfileDataManager.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEngine.h"
 #include "ui/spinner/SpinnerKinds.h"
 
@@ -18,11 +19,15 @@ namespace {
 // The profile stack as the title loads it.
 struct ProfilePages
 {
-    explicit ProfilePages(TestEngine &t)
-        : loader(t.create(
-              "Loader { width: 390; height: 844; source: \"qrc:/Lumora/account/profile/NewProfile.qml\" }"))
+    explicit ProfilePages(TestEngine &t) : loader(t.create("Loader { width: 390; height: 844 }"))
     {
-        root = loader ? loader->property("item").value<QQuickItem *>() : nullptr;
+        // Made inside the window, as a scene is: its popups open in the window's overlay.
+        auto *frame = qobject_cast<QQuickItem *>(loader.get());
+        if (!frame)
+            return;
+        frame->setParentItem(t.window().contentItem());
+        frame->setProperty("source", QUrl(QStringLiteral("qrc:/Lumora/account/profile/NewProfile.qml")));
+        root = frame->property("item").value<QQuickItem *>();
         if (!root)
             return;
         stack = root->findChild<NewProfileController *>(QStringLiteral("newProfile"));
@@ -51,6 +56,8 @@ class TestFirstProfile : public QObject
     Q_OBJECT
 
 private slots:
+    // Controls name themselves only for a running screen reader.
+    void initTestCase() { QVERIFY(activateAccessibility()); }
     void init() { failOnQmlWarnings(); }
 
     void saveNeedsAllThree_data()
@@ -168,6 +175,61 @@ private slots:
         pages.stack->SettingToDateChooser();
         QCOMPARE(pages.months->GetValueStart(), 1);
         QCOMPARE(pages.days->GetValueStart(), 28);
+    }
+
+    // On the keyboard the chooser opens on the month wheel, unringed; Tab goes month, day,
+    // キャンセル, 決定 and round within it; the arrow keys turn the wheel that has the keyboard;
+    // Escape cancels as キャンセル does. A screen reader meets the wheels with their values.
+    void birthdayChooserOnTheKeyboard()
+    {
+        TestEngine t;
+        ProfilePages pages(t);
+        QVERIFY(pages.ready());
+        t.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&t.window()));
+        pages.data->temp_birthday = QStringLiteral("4月1日");
+        pages.stack->SettingToDateChooser();
+        t.advance(0.3);
+        const auto focused = [&] {
+            QQuickItem *item = t.window().activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
+        const auto key = [&](Qt::Key key) {
+            QTest::keyClick(&t.window(), key);
+            t.advance(0.05);
+        };
+        QCOMPARE(focused(), QStringLiteral("monthWheel"));
+        QVERIFY(!t.window().activeFocusItem()->property("visualFocus").toBool());
+        VERIFY_ACCESSIBLE_TREE(&t.window());
+        QAccessibleInterface *chooser = findShown(QAccessible::queryAccessibleInterface(&t.window()),
+                                                  QAccessible::Dialog, QStringLiteral("誕生日をえらぶ"));
+        QVERIFY(chooser);
+        QCOMPARE(namesOf(chooser, QAccessible::SpinBox),
+                 (QStringList{QStringLiteral("月 4"), QStringLiteral("日 1")}));
+
+        key(Qt::Key_Down);
+        QCOMPARE(pages.months->GetValueStart(), 2);
+        key(Qt::Key_Tab);
+        QCOMPARE(focused(), QStringLiteral("dayWheel"));
+        QVERIFY(t.window().activeFocusItem()->property("visualFocus").toBool());
+        key(Qt::Key_Up);
+        QCOMPARE(namesOf(chooser, QAccessible::SpinBox),
+                 (QStringList{QStringLiteral("月 3"), QStringLiteral("日 2")}));
+        const QStringList order{QStringLiteral("birthdayCancel"), QStringLiteral("birthdaySave"),
+                                QStringLiteral("monthWheel")};
+        for (const QString &next : order) {
+            key(Qt::Key_Tab);
+            QCOMPARE(focused(), next);
+        }
+        key(Qt::Key_Backtab);
+        QCOMPARE(focused(), QStringLiteral("birthdaySave"));
+
+        key(Qt::Key_Escape);
+        QVERIFY(!pages.stack->dayChooserShown());
+        QCOMPARE(pages.data->temp_birthday, QStringLiteral("4月1日"));
+        t.advance(0.3);
+        QVERIFY(!findShown(QAccessible::queryAccessibleInterface(&t.window()), QAccessible::Dialog,
+                           QStringLiteral("誕生日をえらぶ")));
     }
 
     void restDayPageUnderItsHeader()

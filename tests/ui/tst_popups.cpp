@@ -114,6 +114,31 @@ private slots:
         QVERIFY(!set.manager->timeOutError()->isActive());
     }
 
+    // Closing plays the card's exit; a popup hidden outright goes from the screen in that frame.
+    void closingFadesWhileHidingIsAtOnce()
+    {
+        TestEngine t;
+        t.window().show();
+        LongLivedSet set(t);
+        QObject *drawing = set.manager->findChild<QObject *>(QStringLiteral("timeOutPopup"));
+        QVERIFY(drawing);
+        const auto opened = [&] {
+            set.manager->PopUpTimeOutOpen();
+            return t.advanceUntil([&] { return drawing->property("opened").toBool(); });
+        };
+        QVERIFY(opened());
+        set.manager->PopUpTimeOutClose();
+        t.clock().advanceFrames(2);
+        QVERIFY(drawing->property("visible").toBool());
+        QVERIFY(t.advanceUntil([&] { return !drawing->property("visible").toBool(); }, 0.5));
+        QVERIFY(!set.manager->timeOutError()->isActive());
+
+        QVERIFY(opened());
+        set.manager->PopUpTimeOutDestroy();
+        t.clock().advanceFrames(1);
+        QVERIFY(!drawing->property("visible").toBool());
+    }
+
     void networkPopupFollowsConnectivity()
     {
         TestEngine t;

@@ -1,7 +1,6 @@
 #include "ui/spinner/CommonSpinner.h"
 
 #include <algorithm>
-#include <QtMath>
 
 CommonSpinner::CommonSpinner(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -12,62 +11,38 @@ int CommonSpinner::rowCount(const QModelIndex &parent) const
 
 QVariant CommonSpinner::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows())
+    if (!index.isValid() || index.row() >= rows() || role != TextRole)
         return {};
-    switch (role) {
-    case TextRole:
-        return label(index.row());
-    case CentredRole:
-        return index.row() == offset();
-    default:
-        return {};
-    }
+    return label(index.row());
 }
 
 QHash<int, QByteArray> CommonSpinner::roleNames() const
 {
-    return {{TextRole, "text"}, {CentredRole, "centred"}};
+    return {{TextRole, "text"}};
 }
 
-int CommonSpinner::rowAt(double position, double rowHeight) const
-{
-    if (rowHeight <= 0)
-        return restingRow();
-    return std::clamp(int(qFloor(position / rowHeight + 0.5)), 0, rows() - 1);
-}
-
-void CommonSpinner::centreOn(int row)
+void CommonSpinner::turnTo(int row)
 {
     row = std::clamp(row, 0, rows() - 1);
-    const int before = offset();
-    if (row == before)
+    if (row == currentTime_value())
         return;
-    m_offset = row;
-    emit dataChanged(index(before), index(before), {CentredRole});
-    emit dataChanged(index(row), index(row), {CentredRole});
-    emit offsetChanged();
+    m_current = row;
+    emit currentChanged();
 }
 
 void CommonSpinner::Up()
 {
-    centreOn(offset() + 1);
-    UpdateChild();
+    settle(wrap(valueRow() + 1, rows()));
 }
 
 void CommonSpinner::Down()
 {
-    centreOn(offset() - 1);
-    UpdateChild();
+    settle(wrap(valueRow() - 1, rows()));
 }
 
 void CommonSpinner::UpdateChild()
 {
-    const int steps = offset() - restingRow();
-    if (steps != 0)
-        takeValue(steps);
-    relabel();
-    if (steps != 0)
-        emit valueChanged();
+    settle(currentTime_value());
 }
 
 void CommonSpinner::setScrolling(bool scrolling)
@@ -76,7 +51,6 @@ void CommonSpinner::setScrolling(bool scrolling)
         return;
     m_scrolling = scrolling;
     emit scrollingChanged();
-    // At rest again: the value follows the centred row.
     if (!scrolling)
         UpdateChild();
 }
@@ -84,13 +58,22 @@ void CommonSpinner::setScrolling(bool scrolling)
 void CommonSpinner::StopScroll()
 {
     emit stopRequested();
+    UpdateChild();
 }
 
-void CommonSpinner::relabel()
+void CommonSpinner::settle(int row)
 {
-    m_offset = -1;
-    emit dataChanged(index(0), index(rows() - 1), {TextRole, CentredRole});
-    emit offsetChanged();
+    const bool changed = takeValue(row);
+    rest();
+    if (changed)
+        emit valueChanged();
+}
+
+void CommonSpinner::rest()
+{
+    m_current = -1;
+    // Also when the number stays: the rows may have moved under it.
+    emit currentChanged();
 }
 
 int CommonSpinner::wrap(int value, int modulus)

@@ -21,20 +21,31 @@ void DateSpinner::setValue(const QDate &date)
     if (!date.isValid() || date == m_value)
         return;
     m_value = date;
-    relabel();
+    emit dataChanged(index(0), index(rows() - 1), {TextRole});
+    rest();
     emit valueChanged();
 }
 
 QString DateSpinner::label(int row) const
 {
-    const QDate date = m_value.addDays(row - restingRow());
+    const QDate date = m_value.addDays(row - kDaysAround);
     if (date == today())
         return QStringLiteral("今日");
     return QStringLiteral("%1月%2日").arg(date.month()).arg(date.day());
 }
 
-RingSpinner::RingSpinner(int modulus, int rows, int digits, int shownFrom, QObject *parent)
-    : CommonSpinner(parent), m_modulus(modulus), m_rows(rows), m_digits(digits), m_shownFrom(shownFrom)
+bool DateSpinner::takeValue(int row)
+{
+    if (row == kDaysAround)
+        return false;
+    m_value = m_value.addDays(row - kDaysAround);
+    // The rows are relabelled around the new date, which is centred again.
+    emit dataChanged(index(0), index(rows() - 1), {TextRole});
+    return true;
+}
+
+RingSpinner::RingSpinner(int modulus, int digits, int shownFrom, QObject *parent)
+    : CommonSpinner(parent), m_modulus(modulus), m_digits(digits), m_shownFrom(shownFrom)
 {
 }
 
@@ -44,17 +55,25 @@ void RingSpinner::setValue(int value)
     if (value == m_value)
         return;
     m_value = value;
-    relabel();
+    rest();
     emit valueChanged();
 }
 
 QString RingSpinner::label(int row) const
 {
-    return QStringLiteral("%1").arg(wrap(row + m_value - restingRow(), m_modulus) + m_shownFrom, m_digits, 10,
-                                    QLatin1Char('0'));
+    return QStringLiteral("%1").arg(row + m_shownFrom, m_digits, 10, QLatin1Char('0'));
 }
 
-MonthSpinner::MonthSpinner(QObject *parent) : RingSpinner(12, 25, 1, 1, parent)
+bool RingSpinner::takeValue(int row)
+{
+    row = wrap(row, m_modulus);
+    if (row == m_value)
+        return false;
+    m_value = row;
+    return true;
+}
+
+MonthSpinner::MonthSpinner(QObject *parent) : RingSpinner(12, 1, 1, parent)
 {
     connect(this, &CommonSpinner::valueChanged, this, &MonthSpinner::tellDays);
 }
@@ -71,9 +90,15 @@ void DaySpinner::UpdateDay(int month, int day)
     day = std::clamp(day, 0, daysIn(month) - 1);
     if (month == m_month && day == m_value)
         return;
+    // Another length of month is another set of rows.
+    const bool resized = daysIn(month) != daysIn(m_month);
+    if (resized)
+        beginResetModel();
     m_month = month;
     m_value = day;
-    relabel();
+    if (resized)
+        endResetModel();
+    rest();
     emit valueChanged();
 }
 
@@ -82,7 +107,11 @@ int DaySpinner::daysIn(int month)
     return QDate(2020, month, 1).daysInMonth();
 }
 
-QString DaySpinner::label(int row) const
+bool DaySpinner::takeValue(int row)
 {
-    return QString::number(wrap(row + m_value - restingRow(), daysIn(m_month)) + 1);
+    row = wrap(row, daysIn(m_month));
+    if (row == m_value)
+        return false;
+    m_value = row;
+    return true;
 }

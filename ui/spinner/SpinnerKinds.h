@@ -5,7 +5,8 @@
 #include <QDate>
 #include <QPointer>
 
-// A date from today on: 30 days either side, today reading "今日".
+// A date from today on: the rows run 30 days either side of the chosen one, today reading "今日".
+// They do not wrap; after each move they are relabelled around the new date.
 class DateSpinner : public CommonSpinner
 {
     Q_OBJECT
@@ -16,17 +17,20 @@ public:
     explicit DateSpinner(QObject *parent = nullptr);
     Q_INVOKABLE QDate GetValueTime() const { return m_value; }
     void setValue(const QDate &date);
+    bool wraps() const override { return false; }
 
 protected:
-    int rows() const override { return 61; }
+    int rows() const override { return 2 * kDaysAround + 1; }
     QString label(int row) const override;
-    void takeValue(int steps) override { m_value = m_value.addDays(steps); }
+    int valueRow() const override { return kDaysAround; }
+    bool takeValue(int row) override;
 
 private:
+    static constexpr int kDaysAround = 30;
     QDate m_value;
 };
 
-// A number on a ring, 0 to modulus - 1: the rows read it (plus shownFrom) with at least the
+// A number on a ring, 0 to modulus - 1, one row each, read plus shownFrom with at least the
 // given digits.
 class RingSpinner : public CommonSpinner
 {
@@ -40,14 +44,14 @@ public:
     void setValue(int value);
 
 protected:
-    RingSpinner(int modulus, int rows, int digits, int shownFrom, QObject *parent);
-    int rows() const override { return m_rows; }
+    RingSpinner(int modulus, int digits, int shownFrom, QObject *parent);
+    int rows() const override { return m_modulus; }
     QString label(int row) const override;
-    void takeValue(int steps) override { m_value = wrap(m_value + steps, m_modulus); }
+    int valueRow() const override { return m_value; }
+    bool takeValue(int row) override;
 
 private:
     const int m_modulus;
-    const int m_rows;
     const int m_digits;
     const int m_shownFrom;
     int m_value = 0;
@@ -59,7 +63,7 @@ class HourSpinner : public RingSpinner
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit HourSpinner(QObject *parent = nullptr) : RingSpinner(24, 49, 1, 0, parent) {}
+    explicit HourSpinner(QObject *parent = nullptr) : RingSpinner(24, 1, 0, parent) {}
 };
 
 // A minute 0 to 59, two digits.
@@ -68,11 +72,11 @@ class MinuteSpinner : public RingSpinner
     Q_OBJECT
     QML_ELEMENT
 public:
-    explicit MinuteSpinner(QObject *parent = nullptr) : RingSpinner(60, 121, 2, 0, parent) {}
+    explicit MinuteSpinner(QObject *parent = nullptr) : RingSpinner(60, 2, 0, parent) {}
 };
 
-// A day of its month, index 0 = the 1st; the months are those of a leap year, so February
-// offers the 29th.
+// A day of its month, index 0 = the 1st, one row per day of the month; the months are those of a
+// leap year, so February offers the 29th.
 class DaySpinner : public CommonSpinner
 {
     Q_OBJECT
@@ -90,9 +94,10 @@ public:
     static int daysIn(int month);
 
 protected:
-    int rows() const override { return 63; }
-    QString label(int row) const override;
-    void takeValue(int steps) override { m_value = wrap(m_value + steps, daysIn(m_month)); }
+    int rows() const override { return daysIn(m_month); }
+    QString label(int row) const override { return QString::number(row + 1); }
+    int valueRow() const override { return m_value; }
+    bool takeValue(int row) override;
 
 private:
     int m_month = 1;
