@@ -2,14 +2,29 @@ import QtQuick
 import Lumora.ui
 import Lumora
 
-// The splash: the app's mark grows in, the greeting fades in, and a tap hurries it along.
-Rectangle {
+// The splash: the app's mark grows in, the greeting fades in, and a tap (or Space or Enter)
+// hurries it along.
+FocusScope {
     id: root
-    color: Theme.background
 
     SplashController { id: splash }
 
     readonly property real t: splash.progress
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
+
+    // The whole screen is the skip button; the drawing over it takes no touch.
+    TapButton {
+        objectName: "splashSkip"
+        anchors.fill: parent
+        focus: true
+        focusRadius: 0
+        text: "スキップ"
+        onClicked: splash.SplashAnimationSkip()
+    }
 
     // Everything the animation shows starts see-through, so the first frame is the background
     // alone and the rest is made right after it.
@@ -33,17 +48,20 @@ Rectangle {
                 anchors.centerIn: glow
                 width: 150; height: 150
                 source: "qrc:/Lumora/images/splash-mark.svg"
+                // A decoration: the name below says what it shows.
                 Accessible.ignored: true
                 sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
                 scale: 0.7 + 0.3 * Math.min(1, root.t * 2.5)
                 opacity: Math.min(1, root.t * 3)
             }
 
+            // The texts are read once they start to show.
             Text {
                 id: name
                 anchors.top: glow.bottom
                 anchors.topMargin: 28
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: opacity > 0
                 text: "ルモーラ"
                 Accessible.role: Accessible.Heading
                 Accessible.name: text
@@ -59,6 +77,7 @@ Rectangle {
                 anchors.top: name.bottom
                 anchors.topMargin: 12
                 anchors.horizontalCenter: parent.horizontalCenter
+                visible: opacity > 0
                 text: "いつでも、となりに。"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
@@ -69,13 +88,5 @@ Rectangle {
             }
             }
         }
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        onClicked: splash.SplashAnimationSkip()
-        Accessible.role: Accessible.Button
-        Accessible.name: "スキップ"
-        Accessible.onPressAction: splash.SplashAnimationSkip()
     }
 }

@@ -3,15 +3,22 @@ import Lumora.ui
 import Lumora
 
 // The title screen: the start decision, and for a first start the choice between a new profile
-// and a restore.
-Rectangle {
+// and a restore. The keyboard starts on "はじめる"; Escape on the restore popup leads back.
+FocusScope {
     id: root
-    color: title.backgroundState === 0 ? Theme.background : Theme.cream
-    Behavior on color { ColorAnimation { duration: 300 } }
+
+    // The restore popup was opened from the keyboard, so its ring comes back with the focus.
+    property bool restoreByKeyboard
 
     TitleController {
         id: title
         objectName: "title"
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: title.backgroundState === 0 ? Theme.background : Theme.cream
+        Behavior on color { ColorAnimation { duration: 300 } }
     }
 
     Column {
@@ -19,7 +26,8 @@ Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
         y: title.backgroundState === 0 ? parent.height * 0.22 : parent.height * 0.06
         spacing: 16
-        opacity: title.profileShown ? 0 : 1
+        // Under the profile it is neither drawn nor read.
+        visible: !title.profileShown
         Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
         Image {
@@ -51,22 +59,27 @@ Rectangle {
         }
     }
 
-    // The first-start popup: it slides aside once a path is chosen.
-    Rectangle {
+    // The first-start popup: it slides aside once a path is chosen, and out there it is gone.
+    FocusScope {
         id: firstStart
         objectName: "firstStartPopup"
-        visible: title.firstStartShown
+        visible: title.firstStartShown && (!title.slide || slideAside.running)
+        focus: true
         width: Math.min(parent.width - 48, 340)
         height: choices.implicitHeight + 48
         x: title.slide ? -width - 24 : (parent.width - width) / 2
         y: parent.height * 0.56
-        radius: Theme.radius + 6
-        color: Theme.white
-        border.color: Theme.accentSoft
-        border.width: 2
         Accessible.role: Accessible.Dialog
         Accessible.name: "はじめに"
-        Behavior on x { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        Behavior on x { NumberAnimation { id: slideAside; duration: 300; easing.type: Easing.OutCubic } }
+
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius + 6
+            color: Theme.white
+            border.color: Theme.accentSoft
+            border.width: 2
+        }
 
         Column {
             id: choices
@@ -89,29 +102,42 @@ Rectangle {
                 objectName: "newProfileButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width
+                focus: true
                 text: "はじめる"
+                Accessible.description: "はじめてのかたはこちら"
                 enabled: !title.slide
                 onClicked: title.MoveToUserSetting()
             }
             LumoButton {
+                id: restoreButton
                 objectName: "restoreButton"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width
                 filled: false
                 text: "データを引き継ぐ"
+                Accessible.description: "機種変更したかたはこちら"
                 enabled: !title.slide
-                onClicked: title.MoveToRestore()
+                onClicked: {
+                    root.restoreByKeyboard = visualFocus
+                    title.MoveToRestore()
+                }
             }
         }
     }
 
     // The new profile, then the tutorial.
     Loader {
+        id: profile
         objectName: "profileSetting"
         anchors.fill: parent
         active: title.profileShown
         source: "qrc:/Lumora/account/profile/NewProfile.qml"
-        onLoaded: item.tutorialChosen.connect(title.MoveToTalkFirst)
+        onLoaded: {
+            item.tutorialChosen.connect(title.MoveToTalkFirst)
+            // The keyboard goes on with the profile: its nickname field.
+            item.focus = true
+            profile.forceActiveFocus()
+        }
     }
 
     // The restore arrives with the backup; until then the choice says so and leads back.
@@ -120,6 +146,10 @@ Rectangle {
         controller: title.RestorePopup
         message: "データの引き継ぎは、まだ準備中です。"
         primaryText: "もどる"
-        onPrimary: title.BackToStart()
+        onPrimary: {
+            title.BackToStart()
+            // Back on the choice the keyboard is where it was before.
+            restoreButton.forceActiveFocus(root.restoreByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+        }
     }
 }

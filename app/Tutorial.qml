@@ -2,10 +2,11 @@ import QtQuick
 import Lumora.ui
 import Lumora
 
-// The picture tutorial of a first start: swipe or tap through the pages, then the talk.
-Rectangle {
+// The picture tutorial of a first start: swipe or tap through the pages, then the talk. On the
+// keyboard the page buttons take Space and Enter, and the arrow keys turn the pages as a swipe
+// does. Nothing here closes, so Escape does nothing.
+FocusScope {
     id: root
-    color: Theme.background
 
     TutorialController {
         id: tutorial
@@ -20,6 +21,39 @@ Rectangle {
         { picture: "alarms", title: "アラーム", text: "アラームをセットすると、ピルナの声で起こしてくれるよ。" },
         { picture: "", title: "さあ、はじめよう！", text: "ピルナがトークで待ってるよ。たくさんおはなししてね。" }
     ]
+    // The last page turn came from the keyboard: the focus ring follows to the button that
+    // takes the place of one that went.
+    property bool pagedByKeyboard
+
+    function turn(forward, byKeyboard) {
+        pagedByKeyboard = byKeyboard
+        if (forward)
+            tutorial.nextPage()
+        else
+            tutorial.previousPage()
+    }
+
+    // A page button that went with the page (Qt keeps the focus on a hidden item) leaves the
+    // keyboard on the one that leads on.
+    function keepFocus() {
+        const holder = [back, next, start].find(button => button.activeFocus)
+        if (holder ? holder.visible : !root.activeFocus)
+            return
+        (next.visible ? next : start).forceActiveFocus(pagedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    }
+
+    Connections {
+        target: tutorial
+        function onStateChanged() { Qt.callLater(root.keepFocus) }
+    }
+
+    Keys.onLeftPressed: turn(false, true)
+    Keys.onRightPressed: turn(true, true)
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
 
     Item {
         id: window
@@ -27,7 +61,7 @@ Rectangle {
         visible: tutorial.windowShown
         clip: true
 
-        Row {
+        Item {
             id: strip
             x: -tutorial.state * window.width
             height: window.height
@@ -39,11 +73,12 @@ Rectangle {
                     id: page
                     required property var modelData
                     required property int index
+                    x: index * window.width
                     width: window.width
                     height: window.height
                     objectName: "tutorialPage" + index
-                    Accessible.role: Accessible.Pane
-                    Accessible.name: (index + 1) + "/" + root.pages.length + " " + modelData.title + "。" + modelData.text
+                    // Only a page that is on screen, also while it slides, is drawn and read.
+                    visible: Math.abs(strip.x + x) < window.width
 
                     Image {
                         id: picture
@@ -55,6 +90,7 @@ Rectangle {
                                 ? "qrc:/Lumora/images/tutorial/" + page.modelData.picture + ".svg"
                                 : "qrc:/Lumora/images/splash-mark.svg"
                         sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                        // A picture of what the text tells.
                         Accessible.ignored: true
                     }
                     Text {
@@ -67,7 +103,8 @@ Rectangle {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontTitle
                         font.bold: true
-                        Accessible.ignored: true
+                        Accessible.role: Accessible.Heading
+                        Accessible.name: text
                     }
                     Text {
                         anchors.top: heading.bottom
@@ -81,7 +118,8 @@ Rectangle {
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
                         lineHeight: 1.3
-                        Accessible.ignored: true
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                 }
             }
@@ -122,21 +160,28 @@ Rectangle {
             spacing: 16
 
             LumoButton {
+                id: back
                 objectName: "tutorialBack"
                 text: "もどる"
+                Accessible.description: "まえのページ"
                 filled: false
                 visible: tutorial.state > 0
-                onClicked: tutorial.previousPage()
+                onClicked: root.turn(false, visualFocus)
             }
             LumoButton {
+                id: next
                 objectName: "tutorialNext"
+                focus: true
                 text: "つぎへ"
+                Accessible.description: "つぎのページ"
                 visible: tutorial.state < tutorial.max_state
-                onClicked: tutorial.nextPage()
+                onClicked: root.turn(true, visualFocus)
             }
             LumoButton {
+                id: start
                 objectName: "tutorialStart"
                 text: "はじめる"
+                Accessible.description: "トークへすすむ"
                 visible: tutorial.state === tutorial.max_state
                 onClicked: tutorial.StopTutorial()
             }

@@ -3,6 +3,8 @@
 #include "account/profile/NewProfileController.h"
 #include "store/profile/ProfileDataManager.h"
 
+#include <QStringList>
+
 NewUserSettingController::NewUserSettingController(QObject *parent) : QObject(parent) {}
 
 void NewUserSettingController::setDataManager(ProfileDataManager *data)
@@ -39,6 +41,23 @@ void NewUserSettingController::updateView()
     m_restday = rest;
     m_saveEnabled = enabled;
     emit viewChanged();
+}
+
+QString NewUserSettingController::saveHint() const
+{
+    if (m_saveEnabled)
+        return QString();
+    QStringList missing;
+    if (m_username.isEmpty())
+        missing.append(QStringLiteral("ニックネーム"));
+    if (m_birthday.isEmpty())
+        missing.append(QStringLiteral("誕生日"));
+    if (m_restday.isEmpty())
+        missing.append(QStringLiteral("お休みの日"));
+    // "A", "AとB", "A、B、C".
+    const QString list =
+        missing.size() == 2 ? missing.join(QStringLiteral("と")) : missing.join(QStringLiteral("、"));
+    return list + QStringLiteral("を入れると登録できるよ");
 }
 
 void NewUserSettingController::Save()

@@ -24,6 +24,8 @@ class NewUserSettingController : public QObject
     Q_PROPERTY(QString restday READ restday NOTIFY viewChanged)
     // The save button is enabled.
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY viewChanged)
+    // What a screen reader says of the save button while it is disabled: what is still to give.
+    Q_PROPERTY(QString saveHint READ saveHint NOTIFY viewChanged)
     // The forbidden-word popup is shown.
     Q_PROPERTY(bool ngShown READ ngShown NOTIFY viewChanged)
     Q_PROPERTY(
@@ -36,6 +38,7 @@ public:
     QString birthday() const { return m_birthday; }
     QString restday() const { return m_restday; }
     bool saveEnabled() const { return m_saveEnabled; }
+    QString saveHint() const;
     bool ngShown() const { return m_ngShown; }
     ProfileDataManager *dataManager() const { return m_data; }
     void setDataManager(ProfileDataManager *data);

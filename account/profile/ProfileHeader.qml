@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Lumora.ui
 
 // The title bar of the profile screens: a back button on the left, the title, and a close
@@ -48,22 +49,22 @@ Rectangle {
         color: Theme.accentSoft
     }
 
-    component HeaderButton: Item {
+    // The glyph is its icon; a screen reader says the label.
+    component HeaderButton: TapButton {
         id: button
         property string glyph
         property string label
         signal pushed()
         width: 56; height: 56
-        Accessible.role: Accessible.Button
-        Accessible.name: label
-        Accessible.onPressAction: button.pushed()
+        display: AbstractButton.IconOnly
+        text: label
+        onClicked: button.pushed()
         Text {
             anchors.centerIn: parent
             text: button.glyph
-            color: touch.pressed ? Theme.accentSoft : Theme.accent
+            color: button.pressed ? Theme.accentSoft : Theme.accent
             font.pixelSize: 34
             Accessible.ignored: true
         }
-        MouseArea { id: touch; anchors.fill: parent; onClicked: button.pushed() }
     }
 }

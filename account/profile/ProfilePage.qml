@@ -3,8 +3,9 @@ import QtQuick.Controls
 import Lumora.ui
 
 // The profile page of the first run and of the settings: nickname, birthday, rest days and the
-// save button. It draws what its screen's controller says and forwards the taps.
-Item {
+// save button. It draws what its screen's controller says and forwards the taps. The keyboard
+// starts in the nickname field; Tab goes on down the page.
+FocusScope {
     id: root
     // The nickname the field shows.
     required property string nickname
@@ -24,6 +25,15 @@ Item {
     signal birthdayChosen()
     signal restdayChosen()
     signal saveChosen()
+
+    // The last row was pressed from the keyboard, so its ring comes back when the keyboard does.
+    property bool rowPressedByKeyboard
+
+    // Gives the keyboard to "username", "birthday" or "restday".
+    function focusOn(which, reason) {
+        const target = which === "birthday" ? birthdayRow : which === "restday" ? restdayRow : username
+        target.forceActiveFocus(reason)
+    }
 
     Column {
         anchors.top: parent.top
@@ -64,8 +74,12 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
                 color: Theme.ink
+                focus: true
                 Accessible.role: Accessible.EditableText
                 Accessible.name: "ニックネーム"
+                Accessible.description: placeholderText
+                // Qt 6.4 lists a press action that does nothing; this one puts the caret in it.
+                Accessible.onPressAction: forceActiveFocus()
                 onTextEdited: root.nameEdited(text)
                 onEditingFinished: root.nameEdited(text)
                 background: Rectangle {
@@ -78,19 +92,29 @@ Item {
         }
 
         ChoiceRow {
+            id: birthdayRow
             objectName: "birthday"
             label: "誕生日"
             value: root.birthday
             placeholder: root.birthdayPlaceholder
-            onActivated: root.birthdayChosen()
+            Accessible.description: "誕生日をえらぶ"
+            onClicked: {
+                root.rowPressedByKeyboard = visualFocus
+                root.birthdayChosen()
+            }
         }
 
         ChoiceRow {
+            id: restdayRow
             objectName: "restday"
             label: "お休みの日"
             value: root.restday
             placeholder: root.restdayPlaceholder
-            onActivated: root.restdayChosen()
+            Accessible.description: "お休みの日をえらぶページへ"
+            onClicked: {
+                root.rowPressedByKeyboard = visualFocus
+                root.restdayChosen()
+            }
         }
 
         LumoButton {
@@ -110,24 +134,26 @@ Item {
         }
     }
 
-    component ChoiceRow: Rectangle {
+    // A row that opens the chooser of its value; it reads as it is drawn.
+    component ChoiceRow: TapButton {
         id: row
         property string label
         property string value
         property string placeholder
         // What the row reads: the value, or the placeholder in grey.
         readonly property string shownText: value.length > 0 ? value : placeholder
-        signal activated()
         width: parent.width
         height: 52
-        radius: 12
-        color: touch.pressed ? Theme.backgroundDeep : Theme.white
-        border.color: Theme.accentSoft
-        border.width: 2
-        Accessible.role: Accessible.Button
-        Accessible.name: label + " " + (value.length > 0 ? value : "未選択")
-        Accessible.onPressAction: row.activated()
+        focusRadius: 12
+        text: label + " " + shownText
 
+        Rectangle {
+            anchors.fill: parent
+            radius: 12
+            color: row.pressed ? Theme.backgroundDeep : Theme.white
+            border.color: Theme.accentSoft
+            border.width: 2
+        }
         Text {
             anchors.left: parent.left
             anchors.leftMargin: 16
@@ -148,11 +174,6 @@ Item {
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
             Accessible.ignored: true
-        }
-        MouseArea {
-            id: touch
-            anchors.fill: parent
-            onClicked: row.activated()
         }
     }
 }

@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import Lumora.ui
 import Lumora.account
 
-// The rest-day page: a toggle for each day of the week, Sunday first.
-Item {
+// The rest-day page: a check box for each day of the week, Sunday first. The keyboard starts on
+// Sunday; Space and Enter turn the day that has it.
+FocusScope {
     id: root
     required property RestChooserController chooser
     readonly property var names: ["日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"]
@@ -29,55 +31,65 @@ Item {
 
         Repeater {
             model: 7
-            delegate: Rectangle {
+            delegate: CheckBox {
                 id: toggle
                 required property int index
-                readonly property bool on: root.chooser.toggles[index] === true
                 objectName: "restToggle" + index
                 width: days.width
                 height: 48
-                radius: 12
-                color: on ? Theme.backgroundDeep : Theme.white
-                border.color: on ? Theme.accent : Theme.accentSoft
-                border.width: 2
-                Accessible.role: Accessible.CheckBox
-                Accessible.name: root.names[index]
-                Accessible.checkable: true
-                Accessible.checked: on
-                Accessible.onPressAction: root.chooser.setToggle(index, !on)
-                Accessible.onToggleAction: root.chooser.setToggle(index, !on)
+                padding: 0
+                spacing: 0
+                focus: index === 0
+                text: root.names[index]
+                // The chooser holds the days; a press asks it to turn this one.
+                checked: root.chooser.toggles[index] === true
+                onToggled: root.chooser.setToggle(index, checked)
+                Accessible.name: text
+                Accessible.onPressAction: turn()
+                Accessible.onToggleAction: turn()
+                Keys.onReturnPressed: turn()
+                Keys.onEnterPressed: turn()
 
-                Text {
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: root.names[toggle.index]
-                    color: toggle.index === 0 ? "#E9547A" : (toggle.index === 6 ? "#5B8FD9" : Theme.ink)
-                    font.family: Theme.fontFamily
-                    font.pixelSize: Theme.fontBody
-                    Accessible.ignored: true
+                function turn() {
+                    if (enabled)
+                        root.chooser.setToggle(index, !checked)
                 }
-                Rectangle {
-                    anchors.right: parent.right
-                    anchors.rightMargin: 16
-                    anchors.verticalCenter: parent.verticalCenter
+
+                background: Rectangle {
+                    radius: 12
+                    color: toggle.checked ? Theme.backgroundDeep : Theme.white
+                    border.color: toggle.checked ? Theme.accent : Theme.accentSoft
+                    border.width: 2
+                }
+                contentItem: Item {
+                    Text {
+                        anchors.left: parent.left
+                        anchors.leftMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: toggle.text
+                        color: toggle.index === 0 ? "#E9547A" : (toggle.index === 6 ? "#5B8FD9" : Theme.ink)
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Theme.fontBody
+                        Accessible.ignored: true
+                    }
+                }
+                indicator: Rectangle {
+                    x: toggle.width - width - 16
+                    y: (toggle.height - height) / 2
                     width: 24; height: 24; radius: 12
-                    color: toggle.on ? Theme.accent : Theme.white
+                    color: toggle.checked ? Theme.accent : Theme.white
                     border.color: Theme.accent
                     border.width: 2
                     Text {
                         anchors.centerIn: parent
-                        visible: toggle.on
+                        visible: toggle.checked
                         text: "✓"
                         color: Theme.white
                         font.pixelSize: 14
                         Accessible.ignored: true
                     }
                 }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: root.chooser.setToggle(toggle.index, !toggle.on)
-                }
+                FocusMark { control: toggle; shown: toggle.visualFocus; radius: 12 + gap }
             }
         }
     }

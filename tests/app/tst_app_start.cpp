@@ -11,6 +11,7 @@
 #include "talk/LumoTalkController.h"
 #include "talk/TalkBubbleModel.h"
 #include "tests/app/StartedApp.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/FakeDevices.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/TestEngine.h"
@@ -100,7 +101,12 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(server.start()); }
+    void initTestCase()
+    {
+        // Controls name themselves only for a running screen reader.
+        QVERIFY(activateAccessibility());
+        QVERIFY(server.start());
+    }
 
     void japaneseFontIsInstalled()
     {
@@ -144,6 +150,12 @@ private slots:
         const int inked = pixelsUnlike(shot, area, background);
         QVERIFY2(inked > area.width() * area.height() / 20, qPrintable(QString::number(inked)));
         QVERIFY(inked < area.width() * area.height() / 2);
+        // A screen reader meets what is drawn: the name, the greeting and the skip button.
+        VERIFY_ACCESSIBLE_TREE(window);
+        QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(findShown(screen, QAccessible::Heading, QStringLiteral("ルモーラ")));
+        QVERIFY(findShown(screen, QAccessible::StaticText, QStringLiteral("いつでも、となりに。")));
+        QVERIFY(findShown(screen, QAccessible::Button, QStringLiteral("スキップ")));
 
         manual->advance(1.0);
         QCOMPARE(launcher.engine().scenes().activeSceneName(), QStringLiteral("Title"));

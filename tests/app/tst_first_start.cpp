@@ -1,7 +1,8 @@
 // A fresh install as a new user goes through it, on the real window and scenes against the local
 // server: splash, title, the first-start popup, the profile (nickname, birthday, rest days), the
 // tutorial pages, then the talk with her first greeting and her first call, and the notice of the
-// memo screen; what the data folder holds afterwards.
+// memo screen; what the data folder holds afterwards. The same start on the keyboard alone, and
+// what a screen reader meets on each of its screens.
 #include "app/TitleController.h"
 #include "app/TutorialController.h"
 #include "platform/Preferences.h"
@@ -11,8 +12,10 @@
 #include "talk/P25TutorialController.h"
 #include "talk/TalkBubbleModel.h"
 #include "tests/app/StartedApp.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QKeyEvent>
 #include <QQuickItem>
@@ -70,8 +73,46 @@ private:
         return item;
     }
 
+    // Whether the keyboard's focus ring is drawn just left of the item, half way down.
+    static bool ringShown(StartedApp &app, QQuickItem *item)
+    {
+        const QRect box = app.pixelRect(item);
+        const QColor ring("#7A5CC8"), drawn = app.grab().pixelColor(box.left() - 2, box.center().y());
+        return qAbs(drawn.red() - ring.red()) + qAbs(drawn.green() - ring.green()) +
+                   qAbs(drawn.blue() - ring.blue()) <
+               40;
+    }
+
+    // The object name of the item that has the keyboard.
+    static QString focused(StartedApp &app)
+    {
+        QQuickItem *item = app.window()->activeFocusItem();
+        return item ? item->objectName() : QString();
+    }
+
+    static void key(StartedApp &app, Qt::Key key)
+    {
+        QTest::keyClick(app.window(), key);
+        app.advance(0.05);
+    }
+
+    static void type(StartedApp &app, const QString &text)
+    {
+        for (const QChar letter : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+            QCoreApplication::sendEvent(app.window(), &press);
+            QCoreApplication::sendEvent(app.window(), &release);
+        }
+    }
+
 private slots:
-    void initTestCase() { QVERIFY(server.start()); }
+    void initTestCase()
+    {
+        // Controls name themselves only for a running screen reader.
+        QVERIFY(activateAccessibility());
+        QVERIFY(server.start());
+    }
 
     void newUserReachesTheTalk()
     {
@@ -84,6 +125,7 @@ private slots:
         QVERIFY(newProfile);
         QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title")}));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-title.png"));
+        VERIFY_ACCESSIBLE_TREE(app.window());
         QVERIFY(app.tap(newProfile));
         app.advance(0.4);
 
@@ -91,6 +133,7 @@ private slots:
         QQuickItem *save = shown(app, "save");
         QVERIFY(save);
         QVERIFY(!save->isEnabled());
+        VERIFY_ACCESSIBLE_TREE(app.window());
         QQuickItem *name = app.find(QStringLiteral("username"));
         QVERIFY(app.tap(name));
         for (const QChar letter : QStringLiteral("みき")) {
@@ -113,18 +156,20 @@ private slots:
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-birthday.png"));
         // Each wheel shows its value on its marker.
         for (QQuickItem *wheel : {month, day}) {
-            auto *list = wheel->findChild<QQuickItem *>(QStringLiteral("Viewport"));
             auto *marker = wheel->findChild<QQuickItem *>(QStringLiteral("center"));
-            auto *row = list->property("currentItem").value<QQuickItem *>();
-            QVERIFY(row);
+            auto *row = wheel->property("currentItem").value<QQuickItem *>();
+            QVERIFY(row && marker);
             QCOMPARE(row->mapToScene({}).y(), marker->mapToScene({}).y());
             QCOMPARE(row->property("text").toString(),
                      wheel == month ? QStringLiteral("2") : QStringLiteral("29"));
         }
+        VERIFY_ACCESSIBLE_TREE(app.window());
         QVERIFY(app.tap(app.find(QStringLiteral("birthdaySave"))));
         QQuickItem *birthday = app.find(QStringLiteral("birthday"));
         QVERIFY(app.advanceUntil(
             [&] { return birthday->property("value").toString() == QStringLiteral("2月29日"); }, 1));
+        // The chooser's card fades away before the page takes a finger again.
+        QVERIFY(app.advanceUntil([&] { return !month->isVisible(); }, 1));
         QVERIFY(!save->isEnabled());
 
         // The rest days on their own page under the header's title.
@@ -137,6 +182,9 @@ private slots:
         QVERIFY(app.tap(shown(app, "restToggle0")));
         QVERIFY(app.tap(app.find(QStringLiteral("restToggle6"))));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-rest-days.png"));
+        VERIFY_ACCESSIBLE_TREE(app.window());
+        // Taps leave no focus ring.
+        QVERIFY(!ringShown(app, app.find(QStringLiteral("restToggle6"))));
         QVERIFY(app.tap(app.find(QStringLiteral("LeftButton"))));
         QVERIFY(app.advanceUntil(
             [&] { return title->property("text").toString() == QStringLiteral("プロフィール"); }, 1));
@@ -144,6 +192,10 @@ private slots:
         QVERIFY(app.advanceUntil(
             [&] { return save->isEnabled() && save->isVisible() && save->mapToScene({}).x() >= 24; }, 1));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-profile.png"));
+        VERIFY_ACCESSIBLE_TREE(app.window());
+        // All three given, a screen reader finds it enabled with nothing left to say.
+        QVERIFY(!QAccessible::queryAccessibleInterface(save)->state().disabled);
+        QCOMPARE(QAccessible::queryAccessibleInterface(save)->text(QAccessible::Description), QString());
         QVERIFY(app.tap(save));
 
         // The offer of the tutorial, then its pages: one page per swipe.
@@ -157,6 +209,7 @@ private slots:
             swipe(app, swipeArea, QPointF(swipeArea->width() - 30, 300), QPointF(30, 310));
             QCOMPARE(tutorial->state(), page);
             StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-tutorial-%1.png").arg(page));
+            VERIFY_ACCESSIBLE_TREE(app.window());
         }
         QVERIFY(tutorial->max_state >= 4);
         QVERIFY(app.tap(shown(app, "tutorialStart")));
@@ -206,6 +259,112 @@ private slots:
         for (int d = 0; d < 7; ++d)
             restDays.append(stored.getInt(PrefKeys::RestDays[d]));
         QCOMPARE(restDays, (QList<int>{1, 0, 0, 0, 0, 0, 1}));
+    }
+
+    // The same start on the keyboard alone, up to the birthday: the title's choice, the
+    // nickname field and the rows under it, the rest days and back. The save button is disabled
+    // to a screen reader too, and says what is still missing.
+    void keyboardAloneThroughTheProfile()
+    {
+        StartedApp app(server, QSize(390, 844), StartedApp::User::New);
+        QVERIFY(app.window());
+        app.advance(3.5);
+        QVERIFY(shown(app, "newProfileButton"));
+
+        // The title starts on はじめる; Tab and Shift+Tab go between the two choices.
+        QCOMPARE(focused(app), QStringLiteral("newProfileButton"));
+        key(app, Qt::Key_Tab);
+        QCOMPARE(focused(app), QStringLiteral("restoreButton"));
+        key(app, Qt::Key_Backtab);
+        QCOMPARE(focused(app), QStringLiteral("newProfileButton"));
+        key(app, Qt::Key_Return);
+        app.advance(0.4);
+
+        QQuickItem *save = shown(app, "save");
+        QVERIFY(save);
+        QCOMPARE(focused(app), QStringLiteral("username"));
+        const auto saveNode = [&] { return QAccessible::queryAccessibleInterface(save); };
+        QVERIFY(saveNode()->state().disabled);
+        QCOMPARE(saveNode()->text(QAccessible::Description),
+                 QStringLiteral("ニックネーム、誕生日、お休みの日を入れると登録できるよ"));
+        VERIFY_ACCESSIBLE_TREE(app.window());
+
+        // Tab leaves the field for the rows under it.
+        type(app, QStringLiteral("みき"));
+        key(app, Qt::Key_Tab);
+        QCOMPARE(focused(app), QStringLiteral("birthday"));
+        QVERIFY(app.window()->activeFocusItem()->property("visualFocus").toBool());
+        QVERIFY(saveNode()->state().disabled);
+        QCOMPARE(saveNode()->text(QAccessible::Description),
+                 QStringLiteral("誕生日とお休みの日を入れると登録できるよ"));
+        // Enter opens the birthday chooser; closed with Escape, the keyboard is back on the row.
+        key(app, Qt::Key_Return);
+        QVERIFY(shown(app, "monthWheel"));
+        key(app, Qt::Key_Escape);
+        QVERIFY(app.advanceUntil([&] { return focused(app) == QLatin1String("birthday"); }, 1));
+        QVERIFY(app.window()->activeFocusItem()->property("visualFocus").toBool());
+        QCOMPARE(app.find(QStringLiteral("birthday"))->property("value").toString(), QString());
+        key(app, Qt::Key_Tab);
+        QCOMPARE(focused(app), QStringLiteral("restday"));
+
+        // Space opens the rest days, with the keyboard on Sunday.
+        key(app, Qt::Key_Space);
+        QQuickItem *title =
+            app.find(QStringLiteral("Header_"))->findChild<QQuickItem *>(QStringLiteral("Title"));
+        QVERIFY(app.advanceUntil(
+            [&] { return title->property("text").toString() == QStringLiteral("休日設定"); }, 1));
+        QCOMPARE(focused(app), QStringLiteral("restToggle0"));
+        VERIFY_ACCESSIBLE_TREE(app.window());
+        // The ring came along from the row the keyboard opened the page on.
+        QQuickItem *sunday = app.find(QStringLiteral("restToggle0"));
+        QVERIFY(ringShown(app, sunday));
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-keyboard-rest-days.png"));
+        // Only the page in view is read.
+        QVERIFY(!findShown(QAccessible::queryAccessibleInterface(app.window()), QAccessible::EditableText,
+                           QStringLiteral("ニックネーム")));
+
+        // Space and Enter turn the day that has the keyboard; Tab goes down the week.
+        key(app, Qt::Key_Space);
+        QVERIFY(sunday->property("checked").toBool());
+        QVERIFY(QAccessible::queryAccessibleInterface(sunday)->state().checked);
+        key(app, Qt::Key_Tab);
+        QCOMPARE(focused(app), QStringLiteral("restToggle1"));
+        key(app, Qt::Key_Return);
+        QVERIFY(app.find(QStringLiteral("restToggle1"))->property("checked").toBool());
+        key(app, Qt::Key_Space);
+        QVERIFY(!app.find(QStringLiteral("restToggle1"))->property("checked").toBool());
+        // A screen reader turns a day through its action, once per press.
+        QAccessibleInterface *wednesday = findShown(QAccessible::queryAccessibleInterface(app.window()),
+                                                    QAccessible::CheckBox, QStringLiteral("水曜日"));
+        QVERIFY(press(wednesday));
+        QVERIFY(wednesday->state().checked);
+        QVERIFY(press(wednesday));
+        QVERIFY(!wednesday->state().checked);
+        QCOMPARE(focused(app), QStringLiteral("restToggle1"));
+        for (int day = 2; day <= 6; ++day)
+            key(app, Qt::Key_Tab);
+        QCOMPARE(focused(app), QStringLiteral("restToggle6"));
+        key(app, Qt::Key_Space);
+
+        // Escape goes back as the header's back button does, onto the row that opened the days.
+        key(app, Qt::Key_Escape);
+        QVERIFY(app.advanceUntil(
+            [&] { return title->property("text").toString() == QStringLiteral("プロフィール"); }, 1));
+        app.advance(0.3);
+        QCOMPARE(focused(app), QStringLiteral("restday"));
+        QCOMPARE(app.find(QStringLiteral("restday"))->property("value").toString(), QStringLiteral("週末"));
+        QVERIFY(saveNode()->state().disabled);
+        QCOMPARE(saveNode()->text(QAccessible::Description), QStringLiteral("誕生日を入れると登録できるよ"));
+        VERIFY_ACCESSIBLE_TREE(app.window());
+        // The disabled save button is passed over: Tab comes round to the field.
+        key(app, Qt::Key_Tab);
+        QCOMPARE(focused(app), QStringLiteral("username"));
+        key(app, Qt::Key_Backtab);
+        QCOMPARE(focused(app), QStringLiteral("restday"));
+        // Escape on the profile page has nothing to close.
+        key(app, Qt::Key_Escape);
+        QCOMPARE(title->property("text").toString(), QStringLiteral("プロフィール"));
+        QCOMPARE(focused(app), QStringLiteral("restday"));
     }
 };
 

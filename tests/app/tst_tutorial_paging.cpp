@@ -1,11 +1,14 @@
 // The tutorial's swipe paging: past the threshold and more across than down, one page per touch,
-// nothing past either end, and the slide sound only for a page that changed.
+// nothing past either end, and the slide sound only for a page that changed; the pages on the
+// keyboard and through a screen reader.
 #include "app/TutorialController.h"
 #include "platform/Engine.h"
 #include "platform/Scenes.h"
 #include "sound/CorvelSoundEffectPlayer.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEngine.h"
 
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +20,8 @@ class TestTutorialPaging : public QObject
     Q_OBJECT
 
 private slots:
+    // Controls name themselves only for a running screen reader.
+    void initTestCase() { QVERIFY(activateAccessibility()); }
     void init() { failOnQmlWarnings(); }
 
     void swipes_data()
@@ -87,6 +92,71 @@ private slots:
         QVERIFY(!t.engine().scenes().isLoaded(QStringLiteral("MainTalk")));
         t.advance(0.15);
         QCOMPARE(t.engine().scenes().activeSceneName(), QStringLiteral("MainTalk"));
+    }
+
+    void keysLeafToTheTalk_data()
+    {
+        // The key that turns a page on.
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter on つぎへ") << int(Qt::Key_Return);
+        QTest::newRow("Space on つぎへ") << int(Qt::Key_Space);
+        QTest::newRow("the right arrow") << int(Qt::Key_Right);
+    }
+
+    void keysLeafToTheTalk()
+    {
+        QFETCH(int, key);
+        TestEngine t;
+        t.window().show();
+        Scenes &scenes = t.engine().scenes();
+        QVERIFY(scenes.load(QStringLiteral("Tutorial")));
+        auto *tutorial = scenes.sceneRoot(QStringLiteral("Tutorial"))->findChild<TutorialController *>();
+        QVERIFY(tutorial);
+        QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(&t.window());
+        const auto focused = [&] {
+            QQuickItem *item = t.window().activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
+        const QStringList titles{QStringLiteral("ピルナとおしゃべり"), QStringLiteral("ピルナからの電話"),
+                                 QStringLiteral("スケジュール"), QStringLiteral("アラーム"),
+                                 QStringLiteral("さあ、はじめよう！")};
+        QCOMPARE(focused(), QStringLiteral("tutorialNext"));
+
+        for (int page = 0;; ++page) {
+            t.advance(0.3);
+            QCOMPARE(tutorial->state(), page);
+            VERIFY_ACCESSIBLE_TREE(&t.window());
+            // The page on screen alone is read, its title as drawn, then where it stands.
+            QCOMPARE(namesOf(screen, QAccessible::Heading), QStringList{titles.at(page)});
+            QVERIFY(findShown(screen, QAccessible::StaticText,
+                              QStringLiteral("%1ページ目、全5ページ").arg(page + 1)));
+            if (page == tutorial->max_state)
+                break;
+            QTest::keyClick(&t.window(), Qt::Key(key));
+        }
+        QVERIFY(findShown(screen, QAccessible::StaticText,
+                          QStringLiteral("ピルナがトークで待ってるよ。たくさんおはなししてね。")));
+        // つぎへ went with the last page; the keyboard is on はじめる, and back on つぎへ a page
+        // back.
+        QCOMPARE(focused(), QStringLiteral("tutorialStart"));
+        QTest::keyClick(&t.window(), Qt::Key_Left);
+        t.advance(0.3);
+        QCOMPARE(tutorial->state(), tutorial->max_state - 1);
+        QCOMPARE(focused(), QStringLiteral("tutorialNext"));
+        QTest::keyClick(&t.window(), Qt::Key_Right);
+        t.advance(0.3);
+        QCOMPARE(focused(), QStringLiteral("tutorialStart"));
+        // The arrows moved the ring along with the keyboard.
+        QVERIFY(t.window().activeFocusItem()->property("visualFocus").toBool());
+
+        // Nothing here closes: Escape leaves the page as it is.
+        QTest::keyClick(&t.window(), Qt::Key_Escape);
+        t.advance(0.3);
+        QCOMPARE(tutorial->state(), tutorial->max_state);
+        QSignalSpy loading(&scenes, &Scenes::sceneLoading);
+        QTest::keyClick(&t.window(), Qt::Key_Return);
+        QVERIFY(t.advanceUntil([&] { return !loading.isEmpty(); }, 0.5));
+        QCOMPARE(loading.first().at(0).toString(), QStringLiteral("MainTalk"));
     }
 };
 
