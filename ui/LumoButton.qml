@@ -26,15 +26,19 @@ Button {
         border.width: button.filled ? 0 : 2
         border.color: Theme.accentSoft
     }
-    contentItem: Text {
-        id: label
-        text: button.text
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        color: button.filled ? Theme.white : Theme.accent
-        font.family: Theme.fontFamily
-        font.pixelSize: Theme.fontBody
-        font.bold: true
+    // The label centred by anchors, which keep it on whole pixels.
+    contentItem: Item {
+        implicitWidth: label.implicitWidth
+        implicitHeight: label.implicitHeight
+        Text {
+            id: label
+            anchors.centerIn: parent
+            text: button.text
+            color: button.filled ? Theme.white : Theme.accent
+            font.family: Theme.fontFamily
+            font.pixelSize: Theme.fontBody
+            font.bold: true
+        }
     }
     FocusMark { control: button; shown: button.visualFocus }
 }

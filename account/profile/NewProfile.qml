@@ -170,8 +170,6 @@ FocusScope {
         property string buttonText
         signal chosen()
         accessibleName: message
-        // It goes at once, as its message is answered.
-        exit: null
         Column {
             objectName: card.objectName
             width: parent.width
