@@ -118,6 +118,21 @@ void CallPanelController::CallButtonPush()
         answerRecall();
 }
 
+void CallPanelController::Decline()
+{
+    if (m_isTalking) {
+        CallButtonPush();
+        return;
+    }
+    if (!m_isCalling)
+        return;
+    misscall_task.stop();
+    fadeOutRinging();
+    CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlayPopClose);
+    setState(CallState::Idle, false, false);
+    m_panel->Close();
+}
+
 void CallPanelController::ReCallButton()
 {
     PlayVoiceClip = m_talk.media().CallClip.value(0);

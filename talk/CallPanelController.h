@@ -56,6 +56,9 @@ public:
     void CallStart(const SoundClip &clip);
     // Takes the ringing call, or hangs up the call in progress.
     Q_INVOKABLE void CallButtonPush();
+    // Escape on the panel: the ringing call is declined, stays a missed call and the panel closes
+    // now instead of after the ring; a call in progress is hung up as by its button.
+    Q_INVOKABLE void Decline();
     // Plays the standard call's recording.
     Q_INVOKABLE void ReCallButton();
 

@@ -3,9 +3,10 @@
 #include "platform/DebugLog.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 
-void ChatImageViewController::open(const QUrl &sprite, QPointF position)
+void ChatImageViewController::open(const QUrl &sprite, QPointF position, const QString &title)
 {
     m_sprite = sprite;
+    m_title = title.isEmpty() ? QStringLiteral("写真") : title;
     m_position = position;
     m_isClose = false;
     m_active = true;
@@ -15,6 +16,9 @@ void ChatImageViewController::open(const QUrl &sprite, QPointF position)
 
 void ChatImageViewController::Close()
 {
+    // Escape held down, or the button pressed again while the picture shrinks, closes it once.
+    if (!m_active || m_isClose)
+        return;
     CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlayPopClose);
     m_isClose = true;
     m_state = 0;

@@ -178,7 +178,7 @@ public:
     Q_INVOKABLE void ClosePopupClose();
     Q_INVOKABLE void ShowShareNotice(bool show);
     Q_INVOKABLE void ShareTweeter();
-    Q_INVOKABLE void ViewImage(const QUrl &picture, double x, double y);
+    Q_INVOKABLE void ViewImage(const QUrl &picture, double x, double y, const QString &title = {});
     Q_INVOKABLE void UpdateNumNewNotice(int num, int max);
 
     TalkBubbleModel *bubbles() const { return m_bubbles; }

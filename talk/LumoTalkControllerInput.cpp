@@ -98,9 +98,9 @@ void LumoTalkController::ShareTweeter()
     m_sharePopup->Close();
 }
 
-void LumoTalkController::ViewImage(const QUrl &picture, double x, double y)
+void LumoTalkController::ViewImage(const QUrl &picture, double x, double y, const QString &title)
 {
-    m_imageView->open(picture, QPointF(x, y));
+    m_imageView->open(picture, QPointF(x, y), title);
 }
 
 void LumoTalkController::GoToDetails(int row)
@@ -132,7 +132,7 @@ void LumoTalkController::GoToImage(int row, double x, double y)
         return;
     effect(&CorvelSoundEffectPlayer::PlayPopOpen);
     DebugLog::ShowFormat(QStringLiteral("Go to Image {0} : {1}"), {QString::number(x), QString::number(y)});
-    ViewImage(m_bubbles->at(row).StampSprite, x, y);
+    ViewImage(m_bubbles->at(row).StampSprite, x, y, m_bubbles->pictureName(row));
 }
 
 void LumoTalkController::GoToWeather()

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import Lumora.platform
 import Lumora.ui
 import Lumora.assets
 import Lumora.planner
@@ -9,11 +8,19 @@ import Lumora.talk
 import Lumora // SafeArea still lives in app/
 
 // The talk screen: the character's room as background, the bubble list, the input bar with the
-// stamp picker, the slide-in menu, the picture viewer and the talk's own popups.
-Rectangle {
+// stamp picker, the slide-in menu, the picture viewer and the talk's own popups. The keyboard
+// starts on her window in the header; Tab walks the header, the talk and the input bar in the
+// order they are drawn, top to bottom; Escape puts the stamp picker away.
+FocusScope {
     id: root
     objectName: "Canvas"
-    color: Theme.background
+
+    Keys.onEscapePressed: (event) => {
+        if (talk.isStampOpen)
+            talk.StampButtonPush()
+        else
+            event.accepted = false
+    }
 
     LumoTalkController {
         id: talk
@@ -41,7 +48,12 @@ Rectangle {
         pool: assets
         onIconsComplete: talk.UpdateWeatherMessageData()
     }
-    KnockWindowController { id: knock; objectName: "knockWindow" }
+    KnockWindowController { id: windowKnock; objectName: "knockWindow" }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.background
+    }
 
     Image {
         id: background
@@ -97,66 +109,75 @@ Rectangle {
                     font.pixelSize: 18
                     font.bold: true
                 }
-                // Her window: two knocks bring her to it with the weather.
-                Rectangle {
+                // Her window: two knocks bring her to it with the weather. Pale while she is on
+                // her way, and not pressable then.
+                TapButton {
                     id: knockWindow
                     objectName: "KnockWindow"
+                    focus: true
                     anchors.right: menuButton.left
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 40; height: 40; radius: 6
-                    color: knockTouch.pressed ? Theme.accentSoft : Theme.white
-                    border.color: Theme.accent
-                    border.width: 3
-                    opacity: knock.clickable ? 1 : 0.6
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "窓"
+                    width: 40; height: 40
+                    focusRadius: 6
+                    enabled: windowKnock.clickable
+                    text: "窓"
+                    display: AbstractButton.IconOnly
                     Accessible.description: "ノックするとピルナがお天気を教えてくれるよ"
-                    Accessible.onPressAction: knock.editorCheck()
-                    Grid {
+                    onClicked: windowKnock.editorCheck()
+                    Rectangle {
                         anchors.fill: parent
-                        anchors.margins: 6
-                        columns: 2
-                        spacing: 3
-                        Repeater {
-                            model: 4
-                            Rectangle { width: 12.5; height: 12.5; radius: 2; color: Theme.sky }
+                        radius: 6
+                        color: knockWindow.pressed ? Theme.accentSoft : Theme.white
+                        border.color: Theme.accent
+                        border.width: 3
+                        opacity: windowKnock.clickable ? 1 : 0.6
+                        Grid {
+                            anchors.fill: parent
+                            anchors.margins: 6
+                            columns: 2
+                            spacing: 3
+                            Repeater {
+                                model: 4
+                                Rectangle { width: 12.5; height: 12.5; radius: 2; color: Theme.sky }
+                            }
                         }
                     }
-                    MouseArea { id: knockTouch; anchors.fill: parent; enabled: knock.clickable; onClicked: knock.editorCheck() }
                 }
-                Rectangle {
+                TapButton {
                     id: menuButton
                     objectName: "MenuOpenButton"
                     anchors.right: parent.right
                     anchors.rightMargin: 10
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 44; height: 44; radius: 22
-                    color: menuTouch.pressed ? Theme.accentSoft : Theme.backgroundDeep
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "メニュー"
+                    width: 44; height: 44
+                    text: "メニュー"
+                    display: AbstractButton.IconOnly
                     Accessible.description: talk.newNotice ? "新しいお知らせがあります" : ""
-                    Accessible.onPressAction: talk.MenuButtonPush()
-                    Text {
-                        objectName: "Arrow"
-                        anchors.centerIn: parent
-                        text: "☰"
-                        color: Theme.accent
-                        font.pixelSize: 22
-                        rotation: talk.menuArrowOpen ? 90 : 0
-                        Behavior on rotation { NumberAnimation { duration: 150 } }
-                    }
+                    onClicked: talk.MenuButtonPush()
                     Rectangle {
-                        objectName: "newNoticeObj"
-                        Accessible.ignored: true
-                        visible: talk.newNotice
-                        width: 12; height: 12; radius: 6
-                        color: "#FF5A7A"
-                        border.color: Theme.white
-                        border.width: 2
-                        anchors { top: parent.top; right: parent.right; topMargin: 2; rightMargin: 2 }
+                        anchors.fill: parent
+                        radius: 22
+                        color: menuButton.pressed ? Theme.accentSoft : Theme.backgroundDeep
+                        Text {
+                            objectName: "Arrow"
+                            anchors.centerIn: parent
+                            text: "☰"
+                            color: Theme.accent
+                            font.pixelSize: 22
+                            rotation: talk.menuArrowOpen ? 90 : 0
+                            Behavior on rotation { NumberAnimation { duration: 150 } }
+                        }
+                        Rectangle {
+                            objectName: "newNoticeObj"
+                            visible: talk.newNotice
+                            width: 12; height: 12; radius: 6
+                            color: "#FF5A7A"
+                            border.color: Theme.white
+                            border.width: 2
+                            anchors { top: parent.top; right: parent.right; topMargin: 2; rightMargin: 2 }
+                        }
                     }
-                    MouseArea { id: menuTouch; anchors.fill: parent; onClicked: talk.MenuButtonPush() }
                 }
                 Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#F3D9E0" }
             }
@@ -168,83 +189,6 @@ Rectangle {
                 z: 10
                 controller: RemindViewController { id: remindView; talk: talk }
                 Component.onCompleted: remindView.updateData()
-            }
-
-            ListView {
-                id: talkList
-                objectName: "TalkContent"
-                anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: stampPanel.top }
-                clip: true
-                topMargin: 8
-                bottomMargin: 8
-                model: talk.bubbles
-                // The newest line is the first row, at the bottom: the list opens there and
-                // makes only the rows in view.
-                verticalLayoutDirection: ListView.BottomToTop
-                reuseItems: true
-                boundsBehavior: Flickable.StopAtBounds
-                delegate: TalkBubbleChooser { controller: talk }
-                Accessible.role: Accessible.List
-                Accessible.name: "トーク"
-
-                // A new line shows itself while the newest lines are in view. A user who has
-                // moved the list to read older lines stays where they are, and a new line shows
-                // the cue that brings them down.
-                property bool reading: false
-                property bool unseenLines: false
-                // The newest end, its bottom margin above the input bar.
-                function endY() { return originY + contentHeight + bottomMargin - height }
-                function showNewest() {
-                    reading = false
-                    unseenLines = false
-                    keepNewest()
-                }
-                function keepNewest() {
-                    if (reading)
-                        return
-                    positionViewAtBeginning()
-                    contentY = endY()
-                }
-                onMovementEnded: reading = !atYEnd
-                onCountChanged: if (reading || moving) unseenLines = true
-                onAtYEndChanged: if (atYEnd) unseenLines = false
-                // When the stamp picker takes or gives back room, the newest lines stay above the
-                // input bar; a reader keeps the lines they read at the top instead.
-                property real laidOutHeight: 0
-                onHeightChanged: {
-                    if (!reading)
-                        Qt.callLater(keepNewest)
-                    else if (laidOutHeight > 0)
-                        contentY = Math.min(contentY + height - laidOutHeight, endY())
-                    laidOutHeight = height
-                }
-            }
-
-            // Shown while new lines wait below a user reading older ones; a tap brings them down.
-            Rectangle {
-                id: newLineCue
-                objectName: "newLineCue"
-                visible: talkList.unseenLines
-                anchors.horizontalCenter: talkList.horizontalCenter
-                anchors.bottom: talkList.bottom
-                anchors.bottomMargin: 10
-                width: cueText.implicitWidth + 32
-                height: 34
-                radius: 17
-                color: cueTouch.pressed ? Theme.accentSoft : Theme.accent
-                Accessible.role: Accessible.Button
-                Accessible.name: "新しいメッセージ"
-                Accessible.onPressAction: talkList.showNewest()
-                Text {
-                    id: cueText
-                    anchors.centerIn: parent
-                    text: "↓ 新しいメッセージ"
-                    color: Theme.white
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 13
-                    font.bold: true
-                }
-                MouseArea { id: cueTouch; anchors.fill: parent; onClicked: talkList.showNewest() }
             }
 
             // While the chat link stays down: a small note under the header, over the list.
@@ -278,6 +222,96 @@ Rectangle {
                 }
             }
 
+            ListView {
+                id: talkList
+                objectName: "TalkContent"
+                anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: stampPanel.top }
+                clip: true
+                topMargin: 8
+                bottomMargin: 8
+                model: talk.bubbles
+                // The newest line is the first row, at the bottom: the list opens there and
+                // makes only the rows in view.
+                verticalLayoutDirection: ListView.BottomToTop
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                delegate: TalkBubbleChooser { controller: talk; knock: windowKnock }
+                Accessible.role: Accessible.List
+                Accessible.name: "トーク"
+
+                // A new line shows itself while the newest lines are in view. A user who has
+                // moved the list to read older lines stays where they are, and a new line shows
+                // the cue that brings them down.
+                property bool reading: false
+                property bool unseenLines: false
+                // The newest end, its bottom margin above the input bar.
+                function endY() { return originY + contentHeight + bottomMargin - height }
+                function showNewest() {
+                    reading = false
+                    unseenLines = false
+                    keepNewest()
+                }
+                function keepNewest() {
+                    if (reading)
+                        return
+                    positionViewAtBeginning()
+                    contentY = endY()
+                }
+                onMovementEnded: reading = !atYEnd
+                onCountChanged: if (reading || moving) unseenLines = true
+                onAtYEndChanged: if (atYEnd) unseenLines = false
+                // When the stamp picker or a growing message takes or gives back room, the newest
+                // lines stay above the input bar; a reader keeps the lines they read at the top
+                // instead.
+                property real laidOutHeight: 0
+                onHeightChanged: {
+                    if (!reading)
+                        Qt.callLater(keepNewest)
+                    else if (laidOutHeight > 0)
+                        contentY = Math.min(contentY + height - laidOutHeight, endY())
+                    laidOutHeight = height
+                }
+            }
+
+            // Shown while new lines wait below a user reading older ones; a tap brings them down.
+            TapButton {
+                id: newLineCue
+                objectName: "newLineCue"
+                visible: talkList.unseenLines
+                anchors.horizontalCenter: talkList.horizontalCenter
+                anchors.bottom: talkList.bottom
+                anchors.bottomMargin: 10
+                width: cueArrow.implicitWidth + cueGap.advanceWidth + cueText.implicitWidth + 32
+                height: 34
+                text: cueText.text
+                onClicked: talkList.showNewest()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 17
+                    color: newLineCue.pressed ? Theme.accentSoft : Theme.accent
+                }
+                // The words first, the arrow before them: the words are what is read.
+                Text {
+                    id: cueText
+                    x: 16 + cueArrow.implicitWidth + cueGap.advanceWidth
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "新しいメッセージ"
+                    color: Theme.white
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    font.bold: true
+                }
+                Text {
+                    id: cueArrow
+                    x: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "↓"
+                    color: Theme.white
+                    font: cueText.font
+                }
+                TextMetrics { id: cueGap; font: cueText.font; text: " " }
+            }
+
             // The stamp picker opens between the list and the input bar.
             Rectangle {
                 id: stampPanel
@@ -303,33 +337,43 @@ Rectangle {
                         model: talk.stampFrame
                         Accessible.role: Accessible.List
                         Accessible.name: "スタンプ"
-                        delegate: Item {
+                        // A stamp scrolled out of the picker is not read; the keyboard scrolls the
+                        // one it reaches into view.
+                        delegate: TapButton {
+                            id: stampCell
+                            required property int index
                             required property int stampId
                             required property url picture
                             required property string title
+                            readonly property bool inView: y + height > stampGrid.contentY + 0.5
+                                                           && y < stampGrid.contentY + stampGrid.height - 0.5
                             width: stampGrid.cellWidth
                             height: stampGrid.cellHeight
-                            Accessible.role: Accessible.Button
-                            Accessible.name: title
-                            Accessible.onPressAction: talk.SendStamp(stampId)
+                            text: title
+                            display: AbstractButton.IconOnly
+                            focusRadius: 18
+                            Accessible.ignored: !inView
+                            onClicked: talk.SendStamp(stampId)
+                            onActiveFocusChanged: if (activeFocus) stampGrid.positionViewAtIndex(index, GridView.Contain)
                             Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 4
                                 radius: 14
-                                color: stampTouch.pressed ? Theme.backgroundDeep : "transparent"
+                                color: stampCell.pressed ? Theme.backgroundDeep : "transparent"
                                 Image {
                                     anchors.fill: parent
                                     anchors.margins: 4
-                                    source: picture
+                                    source: stampCell.picture
                                     fillMode: Image.PreserveAspectFit
                                 }
-                                MouseArea { id: stampTouch; anchors.fill: parent; onClicked: talk.SendStamp(stampId) }
                             }
                         }
                         Text {
                             anchors.centerIn: parent
                             visible: stampGrid.count === 0
                             text: "スタンプを読み込み中…"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: Theme.inkSoft
                             font.family: Theme.fontFamily
                             font.pixelSize: Theme.fontSmall
@@ -338,71 +382,144 @@ Rectangle {
                 }
             }
 
-            // The input bar: stamp button, text field and send button.
+            // The input bar: stamp button, message field and send button. One line high at rest;
+            // the field grows with its lines up to four, then scrolls, and the buttons stay by
+            // its last line.
             Rectangle {
                 id: inputBar
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 60
+                height: Math.max(60, messageBox.height + 18)
                 color: Theme.white
                 Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#F3D9E0" }
-                Rectangle {
+                // A tap on it or on the send button leaves the keyboard with the field; Tab
+                // reaches both.
+                TapButton {
                     id: stampButton
                     objectName: "stampButton"
                     x: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 42; height: 42; radius: 21
-                    color: talk.isStampOpen ? Theme.accentSoft : Theme.backgroundDeep
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "スタンプ"
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 9
+                    width: 42; height: 42
+                    focusPolicy: Qt.TabFocus
+                    text: "スタンプ"
+                    display: AbstractButton.IconOnly
+                    Accessible.description: "スタンプをえらんで送るパネルをひらきます"
                     Accessible.checkable: true
                     Accessible.checked: talk.isStampOpen
-                    Accessible.onPressAction: talk.StampButtonPush()
-                    Image {
-                        anchors.centerIn: parent
-                        width: 28; height: 28
-                        source: "qrc:/Lumora/images/stamp-icon.svg"
-                        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
-                        asynchronous: true
+                    onClicked: talk.StampButtonPush()
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 21
+                        color: talk.isStampOpen ? Theme.accentSoft : Theme.backgroundDeep
+                        Image {
+                            anchors.centerIn: parent
+                            width: 28; height: 28
+                            source: "qrc:/Lumora/images/stamp-icon.svg"
+                            sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                            asynchronous: true
+                        }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: talk.StampButtonPush() }
                 }
-                TextField {
-                    id: messageField
-                    objectName: "MessageInput"
+                // The pill stays put while the lines scroll inside it.
+                Rectangle {
+                    anchors.fill: messageBox
+                    radius: 21
+                    color: "#FFF7F9"
+                    border.color: messageField.activeFocus ? Theme.accent : Theme.accentSoft
+                    border.width: 1.5
+                }
+                Flickable {
+                    id: messageBox
                     anchors.left: stampButton.right
                     anchors.leftMargin: 8
                     anchors.right: sendButton.left
                     anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    height: 42
-                    placeholderText: "メッセージを入力"
-                    Accessible.name: "メッセージ"
-                    placeholderTextColor: Theme.inkSoft
-                    color: Theme.ink
-                    font.family: Theme.fontFamily
-                    font.pixelSize: 15
-                    leftPadding: 14
-                    rightPadding: 14
-                    text: talk.MessageInputText
-                    onTextEdited: talk.MessageInputText = text
-                    onAccepted: if (talk.canSend) talk.SendMessage()
-                    background: Rectangle { radius: 21; color: "#FFF7F9"; border.color: messageField.activeFocus ? Theme.accent : Theme.accentSoft; border.width: 1.5 }
-                    TextFieldController { field: messageField; onFocusTaken: talk.InputFieldFocused() }
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 9
+                    height: Math.min(messageField.implicitHeight, messageField.tallest)
+                    contentWidth: width
+                    contentHeight: messageField.implicitHeight
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    interactive: contentHeight > height
+                    // The line being typed stays in view, with the pill's margin around it.
+                    function show(caret) {
+                        const top = caret.y - messageField.topPadding
+                        const bottom = caret.y + caret.height + messageField.bottomPadding
+                        if (top < contentY)
+                            contentY = Math.max(0, top)
+                        else if (bottom > contentY + height)
+                            contentY = Math.min(bottom, contentHeight) - height
+                    }
+
+                    // Enter sends, Shift+Enter starts a new line; Tab goes on to the next control.
+                    TextArea {
+                        id: messageField
+                        objectName: "MessageInput"
+                        // One line fills the pill at rest, as the bar was drawn.
+                        readonly property real restHeight: 42
+                        readonly property real lineHeight: contentHeight / Math.max(1, lineCount)
+                        // Four lines, then the field scrolls.
+                        readonly property real tallest: lineHeight * 4 + topPadding + bottomPadding
+
+                        width: messageBox.width
+                        placeholderText: "メッセージを入力"
+                        Accessible.name: "メッセージ"
+                        Accessible.description: "Enterで送信、Shift+Enterで改行"
+                        placeholderTextColor: Theme.inkSoft
+                        color: Theme.ink
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        wrapMode: TextEdit.Wrap
+                        leftPadding: 14
+                        rightPadding: 14
+                        topPadding: (restHeight - lineHeight) / 2
+                        bottomPadding: topPadding
+                        background: null
+                        text: talk.MessageInputText
+                        onTextChanged: if (text !== talk.MessageInputText) talk.MessageInputText = text
+                        onCursorRectangleChanged: messageBox.show(cursorRectangle)
+
+                        Keys.onReturnPressed: (event) => enter(event)
+                        Keys.onEnterPressed: (event) => enter(event)
+                        Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                        Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                        function enter(event) {
+                            // With Shift the field takes the key and starts a new line.
+                            if (event.modifiers & Qt.ShiftModifier)
+                                event.accepted = false
+                            else if (talk.canSend)
+                                talk.SendMessage()
+                        }
+
+                        TextFieldController { field: messageField; onFocusTaken: talk.InputFieldFocused() }
+                    }
                 }
-                Rectangle {
+                TapButton {
                     id: sendButton
                     objectName: "sendButton"
                     anchors.right: parent.right
                     anchors.rightMargin: 8
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 42; height: 42; radius: 21
-                    readonly property bool ready: talk.canSend
-                    color: ready ? Theme.accent : Theme.accentSoft
-                    Accessible.role: Accessible.Button
-                    Accessible.name: "送信"
-                    Accessible.onPressAction: if (ready) talk.SendMessage()
-                    Text { anchors.centerIn: parent; text: "➤"; color: Theme.white; font.pixelSize: 20 }
-                    MouseArea { anchors.fill: parent; enabled: sendButton.ready; onClicked: talk.SendMessage() }
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 9
+                    width: 42; height: 42
+                    focusPolicy: Qt.TabFocus
+                    enabled: talk.canSend
+                    text: "送信"
+                    display: AbstractButton.IconOnly
+                    onClicked: {
+                        // Sent from the keyboard, the keyboard goes back to the field for the next line.
+                        const fromKeys = activeFocus
+                        talk.SendMessage()
+                        if (fromKeys)
+                            messageField.forceActiveFocus(Qt.OtherFocusReason)
+                    }
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: 21
+                        color: talk.canSend ? Theme.accent : Theme.accentSoft
+                        Text { anchors.centerIn: parent; text: "➤"; color: Theme.white; font.pixelSize: 20 }
+                    }
                 }
             }
 
@@ -424,20 +541,21 @@ Rectangle {
         sourceComponent: TalkImageViewer { viewer: talk.imageView }
     }
 
-    // The one-time notice of the memo screen, over the talk; a call that rings while it shows
-    // comes over it and can be taken.
+    // The one-time notice of the memo screen, over the talk once its opening has faded; a call
+    // that rings while it shows comes over it and can be taken.
     P25Notice {
         objectName: "P25Tutorial"
-        z: 42
         controller: P25TutorialController { talk: talk }
+        held: openingCover.visible
+        call: callPanel
     }
 
     // Her call, over the talk, its popups and the memo notice, and over the screens opened above
-    // the talk while it rings.
+    // the talk while it rings: it stands in the window's overlay, above every scene.
     CallPanel {
+        id: callPanel
         z: 45
         controller: talk.callPanel
-        OverScenes { active: talk.callPanel.CallPanel.active }
     }
 
     PopupWindow {
@@ -446,6 +564,7 @@ Rectangle {
         title: talk.OneButtonPopUp.title
         message: talk.OneButtonPopUp.comment
         primaryText: "とじる"
+        escapeButton: "primary"
         onPrimary: talk.OneButtonPopUp.PushCloseButton()
     }
 
@@ -455,9 +574,12 @@ Rectangle {
         title: "またね♪"
         message: "またあとで、たくさんおはなししようね♡"
         primaryText: "とじる"
+        escapeButton: "primary"
         onPrimary: talk.ClosePopupClose()
     }
 
+    // The share popup has no closing button of its own: Escape leads back from its notes to it,
+    // and from it closes it without sharing.
     PopupWindow {
         objectName: "ShareTwitterPopup"
         controller: talk.ShareTwitterPopup
@@ -467,22 +589,52 @@ Rectangle {
                  : "ピルナとのおはなしを、おともだちにシェアしよう♪"
         primaryText: talk.shareNoticeShown ? "OK" : "シェアする"
         secondaryText: talk.shareNoticeShown ? "" : "注意事項"
+        escapeButton: talk.shareNoticeShown ? "primary" : "none"
         onPrimary: talk.shareNoticeShown ? talk.ShowShareNotice(false) : talk.ShareTweeter()
         onSecondary: talk.ShowShareNotice(true)
+        onEscapePressed: if (!talk.shareNoticeShown) talk.ShareTwitterPopup.Close()
     }
 
-    // While a greeting plays, touches wait.
+    // While a greeting plays, touches and keys wait: the blocker holds the keyboard of the talk
+    // and gives it back to where it was when the greeting is over, also when a popup that came
+    // meanwhile hands the keyboard back to it later.
     MouseArea {
+        id: stopAction
         objectName: "StopAction"
         anchors.fill: parent
         visible: talk.StopAction
         z: 50
+        readonly property bool blocking: talk.StopAction
+        // The control that had the keyboard before.
+        property Item keptFocus: null
+        onBlockingChanged: hold()
+        Component.onCompleted: hold()
+        function hold() {
+            if (blocking) {
+                if (focus)
+                    return
+                keptFocus = root.activeFocus ? root.Window.activeFocusItem : null
+                focus = true
+            } else if (focus) {
+                const next = keptFocus && keptFocus.visible && keptFocus.enabled ? keptFocus : knockWindow
+                keptFocus = null
+                if (activeFocus)
+                    next.forceActiveFocus(Qt.OtherFocusReason)
+                else
+                    next.focus = true
+            }
+        }
+        onActiveFocusChanged: if (activeFocus && !blocking) hold()
+        Keys.onPressed: (event) => event.accepted = true
+        Keys.onReleased: (event) => event.accepted = true
     }
 
-    // The talk's opening: a soft fade from the splash colour.
+    // The talk's opening: a soft fade from the splash colour; gone from the screen and its
+    // reader once faded.
     LoadingAnimation { id: opening }
     Rectangle {
         id: openingCover
+        objectName: "OpeningCover"
         anchors.fill: parent
         z: 60
         color: Theme.background

@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Controls
 import Lumora.ui
 import Lumora.talk
 
 // The reminder strip under the header: today's current reminders, the first one while closed,
-// every shown one while open, and then a button that clears them for the rest of the day.
+// every shown one while open, and then a button that clears them for the rest of the day. An
+// entry the strip's edge cuts off is neither drawn nor read.
 Rectangle {
     id: strip
     objectName: "RemindView"
@@ -32,28 +34,29 @@ Rectangle {
         height: strip.entriesHeight
         interactive: false
         model: controller.items
-        delegate: Item {
+        delegate: TapButton {
             id: entry
             required property int index
             required property string title
             required property int seal
             required property bool active
-            width: entries.width
+            // Inset by the focus ring's width, which the strip's edge would cut off.
+            x: 3
+            width: entries.width - 6
             height: active ? strip.rowHeight : 0
-            visible: active
-            Accessible.role: Accessible.Button
-            Accessible.name: title
-            Accessible.onPressAction: strip.controller.GoToDetails(index)
+            visible: active && y < strip.height - 0.5
+            focusRadius: 8
+            text: title
+            onClicked: strip.controller.GoToDetails(entry.index)
             SealGlyph {
-                x: 14
+                x: 11
                 anchors.verticalCenter: parent.verticalCenter
                 pixelSize: 22
                 seal: entry.seal
-                Accessible.ignored: true
             }
             Text {
-                x: 48
-                width: parent.width - x - 8
+                x: 45
+                width: parent.width - x - 5
                 anchors.verticalCenter: parent.verticalCenter
                 text: entry.title
                 elide: Text.ElideRight
@@ -62,49 +65,55 @@ Rectangle {
                 font.pixelSize: 14
                 font.bold: true
             }
-            MouseArea { anchors.fill: parent; onClicked: strip.controller.GoToDetails(entry.index) }
         }
     }
 
-    Rectangle {
+    TapButton {
         id: expandButton
         objectName: "remindExpand"
         anchors { right: parent.right; rightMargin: 8; top: parent.top; topMargin: 4 }
-        width: 36; height: 36; radius: 18
-        color: expandTouch.pressed ? Theme.accentSoft : Theme.backgroundDeep
-        Accessible.role: Accessible.Button
-        Accessible.name: controller.isExpand ? "リマインダーをとじる" : "リマインダーをひらく"
-        Accessible.onPressAction: controller.ExpandButtonPush()
-        Text {
-            anchors.centerIn: parent
-            text: "▼"
-            rotation: controller.isExpand ? 180 : 0
-            color: Theme.accent
-            font.pixelSize: 14
-            Behavior on rotation { NumberAnimation { duration: 150 } }
+        width: 36; height: 36
+        text: strip.controller.isExpand ? "リマインダーをとじる" : "リマインダーをひらく"
+        display: AbstractButton.IconOnly
+        onClicked: strip.controller.ExpandButtonPush()
+        Rectangle {
+            anchors.fill: parent
+            radius: 18
+            color: expandButton.pressed ? Theme.accentSoft : Theme.backgroundDeep
+            Text {
+                anchors.centerIn: parent
+                text: "▼"
+                rotation: strip.controller.isExpand ? 180 : 0
+                color: Theme.accent
+                font.pixelSize: 14
+                Behavior on rotation { NumberAnimation { duration: 150 } }
+            }
         }
-        MouseArea { id: expandTouch; anchors.fill: parent; onClicked: controller.ExpandButtonPush() }
     }
 
-    Rectangle {
+    TapButton {
         id: clearButton
         objectName: "remindClear"
-        visible: controller.clearShown
+        // Shown once the strip has opened enough to draw some of it.
+        visible: strip.controller.clearShown && strip.height > y + 0.5
         anchors { horizontalCenter: parent.horizontalCenter; top: entries.bottom; topMargin: 4 }
-        width: 160; height: 32; radius: 16
-        color: clearTouch.pressed ? Theme.accent : Theme.accentSoft
-        Accessible.role: Accessible.Button
-        Accessible.name: "きょうは表示しない"
-        Accessible.onPressAction: controller.ClearButtonPush()
-        Text {
-            anchors.centerIn: parent
-            text: "きょうは表示しない"
-            color: Theme.white
-            font.family: Theme.fontFamily
-            font.pixelSize: 13
-            font.bold: true
+        width: 160; height: 32
+        text: label.text
+        onClicked: strip.controller.ClearButtonPush()
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            color: clearButton.pressed ? Theme.accent : Theme.accentSoft
+            Text {
+                id: label
+                anchors.centerIn: parent
+                text: "きょうは表示しない"
+                color: Theme.white
+                font.family: Theme.fontFamily
+                font.pixelSize: 13
+                font.bold: true
+            }
         }
-        MouseArea { id: clearTouch; anchors.fill: parent; onClicked: controller.ClearButtonPush() }
     }
 
     Rectangle { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1; color: "#F3D9E0" }

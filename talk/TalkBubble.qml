@@ -5,7 +5,8 @@ import Lumora.talk
 // One row of the talk: the character's bubbles on the left, her picture beside the first of each
 // run of them, the user's on the right, the time beside each. Every kind of bubble is a delegate
 // of its own built on this row, so a row that the list reuses keeps its body; each kind sets the
-// bubble's size.
+// bubble's size. A screen reader hears the row once: who said it, what, and when; a bubble that
+// is pressed is heard through its button instead.
 Item {
     id: row
     required property int index
@@ -19,6 +20,8 @@ Item {
     required property string accessibleName
     required property string accessibleDescription
     property LumoTalkController controller
+    // Set by the kinds that hold a TalkBubbleButton.
+    property bool pressable: false
 
     property real bubbleWidth: 0
     property real bubbleHeight: 0
@@ -26,14 +29,21 @@ Item {
     readonly property real bubbleY: 7
     readonly property real maxBubbleWidth: Math.min(width * 0.68, 320)
 
-    width: ListView.view ? ListView.view.width : 0
+    readonly property ListView list: ListView.view
+    // Some of the bubble shows in the list: only then is it read, and reached by Tab.
+    readonly property bool inView: list !== null && !hidden
+                                   && y + bubbleY + bubbleHeight > list.contentY + 0.5
+                                   && y + bubbleY < list.contentY + list.height - 0.5
+
+    width: list ? list.width : 0
     height: hidden ? 0 : bubbleHeight + 14
     visible: !hidden
 
     Accessible.role: Accessible.StaticText
     Accessible.name: accessibleName
-    Accessible.description: accessibleDescription
-    Accessible.ignored: hidden
+    Accessible.ignored: pressable || !inView
+
+    TalkRowOrder {}
 
     Image {
         visible: showsAvatar

@@ -8,13 +8,15 @@ import Lumora.talk
 DelegateChooser {
     id: chooser
     property LumoTalkController controller
+    // The talk's window, which a window bubble knocks on too.
+    property KnockWindowController knock
     role: "look"
     DelegateChoice { roleValue: "Text"; TalkTextBubble { controller: chooser.controller } }
     DelegateChoice { roleValue: "Stamp"; TalkStampBubble { controller: chooser.controller } }
     DelegateChoice { roleValue: "Picture"; TalkPictureBubble { controller: chooser.controller } }
     DelegateChoice { roleValue: "Call"; TalkCallBubble { controller: chooser.controller } }
     DelegateChoice { roleValue: "Reminder"; TalkReminderCard { controller: chooser.controller } }
-    DelegateChoice { roleValue: "Window"; TalkWindowBubble { controller: chooser.controller } }
+    DelegateChoice { roleValue: "Window"; TalkWindowBubble { controller: chooser.controller; knock: chooser.knock } }
     DelegateChoice { roleValue: "Weather"; TalkWeatherCard { controller: chooser.controller } }
     DelegateChoice {
         roleValue: "Hidden"

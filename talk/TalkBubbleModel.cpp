@@ -36,7 +36,40 @@ QString orElse(const QString &text, const QString &fallback)
 {
     return text.isEmpty() ? fallback : text;
 }
+
+QString callLine(const MassegeInput &b)
+{
+    return b.isMissedCall() ? b.MessageText : QStringLiteral("通話時間 ") + b.MessageText;
+}
+
+// What pressing the bubble does, for those that are pressed.
+QString pressed(const MassegeInput &b)
+{
+    switch (b.kind) {
+    case BubbleTemplate::LumoraImage:
+        return QStringLiteral("大きく表示する");
+    case BubbleTemplate::LumoraCall:
+        return b.isMissedCall() ? QStringLiteral("かけなおす") : QStringLiteral("もう一度きく");
+    case BubbleTemplate::LumoraWeather:
+        return QStringLiteral("お天気の画面をひらく");
+    case BubbleTemplate::LumoraRemind:
+        return QStringLiteral("スケジュールをひらく");
+    case BubbleTemplate::LumoraWindow:
+        // Two knocks at most a second apart bring her, with the weather where the phone is.
+        return QStringLiteral(
+            "1秒のうちに2回ノックすると、ピルナが窓に来て、いまいる場所のお天気を教えてくれるよ");
+    case BubbleTemplate::LumoraTalk:
+    case BubbleTemplate::MeTalk:
+    case BubbleTemplate::LumoraStamp:
+    case BubbleTemplate::MeStamp:
+        break;
+    }
+    return {};
+}
 } // namespace
+
+const QString TalkBubbleModel::kHerName = QStringLiteral("ピルナ");
+const QString TalkBubbleModel::kUserSide = QStringLiteral("あなた");
 
 int TalkBubbleModel::rowCount(const QModelIndex &parent) const
 {
@@ -77,16 +110,17 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
     case MissedCallRole:
         return b.isMissedCall();
     case AccessibleNameRole:
-        return accessibleName(b);
+        return spoken({b.onUserSide() ? kUserSide : kHerName, heardContent(b), b.TimeText});
     case AccessibleDescriptionRole:
-        if (b.kind == BubbleTemplate::LumoraCall)
-            return b.isMissedCall() ? QStringLiteral("かけなおす") : QStringLiteral("もう一度きく");
-        return (b.onUserSide() ? QStringLiteral("あなた") : QStringLiteral("ピルナ")) + QLatin1Char(' ') +
-               b.TimeText;
+        return pressed(b);
     case RemindTextHeightRole:
         return b.remindLayout.text;
     case RemindTimeHeightRole:
         return b.remindLayout.time;
+    case CallLineRole:
+        return callLine(b);
+    case CallHintRole:
+        return b.isMissedCall() ? QStringLiteral("タップしてかけなおす") : QStringLiteral("もう一度きく");
     default:
         return {};
     }
@@ -112,10 +146,12 @@ QHash<int, QByteArray> TalkBubbleModel::roleNames() const
         {AccessibleDescriptionRole, "accessibleDescription"},
         {RemindTextHeightRole, "remindTextHeight"},
         {RemindTimeHeightRole, "remindTimeHeight"},
+        {CallLineRole, "callLine"},
+        {CallHintRole, "callHint"},
     };
 }
 
-QString TalkBubbleModel::accessibleName(const MassegeInput &b) const
+QString TalkBubbleModel::heardContent(const MassegeInput &b) const
 {
     switch (b.kind) {
     case BubbleTemplate::LumoraStamp:
@@ -124,9 +160,7 @@ QString TalkBubbleModel::accessibleName(const MassegeInput &b) const
     case BubbleTemplate::LumoraImage:
         return orElse(pictureTitle(b.idStamps), QStringLiteral("写真"));
     case BubbleTemplate::LumoraCall:
-        if (b.isMissedCall())
-            return QStringLiteral("ピルナからの不在着信");
-        return QStringLiteral("ピルナとの通話 ") + b.MessageText;
+        return callLine(b);
     case BubbleTemplate::LumoraRemind: {
         QString card = QStringLiteral("リマインダー ") + b.MessageText + QLatin1Char(' ') + b.ScheduleTime;
         if (!b.ScheduleTimeEnd.isEmpty())
@@ -142,6 +176,36 @@ QString TalkBubbleModel::accessibleName(const MassegeInput &b) const
         break;
     }
     return shownText(b.MessageText);
+}
+
+QString TalkBubbleModel::pictureName(int row) const
+{
+    if (row < 0 || row >= m_rows.size())
+        return {};
+    const MassegeInput &b = m_rows.at(row);
+    return b.kind == BubbleTemplate::LumoraImage || b.kind == BubbleTemplate::LumoraStamp ||
+                   b.kind == BubbleTemplate::MeStamp
+               ? heardContent(b)
+               : QString();
+}
+
+QString TalkBubbleModel::spoken(const QStringList &parts)
+{
+    // A comma after a sentence's own mark would be read (and shown in braille) as a second mark.
+    static const QString endMarks = QStringLiteral("。、．，！？!?.,");
+    static const QString pauseMarks = QStringLiteral("。、．，.,");
+    QString heard;
+    for (const QString &part : parts) {
+        const QString piece = part.trimmed();
+        if (piece.isEmpty())
+            continue;
+        if (!heard.isEmpty())
+            heard += endMarks.contains(heard.back()) || pauseMarks.contains(piece.front())
+                         ? QStringLiteral(" ")
+                         : QStringLiteral("、");
+        heard += piece;
+    }
+    return heard;
 }
 
 bool TalkBubbleModel::startsRun(int row) const

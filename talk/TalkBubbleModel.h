@@ -38,11 +38,17 @@ public:
         StartsRunRole, // the first of the speaker's bubbles in a row: it carries her picture and the pointing
                        // corner
         MissedCallRole,
-        AccessibleNameRole,        // what a screen reader reads for the bubble
-        AccessibleDescriptionRole, // who said it, and when; for a call, what pressing it does
+        AccessibleNameRole, // what a screen reader hears: speaker, text (a stamp's or picture's title), time
+        AccessibleDescriptionRole, // what pressing the bubble does; empty for one that is not pressed
         RemindTextHeightRole,      // a reminder card's title part, in layout units
         RemindTimeHeightRole,      // a reminder card's time part, in layout units
+        CallLineRole,              // a call's first line: "不在着信", or "通話時間" and its length
+        CallHintRole,              // a call's second line: what a tap on it does
     };
+
+    // Who a bubble is heard from: her name as the talk's header shows it, and the user's side.
+    static const QString kHerName;
+    static const QString kUserSide;
 
     // The longest text a bubble lays out; a longer line shows its start and an ellipsis (its
     // stored row stays whole). Laying out a line costs time in its length on the main thread.
@@ -82,7 +88,12 @@ public:
     void hideAllBut(int keep);
     int visibleCount() const { return m_visible; }
 
+    // A stamp's or picture's title from the catalogue; "スタンプ" or "写真" where it has none.
+    QString pictureName(int row) const;
+
     static QString kindName(BubbleTemplate kind);
+    // The parts read one after another, with a pause between them that doubles no punctuation.
+    static QString spoken(const QStringList &parts);
     // `text` cut to kShownLength characters, never inside a character, with an ellipsis.
     static QString shownText(const QString &text);
 
@@ -90,7 +101,8 @@ signals:
     void visibleCountChanged();
 
 private:
-    QString accessibleName(const MassegeInput &bubble) const;
+    // What the bubble says or shows, as heard.
+    QString heardContent(const MassegeInput &bubble) const;
     bool startsRun(int row) const;
     QString pictureTitle(int position) const;
 

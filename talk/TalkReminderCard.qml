@@ -2,7 +2,7 @@ import QtQuick
 import Lumora.ui
 import Lumora.talk
 
-// A reminder card with its seal, name and times; a tap opens the schedule.
+// A reminder card with its seal, name and times; a press opens the schedule.
 TalkBubble {
     id: row
     required property string messageText
@@ -15,91 +15,95 @@ TalkBubble {
     readonly property real unit: width / 1080
     bubbleWidth: Math.min(maxBubbleWidth, 300)
     bubbleHeight: content.height + 44 * unit
-    Accessible.role: Accessible.Button
-    Accessible.onPressAction: controller.GoToDetails(bubble)
+    pressable: true
 
-    Rectangle {
-        x: row.bubbleX
-        y: row.bubbleY
-        width: row.bubbleWidth
-        height: row.bubbleHeight
-        radius: 18
-        color: Theme.cream
-        border.color: "#F5D98F"
-        border.width: 2
+    TalkBubbleButton {
+        row: row
+        focusRadius: 18
+        onClicked: row.controller.GoToDetails(row.bubble)
+
         Rectangle {
-            id: sealMark
-            x: 12
-            anchors.verticalCenter: parent.verticalCenter
-            width: 52; height: 52; radius: 26
-            color: Theme.white
+            anchors.fill: parent
+            radius: 18
+            color: Theme.cream
             border.color: "#F5D98F"
             border.width: 2
-            SealGlyph {
-                anchors.centerIn: parent
-                pixelSize: 26
-                seal: row.seal
+            Rectangle {
+                id: sealMark
+                x: 12
+                anchors.verticalCenter: parent.verticalCenter
+                width: 52; height: 52; radius: 26
+                color: Theme.white
+                border.color: "#F5D98F"
+                border.width: 2
+                SealGlyph {
+                    anchors.centerIn: parent
+                    pixelSize: 26
+                    seal: row.seal
+                }
             }
-        }
-        Column {
-            id: content
-            anchors.left: sealMark.right
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            Accessible.ignored: true
-            Text {
-                text: "リマインダー"
-                color: "#C9A227"
-                font.family: Theme.fontFamily
-                font.pixelSize: 11
-                font.bold: true
-            }
-            // A long title gets room for a second line.
-            Item {
-                width: parent.width
-                height: row.remindTextHeight * row.unit
+            Column {
+                id: content
+                anchors.left: sealMark.right
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
                 Text {
-                    width: parent.width
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: row.messageText
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                    color: Theme.ink
+                    Accessible.ignored: true
+                    text: "リマインダー"
+                    color: "#C9A227"
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: 11
                     font.bold: true
                 }
-            }
-            // The start, and the end below it where there is one.
-            Item {
-                width: parent.width
-                height: row.remindTimeHeight * row.unit
-                Column {
+                // A long title gets room for a second line.
+                Item {
                     width: parent.width
-                    anchors.verticalCenter: parent.verticalCenter
+                    height: row.remindTextHeight * row.unit
                     Text {
+                        Accessible.ignored: true
                         width: parent.width
-                        text: row.scheduleTime
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: row.messageText
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
-                        color: Theme.inkSoft
+                        color: Theme.ink
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: 15
+                        font.bold: true
                     }
-                    Text {
-                        visible: row.scheduleTimeEnd.length > 0
+                }
+                // The start, and the end below it where there is one.
+                Item {
+                    width: parent.width
+                    height: row.remindTimeHeight * row.unit
+                    Column {
                         width: parent.width
-                        text: "〜 " + row.scheduleTimeEnd
-                        elide: Text.ElideRight
-                        color: Theme.inkSoft
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        Text {
+                            Accessible.ignored: true
+                            width: parent.width
+                            text: row.scheduleTime
+                            elide: Text.ElideRight
+                            color: Theme.inkSoft
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                        }
+                        Text {
+                            Accessible.ignored: true
+                            visible: row.scheduleTimeEnd.length > 0
+                            width: parent.width
+                            text: "〜 " + row.scheduleTimeEnd
+                            elide: Text.ElideRight
+                            color: Theme.inkSoft
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                        }
                     }
                 }
             }
         }
-        MouseArea { anchors.fill: parent; onClicked: row.controller.GoToDetails(row.bubble) }
     }
 }

@@ -2,55 +2,56 @@ import QtQuick
 import Lumora.ui
 import Lumora.talk
 
-// The weather now with its icon; a tap opens the weather screen.
+// The weather now with its icon; a press opens the weather screen.
 TalkBubble {
     id: row
     required property string messageText
     required property url picture
     bubbleWidth: Math.min(maxBubbleWidth, 260)
     bubbleHeight: 84
-    Accessible.role: Accessible.Button
-    Accessible.onPressAction: controller.GoToWeather()
+    pressable: true
 
-    Rectangle {
-        x: row.bubbleX
-        y: row.bubbleY
-        width: row.bubbleWidth
-        height: row.bubbleHeight
-        radius: 18
-        color: Theme.sky
+    TalkBubbleButton {
+        row: row
+        focusRadius: 18
+        onClicked: row.controller.GoToWeather()
+
         Rectangle {
-            id: icon
-            x: 10
-            anchors.verticalCenter: parent.verticalCenter
-            width: 60; height: 60; radius: 14
-            color: "#E8F3FD"
-            // The weather's icon, once the set of icons is in.
-            Image {
-                objectName: "weatherIcon"
-                anchors.fill: parent
-                anchors.margins: 6
-                source: row.picture
-                asynchronous: true
-                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
-                fillMode: Image.PreserveAspectFit
+            anchors.fill: parent
+            radius: 18
+            color: Theme.sky
+            Rectangle {
+                id: icon
+                x: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: 60; height: 60; radius: 14
+                color: "#E8F3FD"
+                // The weather's icon, once the set of icons is in.
+                Image {
+                    objectName: "weatherIcon"
+                    anchors.fill: parent
+                    anchors.margins: 6
+                    source: row.picture
+                    asynchronous: true
+                    sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                    fillMode: Image.PreserveAspectFit
+                }
+            }
+            Text {
+                anchors.left: icon.right
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                anchors.verticalCenter: parent.verticalCenter
+                text: row.messageText
+                Accessible.ignored: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                color: Theme.ink
+                font.family: Theme.fontFamily
+                font.pixelSize: 14
             }
         }
-        Text {
-            anchors.left: icon.right
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            text: row.messageText
-            Accessible.ignored: true
-            wrapMode: Text.Wrap
-            maximumLineCount: 3
-            elide: Text.ElideRight
-            color: Theme.ink
-            font.family: Theme.fontFamily
-            font.pixelSize: 14
-        }
-        MouseArea { anchors.fill: parent; onClicked: row.controller.GoToWeather() }
     }
 }

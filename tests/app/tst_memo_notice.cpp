@@ -1,8 +1,11 @@
 // The talk's one-time notice of the memo screen in the app started as a user starts it, against
 // the local server: a returning user in a new version meets it on the talk, a screen reader can
-// read and work it, a tap on "あとで" puts it away for good, and the next start shows none.
+// read and work it, the keyboard is on it, a tap on "あとで" or Escape puts it away for good, and
+// the next start shows none.
 #include "platform/Preferences.h"
 #include "store/PrefKeys.h"
+#include "talk/CallPanelController.h"
+#include "talk/LumoTalkController.h"
 #include "talk/P25TutorialController.h"
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
@@ -56,7 +59,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QAccessible::setActive(true);
+        QVERIFY(activateAccessibility());
         QVERIFY(server.start());
     }
 
@@ -95,8 +98,45 @@ private slots:
         QCOMPARE(app.find(QStringLiteral("P25NoticeText"))->property("lineCount").toInt(), 5);
     }
 
+    // Her call over the notice has the keyboard while it rings; declined with Escape, it gives
+    // the keyboard back to the notice, where Escape is あとで.
+    void aCallOverTheNoticeHasTheKeyboard()
+    {
+        StartedApp app(server, QSize(390, 844), StartedApp::User::Updated);
+        QVERIFY(app.reachTalk());
+        QVERIFY(app.advanceUntil([&] { return app.find(QStringLiteral("P25OkButton")); }));
+        app.advance(0.3);
+        CallPanelController &call = *app.talk()->callPanel();
+        server.admin("POST", QStringLiteral("/chat/send"),
+                     {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
+        // The call comes from the server and then rings on the app's clock.
+        bool ringing = false;
+        for (int i = 0; i < 40 && !ringing; ++i)
+            ringing = app.pumpUntil([&] { return call.isCalling(); }, 100) ||
+                      app.advanceUntil([&] { return call.isCalling(); }, 0.1);
+        QVERIFY(ringing);
+        app.advance(0.7);
+        QCOMPARE(app.window()->activeFocusItem(), app.item("TellButton"));
+        VERIFY_ACCESSIBLE_TREE(app.window());
+        QTest::keyClick(app.window(), Qt::Key_Escape);
+        QVERIFY(app.advanceUntil([&] { return !call.callPanel()->isActive(); }));
+        QVERIFY(notice(app)->shown());
+        QCOMPARE(app.window()->activeFocusItem(), app.find(QStringLiteral("P25OkButton")));
+        QTest::keyClick(app.window(), Qt::Key_Escape);
+        QVERIFY(!notice(app)->shown());
+        app.advance(0.2);
+        QCOMPARE(app.window()->activeFocusItem(), app.item("KnockWindow"));
+    }
+
+    void showsOnceAndGoesWithLater_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("a tap on あとで") << false;
+        QTest::newRow("Escape") << true;
+    }
     void showsOnceAndGoesWithLater()
     {
+        QFETCH(bool, byEscape);
         QTemporaryDir kept;
         {
             StartedApp app(server, QSize(390, 844), StartedApp::User::Updated, kept.path());
@@ -107,6 +147,9 @@ private slots:
                 return card && card->isVisible() && card->opacity() > 0.99 && card->scale() > 0.99;
             }));
             app.advance(0.2);
+            // The room behind is decoded off the main thread; the pictures compare it drawn.
+            QQuickItem *room = app.item("ChatBackground");
+            QVERIFY(app.pumpUntil([room] { return room->property("status").toInt() == 1; }));
             const QImage withNotice = app.grab();
             StartedApp::saveArtifact(withNotice, QStringLiteral("memo-notice.png"));
             const QRect cardArea = app.pixelRect(card);
@@ -128,7 +171,18 @@ private slots:
                     QAccessibleActionInterface::pressAction()));
             }
 
-            QVERIFY(app.tap(app.find(QStringLiteral("P25NoButton"))));
+            // The keyboard is on the notice, its main choice first; Tab stays on the card.
+            QCOMPARE(app.window()->activeFocusItem(), app.find(QStringLiteral("P25OkButton")));
+            QTest::keyClick(app.window(), Qt::Key_Tab);
+            QCOMPARE(app.window()->activeFocusItem(), app.find(QStringLiteral("P25NoButton")));
+            QTest::keyClick(app.window(), Qt::Key_Tab);
+            QCOMPARE(app.window()->activeFocusItem(), app.find(QStringLiteral("P25OkButton")));
+            VERIFY_ACCESSIBLE_TREE(app.window());
+
+            if (byEscape)
+                QTest::keyClick(app.window(), Qt::Key_Escape);
+            else
+                QVERIFY(app.tap(app.find(QStringLiteral("P25NoButton"))));
             QVERIFY(!notice(app)->shown());
             app.advance(0.2);
             QVERIFY(!app.find(QStringLiteral("P25Notice")));
@@ -140,6 +194,8 @@ private slots:
             const double mint = shareOf(withNotice, pictureArea, QColor("#BFE8DC"));
             QVERIFY2(mint > 0.15, qPrintable(QString::number(mint)));
             QCOMPARE(app.devices().location->status(), LocationService::Status::Stopped);
+            // The keyboard is back on the talk.
+            QCOMPARE(app.window()->activeFocusItem(), app.item("KnockWindow"));
 
             QVERIFY(app.pumpUntil([&] {
                 return Preferences(QDir(kept.path()).filePath(QStringLiteral("prefs.json")))

@@ -1,5 +1,6 @@
 // The talk on the screens people hold, started as the app starts: every menu entry can be
-// brought under a finger, and the stamp picker shows at least one whole stamp.
+// brought under a finger and is brought into view when the keyboard reaches it, and the stamp
+// picker shows at least one whole stamp.
 #include "talk/LumoTalkController.h"
 #include "tests/app/StartedApp.h"
 #include "tests/support/LocalServer.h"
@@ -114,7 +115,29 @@ private slots:
                                              .arg(tag)));
         }
         StartedApp::saveArtifact(app.grab(), QStringLiteral("sizes-menu-end-%1.png").arg(tag));
+        QStringList labels;
+        for (QQuickItem *entry : std::as_const(entries))
+            labels.append(entry->property("text").toString());
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, QPoint(12, size.height() / 2));
+        QVERIFY(app.advanceUntil([&] { return !app.talk()->menuPanelActive(); }));
+
+        // The same from the keyboard, back on the menu button: the arrow keys walk the entries
+        // top to bottom, each brought whole into the sheet.
+        QCOMPARE(app.window()->activeFocusItem(), app.item("MenuOpenButton"));
+        QTest::keyClick(app.window(), Qt::Key_Space);
+        app.advance(0.4);
+        const QPointer<QQuickItem> keyed = app.item("menuEntries");
+        QVERIFY(keyed);
+        for (const QString &label : std::as_const(labels)) {
+            QQuickItem *entry = app.window()->activeFocusItem();
+            QCOMPARE(entry->property("text").toString(), label);
+            const QRectF box = sceneRect(entry).adjusted(0.5, 0.5, -0.5, -0.5);
+            QVERIFY2(sceneRect(keyed).contains(box) && screen.contains(box),
+                     qPrintable(QStringLiteral("%1 of %2 out of view").arg(label, tag)));
+            QTest::keyClick(app.window(), Qt::Key_Down);
+            app.advance(0.05);
+        }
+        QTest::keyClick(app.window(), Qt::Key_Escape);
         QVERIFY(app.advanceUntil([&] { return !app.talk()->menuPanelActive(); }));
 
         // The stamp picker: its first stamp is whole inside the picker and on screen.

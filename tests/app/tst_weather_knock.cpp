@@ -1,7 +1,7 @@
 // The window knock in the app started as a user starts it, against the local server: three
-// knocks on the drawn window (0, 1.1 and 1.5 s) bring her to the window, and the weather card
-// with its icon picture appears in the talk after the window picture, followed by the future
-// lines, each stored.
+// knocks on the drawn window (0, 1.1 and 1.5 s; a tap, then Space and Enter on the window the tap
+// left the keyboard on) bring her to the window, and the weather card with its icon picture
+// appears in the talk after the window picture, followed by the future lines, each stored.
 #include "assets/AssetsPool.h"
 #include "net/chat/SocketIOManager.h"
 #include "platform/Engine.h"
@@ -14,6 +14,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/LocalServer.h"
 
+#include <QAccessible>
 #include <QTest>
 
 class TestWeatherKnock : public QObject
@@ -59,12 +60,16 @@ private slots:
                           .sceneRoot(QStringLiteral("MainTalk"))
                           ->findChild<KnockWindowController *>();
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
+        QCOMPARE(app.window()->activeFocusItem(), window);
         app.advance(1.1);
-        QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
+        QTest::keyClick(app.window(), Qt::Key_Space);
         QVERIFY(knock->clickable());
         app.advance(0.4);
-        QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
+        QTest::keyClick(app.window(), Qt::Key_Return);
         QVERIFY(!knock->clickable());
+        // On her way she cannot be knocked for, and says so.
+        QVERIFY(!window->isEnabled());
+        QVERIFY(QAccessible::queryAccessibleInterface(window)->state().disabled);
 
         // The location's fix comes on the app's clock and the forecast is asked; the server's
         // forecast brings the window, and the lines follow a second apart.

@@ -18,6 +18,16 @@ class RemindStripTest : public QObject
 {
     Q_OBJECT
 
+    static void key(TestEngine &t, Qt::Key key)
+    {
+        QTest::keyClick(&t.window(), key);
+        t.advance(0.05);
+    }
+    static QString focusedName(TestEngine &t)
+    {
+        return t.window().activeFocusItem() ? t.window().activeFocusItem()->objectName() : QString();
+    }
+
     static QStringList titles(const RemindViewController &strip, bool onlyShown = true)
     {
         QStringList list;
@@ -31,6 +41,8 @@ class RemindStripTest : public QObject
     }
 
 private slots:
+    void initTestCase() { QVERIFY(activateAccessibility()); }
+
     void entriesHideWhenTheirScheduleEnds()
     {
         TestEngine t;
@@ -250,16 +262,22 @@ private slots:
         t.advance(0.5);
         QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(&t.window());
         QVERIFY(findShown(screen, QAccessible::Grouping, QStringLiteral("きょうのリマインダー")));
-        const QStringList buttons = namesOf(screen, QAccessible::Button);
-        QVERIFY2(buttons.contains(QStringLiteral("歯医者")) && buttons.contains(QStringLiteral("買い物")),
+        // Closed, the strip draws its first entry only, and only that one is read.
+        QStringList buttons = namesOf(screen, QAccessible::Button);
+        QVERIFY2(buttons.contains(QStringLiteral("歯医者")) && !buttons.contains(QStringLiteral("買い物")),
                  qPrintable(buttons.join(u',')));
         QVERIFY(!buttons.contains(QStringLiteral("きょうは表示しない")));
+        VERIFY_ACCESSIBLE_TREE(&t.window());
 
         QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("リマインダーをひらく"))));
         QVERIFY(t.advanceUntil(
             [&] { return findShown(screen, QAccessible::Button, QStringLiteral("きょうは表示しない")); },
             2.0));
         QVERIFY(findShown(screen, QAccessible::Button, QStringLiteral("リマインダーをとじる")));
+        buttons = namesOf(screen, QAccessible::Button);
+        QVERIFY2(buttons.contains(QStringLiteral("歯医者")) && buttons.contains(QStringLiteral("買い物")),
+                 qPrintable(buttons.join(u',')));
+        VERIFY_ACCESSIBLE_TREE(&t.window());
         QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("きょうは表示しない"))));
         t.advance(0.5);
         QVERIFY(!findShown(screen, QAccessible::Grouping, QStringLiteral("きょうのリマインダー")));
@@ -270,6 +288,58 @@ private slots:
         t.advance(0.5);
         QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("歯医者"))));
         QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
+    }
+
+    // From the keyboard: Tab reaches the open button after the first entry, Space opens the
+    // strip, Tab then walks every entry, the button and the clear button, and Enter on an entry
+    // opens it.
+    void theKeyboardWorksTheStrip()
+    {
+        TestEngine t;
+        t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
+        t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
+        t.window().show();
+        QVERIFY(t.engine().scenes().load(QStringLiteral("MainTalk")));
+        ScheduleDataManager editor;
+        editor.template_event = entry(QStringLiteral("歯医者"), QStringLiteral("2026-04-01 15:00"));
+        QVERIFY(editor.insertEvent());
+        editor.template_event = entry(QStringLiteral("買い物"), QStringLiteral("2026-04-01 18:00"));
+        QVERIFY(editor.insertEvent());
+        t.advance(1.0);
+        const auto focusedText = [&t] {
+            return t.window().activeFocusItem() ? t.window().activeFocusItem()->property("text").toString()
+                                                : QString();
+        };
+        QStringList closed;
+        for (int i = 0; i < 8 && focusedName(t) != QStringLiteral("remindExpand"); ++i) {
+            key(t, Qt::Key_Tab);
+            closed.append(focusedText());
+        }
+        QCOMPARE(focusedName(t), QStringLiteral("remindExpand"));
+        QVERIFY2(closed.contains(QStringLiteral("歯医者")) && !closed.contains(QStringLiteral("買い物")),
+                 qPrintable(closed.join(u',')));
+        QVERIFY(t.window().activeFocusItem()->property("visualFocus").toBool());
+        key(t, Qt::Key_Space);
+        auto *clear = t.window().contentItem()->findChild<QQuickItem *>(QStringLiteral("remindClear"));
+        QVERIFY(clear);
+        QVERIFY(t.advanceUntil([clear] { return clear->isVisible(); }, 2.0));
+        QCOMPARE(focusedText(), QStringLiteral("リマインダーをとじる"));
+        // The open button stands after the entries: Shift+Tab walks back over them.
+        QStringList open;
+        for (int i = 0; i < 2; ++i) {
+            key(t, Qt::Key_Backtab);
+            open.prepend(focusedText());
+        }
+        QCOMPARE(open, (QStringList{QStringLiteral("歯医者"), QStringLiteral("買い物")}));
+        for (int i = 0; i < 3; ++i)
+            key(t, Qt::Key_Tab);
+        QCOMPARE(focusedName(t), QStringLiteral("remindClear"));
+        key(t, Qt::Key_Backtab);
+        key(t, Qt::Key_Backtab);
+        QCOMPARE(focusedText(), QStringLiteral("買い物"));
+        key(t, Qt::Key_Return);
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
+        QCOMPARE(DataManager::Instance()->scheduleDetails.event_name, QStringLiteral("買い物"));
     }
 
     void returnToTheForegroundRebuildsTheStrip()

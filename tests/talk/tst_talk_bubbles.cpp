@@ -193,32 +193,49 @@ private slots:
         QVERIFY(role(model, 1, TalkBubbleModel::StartsRunRole).toBool());
     }
 
-    // What a screen reader reads: the text, the stamp's or picture's title from the catalogue, a
-    // call's state.
+    // What a screen reader hears, once per bubble: who said it, the text (a stamp's or picture's
+    // title from the catalogue, what a call row says), and the time shown beside it; a pause
+    // between them never doubles the line's own punctuation.
     void screenReaderNames_data()
     {
         QTest::addColumn<BubbleTemplate>("kind");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("name");
-        QTest::newRow("text") << BubbleTemplate::MeTalk << "おはよう" << -1 << "おはよう";
-        QTest::newRow("stamp 1") << BubbleTemplate::LumoraStamp << "" << 0 << "にこにこ";
-        QTest::newRow("user's stamp 2") << BubbleTemplate::MeStamp << "" << 1 << "だいすき";
-        QTest::newRow("stamp not in the catalogue") << BubbleTemplate::LumoraStamp << "" << 7 << "スタンプ";
-        QTest::newRow("picture") << BubbleTemplate::LumoraImage << "" << 2 << "おひさまの公園";
-        QTest::newRow("remote picture") << BubbleTemplate::LumoraImage << "" << -1 << "写真";
-        QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信" << -1
-                                     << "ピルナからの不在着信";
-        QTest::newRow("answered call")
-            << BubbleTemplate::LumoraCall << "01:05" << -1 << "ピルナとの通話 01:05";
-        QTest::newRow("weather") << BubbleTemplate::LumoraWeather << "晴れ" << -1 << "晴れ";
-        QTest::newRow("window") << BubbleTemplate::LumoraWindow << "" << -1 << "窓の外のようす";
+        QTest::newRow("her text") << BubbleTemplate::LumoraTalk << "こんにちは" << -1 << "10:05"
+                                  << "ピルナ、こんにちは、10:05";
+        QTest::newRow("user's text ending in a mark")
+            << BubbleTemplate::MeTalk << "おはよう、ピルナ！" << -1 << "08:01"
+            << "あなた、おはよう、ピルナ！ 08:01";
+        QTest::newRow("text starting with a stop")
+            << BubbleTemplate::LumoraTalk << "。よろしく" << -1 << "08:01"
+            << "ピルナ 。よろしく、08:01";
+        QTest::newRow("stamp 1") << BubbleTemplate::LumoraStamp << "" << 0 << "08:02"
+                                 << "ピルナ、にこにこ、08:02";
+        QTest::newRow("user's stamp 2") << BubbleTemplate::MeStamp << "" << 1 << "08:03"
+                                        << "あなた、だいすき、08:03";
+        QTest::newRow("stamp not in the catalogue") << BubbleTemplate::LumoraStamp << "" << 7 << "08:02"
+                                                    << "ピルナ、スタンプ、08:02";
+        QTest::newRow("picture") << BubbleTemplate::LumoraImage << "" << 2 << "09:05"
+                                 << "ピルナ、おひさまの公園、09:05";
+        QTest::newRow("remote picture") << BubbleTemplate::LumoraImage << "" << -1 << "09:05"
+                                        << "ピルナ、写真、09:05";
+        QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信" << -1 << "08:10"
+                                     << "ピルナ、不在着信、08:10";
+        QTest::newRow("answered call") << BubbleTemplate::LumoraCall << "01:05" << -1 << "08:12"
+                                       << "ピルナ、通話時間 01:05、08:12";
+        QTest::newRow("weather, no time") << BubbleTemplate::LumoraWeather << "晴れるみたい！" << -1 << ""
+                                          << "ピルナ、晴れるみたい！";
+        QTest::newRow("window, no time") << BubbleTemplate::LumoraWindow << "" << -1 << ""
+                                         << "ピルナ、窓の外のようす";
     }
     void screenReaderNames()
     {
         QFETCH(BubbleTemplate, kind);
         QFETCH(QString, message);
         QFETCH(int, position);
+        QFETCH(QString, time);
         QFETCH(QString, name);
         const TDataClass items = localCatalogue();
         TalkBubbleModel model;
@@ -226,9 +243,60 @@ private slots:
         MassegeInput bubble;
         bubble.kind = kind;
         bubble.MessageText = message;
+        bubble.TimeText = time;
         bubble.idStamps = position;
         model.append(bubble);
         QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleNameRole).toString(), name);
+    }
+
+    // A pressed bubble says what pressing it does; one that is only read says nothing more. A call
+    // row draws the line it is heard by.
+    void pressedBubblesTellWhatTheyDo_data()
+    {
+        QTest::addColumn<BubbleTemplate>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("callLine");
+        QTest::newRow("text") << BubbleTemplate::LumoraTalk << "うん"
+                              << ""
+                              << "";
+        QTest::newRow("stamp") << BubbleTemplate::MeStamp << ""
+                               << ""
+                               << "";
+        QTest::newRow("picture") << BubbleTemplate::LumoraImage << ""
+                                 << "大きく表示する"
+                                 << "";
+        QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信"
+                                     << "かけなおす"
+                                     << "不在着信";
+        QTest::newRow("answered call") << BubbleTemplate::LumoraCall << "01:05"
+                                       << "もう一度きく"
+                                       << "通話時間 01:05";
+        QTest::newRow("weather") << BubbleTemplate::LumoraWeather << "晴れ"
+                                 << "お天気の画面をひらく"
+                                 << "";
+        QTest::newRow("reminder") << BubbleTemplate::LumoraRemind << "美容院"
+                                  << "スケジュールをひらく"
+                                  << "";
+        QTest::newRow("window")
+            << BubbleTemplate::LumoraWindow << ""
+            << "1秒のうちに2回ノックすると、ピルナが窓に来て、いまいる場所のお天気を教えてくれるよ"
+            << "";
+    }
+    void pressedBubblesTellWhatTheyDo()
+    {
+        QFETCH(BubbleTemplate, kind);
+        QFETCH(QString, message);
+        QFETCH(QString, description);
+        QFETCH(QString, callLine);
+        TalkBubbleModel model;
+        MassegeInput bubble;
+        bubble.kind = kind;
+        bubble.MessageText = message;
+        model.append(bubble);
+        QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleDescriptionRole).toString(), description);
+        if (kind == BubbleTemplate::LumoraCall)
+            QCOMPARE(role(model, 0, TalkBubbleModel::CallLineRole).toString(), callLine);
     }
 
     void reminderCardReadsItsNameAndTimes()
@@ -241,8 +309,10 @@ private slots:
         card.InputSchedule.end_time = QStringLiteral("2026-04-01 16:30");
         card.UpdateRemindData(QDateTime::currentDateTime());
         model.append(card);
+        QVERIFY(!card.TimeText.isEmpty());
         QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleNameRole).toString(),
-                 QStringLiteral("リマインダー 美容院 2026-04-01 15:00〜2026-04-01 16:30"));
+                 QStringLiteral("ピルナ、リマインダー 美容院 2026-04-01 15:00〜2026-04-01 16:30、") +
+                     card.TimeText);
     }
 
     // A bubble lays out a bounded length: a longer line shows its start and an ellipsis, cut
@@ -273,7 +343,8 @@ private slots:
         QElapsedTimer took;
         took.start();
         QCOMPARE(role(model, 0, TalkBubbleModel::MessageTextRole).toString(), shown);
-        QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleNameRole).toString(), shown);
+        QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleNameRole).toString(),
+                 QStringLiteral("ピルナ、") + shown);
         QVERIFY2(took.elapsed() < 100, qPrintable(QString::number(took.elapsed())));
         QCOMPARE(model.at(0).MessageText, line);
     }

@@ -278,13 +278,25 @@ private slots:
         Screen screen(t, QSize(390, 844), {}, true);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(screen.item("StopAction")->isVisible());
+        QQuickItem *blocker = screen.item("StopAction");
+        QVERIFY(blocker->isVisible());
+        // Keys wait for the greeting too: Tab and typing reach nothing.
+        QCOMPARE(t.window().activeFocusItem(), blocker);
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_A, Qt::Key_Return, Qt::Key_Space})
+            QTest::keyClick(&t.window(), key);
+        QCOMPARE(t.window().activeFocusItem(), blocker);
+        QCOMPARE(screen.talk->messageInputText(), QString());
         screen.settle(8000);
-        QVERIFY(!screen.item("StopAction")->isVisible());
+        QVERIFY(!blocker->isVisible());
         QQuickItem *call = screen.item("CallPanel");
         QVERIFY(call && call->isVisible());
         QVERIFY(screen.newestInView());
         screen.save(QStringLiteral("talk-first-start.png"));
+        // The ringing call has the keyboard; once she hangs up it is back on the talk.
+        QCOMPARE(t.window().activeFocusItem(), screen.item("TellButton"));
+        QTest::keyClick(&t.window(), Qt::Key_Escape);
+        QVERIFY(t.advanceUntil([&] { return !screen.talk->callPanel()->callPanel()->isActive(); }));
+        QCOMPARE(t.window().activeFocusItem(), screen.item("KnockWindow"));
     }
 
     void stampPickerSendsAStamp()
@@ -336,6 +348,63 @@ private slots:
         screen.settle(300);
         QVERIFY(screen.newestInView());
         screen.save(QStringLiteral("talk-echo.png"));
+    }
+
+    // The field grows with its lines up to four, keeping the newest bubble above it, then
+    // scrolls to the line being typed; Tab leaves it without a tab in the text; Enter sends the
+    // lines as one message and the field is one line again.
+    void messageFieldGrowsThenScrolls()
+    {
+        TestEngine t;
+        Screen screen(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        QQuickItem *field = screen.item("MessageInput");
+        QQuickItem *box = field->parentItem()->parentItem();
+        QVERIFY(box && box->inherits("QQuickFlickable"));
+        const qreal rest = box->height();
+        QCOMPARE(rest, 42.0);
+        screen.tap(field);
+        QStringList lines;
+        QList<qreal> heights;
+        for (int i = 1; i <= 6; ++i) {
+            if (i > 1)
+                QTest::keyClick(&t.window(), Qt::Key_Return, Qt::ShiftModifier);
+            const QString line = QStringLiteral("line%1").arg(i);
+            for (QChar c : line)
+                QTest::keyClick(&t.window(), c.toLatin1());
+            lines.append(line);
+            screen.settle(300);
+            heights.append(box->height());
+            QVERIFY(screen.newestInView());
+        }
+        QCOMPARE(screen.talk->messageInputText(), lines.join(u'\n'));
+        const qreal line = heights[1] - heights[0];
+        QVERIFY2(line > 15 && line < 30, qPrintable(QString::number(line)));
+        QCOMPARE(heights[2], rest + 2 * line);
+        QCOMPARE(heights[3], rest + 3 * line);
+        // Past four lines it stays four high and shows the last line.
+        QCOMPARE(heights[4], heights[3]);
+        QCOMPARE(heights[5], heights[3]);
+        const qreal contentY = box->property("contentY").toReal();
+        QVERIFY2(qAbs(contentY - (box->property("contentHeight").toReal() - box->height())) < 1,
+                 qPrintable(QStringLiteral("%1 of %2 in %3")
+                                .arg(contentY)
+                                .arg(box->property("contentHeight").toReal())
+                                .arg(box->height())));
+        screen.save(QStringLiteral("talk-long-message.png"));
+
+        QTest::keyClick(&t.window(), Qt::Key_Tab);
+        QCOMPARE(t.window().activeFocusItem(), screen.item("sendButton"));
+        QCOMPARE(screen.talk->messageInputText(), lines.join(u'\n'));
+        QTest::keyClick(&t.window(), Qt::Key_Backtab);
+        QCOMPARE(t.window().activeFocusItem(), field);
+        QTest::keyClick(&t.window(), Qt::Key_Return);
+        QCOMPARE(screen.link.sent.size(), 1);
+        QCOMPARE(screen.link.sent.first().first, lines.join(u'\n'));
+        screen.settle(300);
+        QCOMPARE(box->height(), rest);
+        QCOMPARE(screen.item("MessageInput")->property("text").toString(), QString());
     }
 
     void focusingTheFieldClosesThePanelsOnce()
@@ -504,16 +573,17 @@ private slots:
             if (bubble->state().invisible || bubble->state().offscreen)
                 continue;
             read.insert(bubble->text(QAccessible::Name), bubble->role());
-            if (bubble->text(QAccessible::Name) == QStringLiteral("おひさまの公園"))
+            if (bubble->text(QAccessible::Name) == QStringLiteral("ピルナ、おひさまの公園、09:05"))
                 picture = bubble;
         }
-        QCOMPARE(read.value(QStringLiteral("にこにこ")), QAccessible::Graphic);
-        QCOMPARE(read.value(QStringLiteral("ピルナからの不在着信")), QAccessible::Button);
-        QCOMPARE(read.value(QStringLiteral("そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね")),
+        QCOMPARE(read.value(QStringLiteral("ピルナ、にこにこ、09:07")), QAccessible::Graphic);
+        QCOMPARE(read.value(QStringLiteral("ピルナ、不在着信、09:08")), QAccessible::Button);
+        QCOMPARE(read.value(
+                     QStringLiteral("ピルナ、そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね、09:06")),
                  QAccessible::StaticText);
-        QCOMPARE(read.value(QStringLiteral("きょうは一日晴れるみたい♪おでかけ日和だね！")),
+        QCOMPARE(read.value(QStringLiteral("ピルナ、きょうは一日晴れるみたい♪おでかけ日和だね！")),
                  QAccessible::Button);
-        QCOMPARE(read.value(QStringLiteral("窓の外のようす")), QAccessible::Graphic);
+        QCOMPARE(read.value(QStringLiteral("ピルナ、窓の外のようす")), QAccessible::Button);
         QVERIFY(picture);
         QCOMPARE(picture->role(), QAccessible::Button);
         QVERIFY(picture->actionInterface());
