@@ -111,16 +111,23 @@ Item {
                     boundsBehavior: Flickable.StopAtBounds
                     interactive: contentHeight > height
                     function show(entry) {
+                        // A list that fits never moves: a moving list takes the next tap.
+                        if (!interactive)
+                            return
                         if (entry.y < contentY)
                             contentY = entry.y
                         else if (entry.y + entry.height > contentY + height)
                             contentY = Math.min(entry.y + entry.height - height, contentHeight - height)
                     }
-                    Column {
+                    // Entries placed by their index rather than by a Column, whose layout waits
+                    // for a frame to be drawn: the menu is right from the moment it opens.
+                    Item {
                         id: entryColumn
+                        readonly property real step: 50
                         width: entries.width
-                        spacing: 2
+                        height: entryRepeater.count * step - (step - 48)
                         Repeater {
+                            id: entryRepeater
                             model: [
                                 { label: "スケジュール", icon: "📅", action: "PushSchedule" },
                                 { label: "アラーム", icon: "⏰", action: "PushAlarm" },
@@ -144,6 +151,7 @@ Item {
                                 objectName: "menuEntry"
                                 // The keyboard starts on the first entry.
                                 focus: index === 0
+                                y: index * entryColumn.step
                                 width: entryColumn.width
                                 height: 48
                                 padding: 0
