@@ -49,9 +49,15 @@ public:
         return QAccessibleQuickItem::role();
     }
 
+    // A control that handles its press in QML is listed with Qt's press and its own: once is
+    // what a screen reader should offer.
     QStringList actionNames() const override
     {
-        return item()->isEnabled() ? QAccessibleQuickItem::actionNames() : QStringList();
+        if (!item()->isEnabled())
+            return {};
+        QStringList names = QAccessibleQuickItem::actionNames();
+        names.removeDuplicates();
+        return names;
     }
 
     // Qt's handling would toggle a check box's property or run the item's own handler even

@@ -162,7 +162,10 @@ private slots:
         QCOMPARE(element->state(), stock.state());
         QCOMPARE(element->childCount(), stock.childCount());
         QVERIFY(element->actionInterface());
-        QCOMPARE(element->actionInterface()->actionNames(), stock.actionInterface()->actionNames());
+        // Each action once: Qt lists a press that QML handles a second time.
+        QStringList once = stock.actionInterface()->actionNames();
+        once.removeDuplicates();
+        QCOMPARE(element->actionInterface()->actionNames(), once);
         QCOMPARE(element->textInterface() != nullptr, stock.textInterface() != nullptr);
         QCOMPARE(element->valueInterface() != nullptr, stock.valueInterface() != nullptr);
     }
@@ -173,6 +176,11 @@ private slots:
         QCOMPARE(button->role(), QAccessible::Button);
         QCOMPARE(button->text(QAccessible::Name), QStringLiteral("Send"));
         QVERIFY(button->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(accessible(QStringLiteral("handled"))
+                     ->actionInterface()
+                     ->actionNames()
+                     .count(QAccessibleActionInterface::pressAction()),
+                 1);
 
         QAccessibleInterface *field = accessible(QStringLiteral("field"));
         QCOMPARE(field->role(), QAccessible::EditableText);
