@@ -16,14 +16,15 @@ FocusScope {
         color: Theme.background
     }
 
-    // The whole screen is the skip button; the drawing over it takes no touch.
-    TapButton {
-        objectName: "splashSkip"
+    // The whole screen is the skip button; the drawing over it takes no touch. It is made from
+    // its own file after the first frame, which then waits for no control module.
+    Loader {
+        id: skip
         anchors.fill: parent
+        active: splash.firstFrameShown
         focus: true
-        focusRadius: 0
-        text: "スキップ"
-        onClicked: splash.SplashAnimationSkip()
+        source: "SplashSkip.qml"
+        onLoaded: item.clicked.connect(splash.SplashAnimationSkip)
     }
 
     // Everything the animation shows starts see-through, so the first frame is the background
