@@ -12,6 +12,7 @@
 #include "talk/StoreTalkPlanner.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEngine.h"
+#include "tests/talk/LocalContent.h"
 #include "tests/talk/TalkFakes.h"
 #include "ui/ClosePopUpSetter.h"
 
@@ -26,43 +27,6 @@
 #include <algorithm>
 
 namespace {
-QUrl contentPicture(const QString &folder, const QString &file)
-{
-    return QUrl::fromLocalFile(qEnvironmentVariable("LUMORA_SOURCE_DIR") +
-                               QStringLiteral("/server/content/") + folder + QLatin1Char('/') + file);
-}
-
-// The local catalogue's first eight stamps and first three pictures, titles included.
-TDataClass catalogue()
-{
-    QFile file(qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/server/data/catalogue.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the local catalogue is missing");
-    TDataClass items = TDataClass::fromJson(QJsonDocument::fromJson(file.readAll()).object());
-    items.stamp = items.stamp.mid(0, 8);
-    items.image = items.image.mid(0, 3);
-    return items;
-}
-
-class PoolPictures final : public TalkPictures
-{
-public:
-    QUrl stampSource(int position) const override
-    {
-        if (position < 8)
-            return contentPicture(QStringLiteral("stamps"),
-                                  QStringLiteral("stamp_%1.png").arg(position + 1, 2, 10, QLatin1Char('0')));
-        return contentPicture(QStringLiteral("pictures"),
-                              QStringLiteral("picture_%1.png").arg(position - 7, 2, 10, QLatin1Char('0')));
-    }
-    int poolSize() const override { return 11; }
-    QUrl weatherSprite(const QString &code) const override
-    {
-        return contentPicture(QStringLiteral("weather"), code + QStringLiteral(".png"));
-    }
-    bool weatherIconsReady() const override { return true; }
-};
-
 // What is heard of the talk, top to bottom: each bubble with its role.
 const QList<QPair<QAccessible::Role, QString>> kHeard = {
     {QAccessible::StaticText, u"あなた、おはよう、ピルナ！ 08:01"_qs},
@@ -168,11 +132,11 @@ struct Talk
 
     TestEngine &engine;
     CorvelSoundEffectPlayer *effects = nullptr;
-    TDataClass items = catalogue();
+    TDataClass items = localCatalogue(3);
     DatabaseHelper log;
     StoreTalkPlanner planner{log};
     RecordingTalkLink link;
-    PoolPictures pictures;
+    LocalPictures pictures{3};
     QQuickItem *root = nullptr;
     LumoTalkController *talk = nullptr;
     KnockWindowController *knock = nullptr;

@@ -6,6 +6,7 @@
 #include "talk/LumoTalkController.h"
 #include "talk/StoreTalkPlanner.h"
 #include "tests/support/TestEngine.h"
+#include "tests/talk/LocalContent.h"
 #include "tests/talk/TalkFakes.h"
 
 #include <QAccessible>
@@ -17,46 +18,6 @@
 #include <QTest>
 
 namespace {
-QUrl contentPicture(const QString &folder, const QString &file)
-{
-    const QString path = qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/server/content/") +
-                         folder + QLatin1Char('/') + file;
-    if (QFile::exists(path))
-        return QUrl::fromLocalFile(path);
-    return QUrl::fromLocalFile(qEnvironmentVariable("LUMORA_SOURCE_DIR") +
-                               QStringLiteral("/assets/media/pictures/window_sunny.png"));
-}
-
-// The first eight stamps and the first picture of the local catalogue, titles included.
-TDataClass catalogue()
-{
-    QFile file(qEnvironmentVariable("LUMORA_SOURCE_DIR") + QStringLiteral("/server/data/catalogue.json"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("the local catalogue is missing");
-    TDataClass items = TDataClass::fromJson(QJsonDocument::fromJson(file.readAll()).object());
-    items.stamp = items.stamp.mid(0, 8);
-    items.image = items.image.mid(0, 1);
-    return items;
-}
-
-class PoolPictures final : public TalkPictures
-{
-public:
-    QUrl stampSource(int position) const override
-    {
-        if (position < 8)
-            return contentPicture(QStringLiteral("stamps"),
-                                  QStringLiteral("stamp_%1.png").arg(position + 1, 2, 10, QLatin1Char('0')));
-        return contentPicture(QStringLiteral("pictures"), QStringLiteral("picture_01.png"));
-    }
-    int poolSize() const override { return 9; }
-    QUrl weatherSprite(const QString &code) const override
-    {
-        return contentPicture(QStringLiteral("weather"), code + QStringLiteral(".png"));
-    }
-    bool weatherIconsReady() const override { return true; }
-};
-
 // Days of talk before the conversation: bubbles of every height, so that the list's estimate of
 // its content height keeps changing as rows are made.
 void fillEarlierTalk(DatabaseHelper &log, int lines)
@@ -222,11 +183,11 @@ struct Screen
     bool cueShown() const { return item("newLineCue")->isVisible(); }
 
     TestEngine &engine;
-    TDataClass items = catalogue();
+    TDataClass items = localCatalogue(1);
     DatabaseHelper log;
     StoreTalkPlanner planner{log};
     RecordingTalkLink link;
-    PoolPictures pictures;
+    LocalPictures pictures{1};
     QQuickItem *root = nullptr;
     LumoTalkController *talk = nullptr;
 };
