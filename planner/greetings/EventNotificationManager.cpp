@@ -55,14 +55,19 @@ QString EventNotificationManager::Key(int id)
 void EventNotificationManager::sendNotif(int id, const QDateTime &sendTime)
 {
     LocalNotifications &notifications = Engine::instance()->localNotifications();
-    notifications.cancel(id);
-    if (DataSave::HasKey(PrefKeys::NotifSetting) && DataSave::GetDataWithTypeInt(PrefKeys::NotifSetting) != 1)
+    if (DataSave::HasKey(PrefKeys::NotifSetting) &&
+        DataSave::GetDataWithTypeInt(PrefKeys::NotifSetting) != 1) {
+        notifications.cancel(id);
         return;
+    }
     // Whole seconds, cut toward zero; a moment already past is not shown again.
     const qint64 seconds = now().msecsTo(sendTime) / 1000;
-    if (!sendTime.isValid() || seconds < 0)
+    if (!sendTime.isValid() || seconds < 0) {
+        notifications.cancel(id);
         return;
-    notifications.scheduleOnce(id, seconds * 1000, ScheduleNotification::content());
+    }
+    // One change, saved once: a stop halfway would leave the event without its notification.
+    notifications.replaceOnce(id, seconds * 1000, ScheduleNotification::content());
 }
 
 QDateTime EventNotificationManager::getDay(int year, int month, int dayOfWeek, int n) const

@@ -4,6 +4,7 @@
 #include "platform/FrameLoop.h"
 
 #include <limits>
+#include <optional>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -35,10 +36,12 @@ void DesktopLocalNotifications::attach(const Clock &clock, FrameLoop &frames)
     m_frames = &frames;
     if (m_sounds)
         m_sounds->attach(frames);
-    for (const PendingNotification &entry : m_store.load(nowMs()))
+    int dropped = 0;
+    for (const PendingNotification &entry : m_store.load(nowMs(), &dropped))
         m_pending.insert(entry.id, entry);
-    // What fell due while the app was closed is shown now, once.
-    showDue(false);
+    // What fell due while the app was closed is shown now, once; what was left out leaves the
+    // file in the same save.
+    showDue(false, dropped > 0);
     rearm();
 }
 
@@ -50,10 +53,10 @@ void DesktopLocalNotifications::scheduleOnce(int id, qint64 delayMs, const Notif
 void DesktopLocalNotifications::scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs,
                                                   const NotificationContent &content)
 {
-    // A repeat of no length would show it without end.
-    if (intervalMs <= 0) {
-        qWarning("notifications: %d not scheduled: the repeat interval %lld ms is not positive", id,
-                 intervalMs);
+    // A repeat of no length would show it without end; a short one is refused as load refuses it.
+    if (intervalMs < NotificationStore::kMinRepeatMs) {
+        qWarning("notifications: %d not scheduled: the repeat interval %lld ms is under %lld ms", id,
+                 intervalMs, NotificationStore::kMinRepeatMs);
         return;
     }
     put(id, firstDelayMs, intervalMs, content);
@@ -66,6 +69,12 @@ void DesktopLocalNotifications::cancel(int id)
         return;
     persist();
     rearm();
+}
+
+void DesktopLocalNotifications::replaceOnce(int id, qint64 delayMs, const NotificationContent &content)
+{
+    m_notifier.close(id);
+    put(id, delayMs, 0, content);
 }
 
 void DesktopLocalNotifications::showList()
@@ -89,12 +98,21 @@ void DesktopLocalNotifications::put(int id, qint64 delayMs, qint64 intervalMs,
 {
     // A moment already past is shown at once, as a device does.
     const qint64 due = saturatingAdd(nowMs(), std::max<qint64>(delayMs, 0));
+    const std::optional<PendingNotification> before =
+        m_pending.contains(id) ? std::optional(m_pending.value(id)) : std::nullopt;
     m_pending.insert(id, {id, due, intervalMs, content});
-    persist();
+    // Not written, not planned: what runs stays what the file holds.
+    if (!persist()) {
+        if (before)
+            m_pending.insert(id, *before);
+        else
+            m_pending.remove(id);
+        return;
+    }
     rearm();
 }
 
-void DesktopLocalNotifications::showDue(bool ring)
+void DesktopLocalNotifications::showDue(bool ring, bool save)
 {
     const qint64 now = nowMs();
     QList<PendingNotification> due;
@@ -116,9 +134,10 @@ void DesktopLocalNotifications::showDue(bool ring)
             it = m_pending.erase(it);
         }
     }
+    if (!due.isEmpty() || save)
+        persist();
     if (due.isEmpty())
         return;
-    persist();
     for (const PendingNotification &entry : std::as_const(due)) {
         m_notifier.show(entry.id, sounded(entry.content, ring));
         emit shown(entry.id, entry.content.title);
@@ -161,9 +180,9 @@ NotificationContent DesktopLocalNotifications::sounded(NotificationContent conte
     return content;
 }
 
-void DesktopLocalNotifications::persist()
+bool DesktopLocalNotifications::persist()
 {
-    m_store.save(m_pending.values());
+    return m_store.save(m_pending.values());
 }
 
 qint64 DesktopLocalNotifications::nowMs() const

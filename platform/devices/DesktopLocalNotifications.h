@@ -27,11 +27,14 @@ public:
     void scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs,
                            const NotificationContent &content) override;
     void cancel(int id) override;
+    void replaceOnce(int id, qint64 delayMs, const NotificationContent &content) override;
     // The desktop has no list of its own: the pending ones go to the log.
     void showList() override;
 
     QList<PendingNotification> pending() const { return m_pending.values(); }
     QString storePath() const { return m_store.filePath(); }
+    // How many times the file was written.
+    int storeWrites() const { return m_store.writes(); }
 
 signals:
     // A notification was shown (on the desktop or, without a service, in the log).
@@ -40,11 +43,12 @@ signals:
 private:
     void put(int id, qint64 delayMs, qint64 intervalMs, const NotificationContent &content);
     // ring: the ones falling due now sound; what fell due while the app was closed does not.
-    void showDue(bool ring);
+    // save: write the file even when nothing is due.
+    void showDue(bool ring, bool save = false);
     // What the notification server is to sound of the content.
     NotificationContent sounded(NotificationContent content, bool ring);
     void rearm();
-    void persist();
+    bool persist();
     Routine showWhenDue();
     qint64 nowMs() const;
 

@@ -48,6 +48,8 @@ public:
                                    const NotificationContent &content) = 0;
     // Removes the pending or shown notification; an id not in use is left alone.
     virtual void cancel(int id) = 0;
+    // cancel(id) and then scheduleOnce, as one change: a stop between the two loses nothing.
+    virtual void replaceOnce(int id, qint64 delayMs, const NotificationContent &content) = 0;
     // Opens the device's list of notifications.
     virtual void showList() = 0;
 };

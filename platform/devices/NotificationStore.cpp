@@ -95,8 +95,10 @@ std::optional<PendingNotification> fromJson(const QJsonValue &value)
 
 } // namespace
 
-QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs) const
+QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs, int *dropped) const
 {
+    if (dropped)
+        *dropped = 0;
     QFile file(m_path);
     if (!file.exists())
         return {};
@@ -124,8 +126,18 @@ QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs) const
         }
     }
     file.close();
-    if (problem.isEmpty())
+    if (problem.isEmpty()) {
+        const qsizetype before = entries.size();
+        entries.removeIf(
+            [](const PendingNotification &e) { return e.intervalMs > 0 && e.intervalMs < kMinRepeatMs; });
+        const int refused = int(before - entries.size());
+        if (refused > 0)
+            qWarning("notifications: %d entries of %s repeat more often than every %lld ms; left out",
+                     refused, qPrintable(m_path), kMinRepeatMs);
+        if (dropped)
+            *dropped = refused;
         return entries;
+    }
     // Keep the unreadable file for inspection; the app goes on with nothing pending.
     const QString aside =
         m_path + QStringLiteral(".broken-") +
@@ -139,15 +151,28 @@ QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs) const
 
 bool NotificationStore::save(const QList<PendingNotification> &pending) const
 {
+    // What load would set aside is not written: the file on disk stays the one it takes.
+    if (pending.size() > kMaxEntries) {
+        qWarning("notifications: %lld pending, more than %d; %s not written", qint64(pending.size()),
+                 kMaxEntries, qPrintable(m_path));
+        return false;
+    }
     QJsonArray list;
     for (const PendingNotification &entry : pending)
         list.append(toJson(entry));
+    const QByteArray bytes = QJsonDocument(list).toJson();
+    if (bytes.size() > kMaxFileBytes) {
+        qWarning("notifications: %lld bytes, more than %lld; %s not written", qint64(bytes.size()),
+                 kMaxFileBytes, qPrintable(m_path));
+        return false;
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(list).toJson()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) < 0 || !file.commit()) {
         qCritical("notifications: could not write %s: %s", qPrintable(m_path),
                   qPrintable(file.errorString()));
         return false;
     }
+    ++m_writes;
     return true;
 }

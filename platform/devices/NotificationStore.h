@@ -25,16 +25,24 @@ public:
     // Past these the file is not ours to trust.
     static constexpr qint64 kMaxFileBytes = 1 << 20;
     static constexpr int kMaxEntries = 4096;
+    // A shorter repeat would show without pause and rewrite the file at each showing.
+    static constexpr qint64 kMinRepeatMs = 60 * 1000;
 
     explicit NotificationStore(QString filePath) : m_path(std::move(filePath)) {}
 
     // The stored notifications; none when there is no file. nowUtcMs names the file kept aside.
-    QList<PendingNotification> load(qint64 nowUtcMs) const;
-    // False (and a log line) when the file could not be written; the old file then stays.
+    // An entry repeating faster than kMinRepeatMs is left out (one log line for all of them);
+    // dropped, when given, tells how many were.
+    QList<PendingNotification> load(qint64 nowUtcMs, int *dropped = nullptr) const;
+    // False (and a log line) when the file could not be written, or would be more than load
+    // takes; the old file then stays.
     bool save(const QList<PendingNotification> &pending) const;
 
     QString filePath() const { return m_path; }
+    // How many times this store wrote its file.
+    int writes() const { return m_writes; }
 
 private:
     QString m_path;
+    mutable int m_writes = 0;
 };

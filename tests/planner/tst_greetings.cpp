@@ -190,6 +190,27 @@ private slots:
         QCOMPARE(g.prefs().getString(PrefKeys::EventNotif(8)), QStringLiteral("2028-06-01 00:00:00"));
     }
 
+    void aNewMomentReplacesTheOldOneInOneChange()
+    {
+        TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 6, 1), QTime(22, 0))));
+        Greetings g(t);
+        g.setBirthday(QStringLiteral("12月1日"));
+        g.start();
+        g.setBirthday(QStringLiteral("6月1日"));
+        const qsizetype before = g.notifications().calls.size();
+        g.manager.SendBirthDayNotif();
+        // Each call is one write of the device's store: no cancel and plan again, where a stop
+        // between the two would lose the moment.
+        QList<FakeLocalNotifications::Op> ops;
+        for (const auto &call : g.notifications().calls.mid(before)) {
+            if (call.id == 8)
+                ops.append(call.op);
+        }
+        QVERIFY(!ops.isEmpty());
+        QCOMPARE(ops, QList<FakeLocalNotifications::Op>(ops.size(), FakeLocalNotifications::Op::Replace));
+        QCOMPARE(g.notifications().pending.value(8).due, QDateTime(QDate(2027, 6, 1), QTime(22, 30)));
+    }
+
     void aFirstBirthdaySavedWhileTheTalkRunsIsWaitedFor()
     {
         TestEngine t(TestEngine::bareAt(QDateTime(QDate(2027, 6, 1), QTime(9, 0))));

@@ -5,7 +5,12 @@
 
 #include <memory>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -319,6 +324,122 @@ private slots:
         run.service.scheduleOnce(5, kMinute, content(QStringLiteral("ok")));
         Run again(dir.path(), kStart);
         QCOMPARE(again.service.pending().size(), 1);
+    }
+
+    void shortRepeatsAreLeftOutAtLoad_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<qint64>("intervalMs");
+        QTest::newRow("one repeat of 1 ms") << 1 << qint64(1);
+        QTest::newRow("4,000 repeats of 1 ms") << 4000 << qint64(1);
+        QTest::newRow("one repeat of 59.999 s") << 1 << kMinute - 1;
+    }
+    void shortRepeatsAreLeftOutAtLoad()
+    {
+        QFETCH(int, count);
+        QFETCH(qint64, intervalMs);
+        QTemporaryDir dir;
+        const qint64 start = kStart.toMSecsSinceEpoch();
+        const auto entry = [](int id, qint64 due, qint64 interval, const char *title) {
+            const QJsonObject o{{QStringLiteral("id"), id},
+                                {QStringLiteral("due"), double(due)},
+                                {QStringLiteral("interval"), double(interval)},
+                                {QStringLiteral("title"), QLatin1String(title)},
+                                {QStringLiteral("text"), QString()},
+                                {QStringLiteral("accent"), QString()},
+                                {QStringLiteral("sound"), false},
+                                {QStringLiteral("vibration"), true},
+                                {QStringLiteral("lights"), true},
+                                {QStringLiteral("largeIcon"), QString()},
+                                {QStringLiteral("soundName"), QString()},
+                                {QStringLiteral("channel"), QStringLiteral("default")},
+                                {QStringLiteral("actions"), QJsonArray()}};
+            return QJsonDocument(o).toJson(QJsonDocument::Compact);
+        };
+        // Due while the app was closed, next to one due once and one weekly still ahead.
+        QByteArrayList entries;
+        for (int i = 0; i < count; ++i)
+            entries << entry(1000 + i, start - 3600 * 1000, intervalMs, "fast");
+        entries << entry(1, start - 60 * 1000, 0, "once");
+        entries << entry(2, start + kMinute, LocalNotifications::kWeekMs, "weekly");
+        const QByteArray bytes = "[" + entries.join(",") + "]";
+        QVERIFY(bytes.size() < NotificationStore::kMaxFileBytes);
+        {
+            QFile file(dir.filePath(QStringLiteral("notifications.json")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("%1 entries .* repeat more often "
+                                                               "than every 60000 ms; left out")
+                                                    .arg(count)));
+        QElapsedTimer timer;
+        timer.start();
+        Run run(dir.path(), kStart);
+        const qint64 loadMs = timer.elapsed();
+        QCOMPARE(run.titles(), QStringList{QStringLiteral("once")});
+        QCOMPARE(run.service.pending().size(), 1);
+        QCOMPARE(run.service.pending().first().id, 2);
+        // One write at start takes the refused ones out of the file.
+        QCOMPARE(run.service.storeWrites(), 1);
+        QVERIFY2(loadMs < 2000, qPrintable(QString::number(loadMs)));
+        // Ten running seconds: nothing more shown or written until the weekly one is due.
+        run.clock.advance(10);
+        QCOMPARE(run.shown.count(), 1);
+        QCOMPARE(run.service.storeWrites(), 1);
+        run.clock.advance(60);
+        QCOMPARE(run.titles(), (QStringList{QStringLiteral("once"), QStringLiteral("weekly")}));
+        QCOMPARE(run.service.storeWrites(), 2);
+        qInfo("%d entries of %lld bytes: loaded and shown in %lld ms, %d writes", count + 2,
+              qint64(bytes.size()), loadMs, run.service.storeWrites());
+        // The next start finds nothing to refuse.
+        Run again(dir.path(), kStart.addSecs(120));
+        QCOMPARE(again.service.pending().size(), 1);
+        QCOMPARE(again.service.storeWrites(), 0);
+    }
+
+    void aRepeatUnderAMinuteIsNotScheduled()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("repeat interval 1 ms is under")));
+        run.service.scheduleRepeating(80, 0, 1, content(QStringLiteral("fast")));
+        QVERIFY(run.service.pending().isEmpty());
+        QVERIFY(!QFile::exists(run.service.storePath()));
+    }
+
+    void whatItWritesItCanReadAgain()
+    {
+        QTemporaryDir dir;
+        {
+            Run run(dir.path(), kStart);
+            run.service.scheduleOnce(1, kMinute, content(QStringLiteral("small")));
+            NotificationContent huge = content(QStringLiteral("huge"));
+            huge.text = QString(NotificationStore::kMaxFileBytes, QLatin1Char('x'));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("bytes, more than .* not written")));
+            run.service.scheduleOnce(2, kMinute, huge);
+            QCOMPARE(run.service.pending().size(), 1);
+            QVERIFY(QFileInfo(run.service.storePath()).size() <= NotificationStore::kMaxFileBytes);
+        }
+        Run again(dir.path(), kStart);
+        QCOMPARE(again.service.pending().size(), 1);
+        QCOMPARE(again.service.pending().first().content.title, QStringLiteral("small"));
+    }
+
+    void replacingAnIdIsOneWrite()
+    {
+        QTemporaryDir dir;
+        Run run(dir.path(), kStart);
+        run.service.scheduleOnce(8, kMinute, content(QStringLiteral("old")));
+        const int before = run.service.storeWrites();
+        run.service.replaceOnce(8, 2 * kMinute, content(QStringLiteral("new")));
+        QCOMPARE(run.service.storeWrites() - before, 1);
+        Run again(dir.path(), kStart);
+        QCOMPARE(again.service.pending().size(), 1);
+        QCOMPARE(again.service.pending().first().content.title, QStringLiteral("new"));
+        QCOMPARE(again.service.pending().first().dueUtcMs, kStart.addSecs(120).toMSecsSinceEpoch());
     }
 
     void listGoesToTheLog()

@@ -23,6 +23,12 @@ void FakeLocalNotifications::cancel(int id)
     pending.remove(id);
 }
 
+void FakeLocalNotifications::replaceOnce(int id, qint64 delayMs, const NotificationContent &content)
+{
+    calls.append({Op::Replace, id, delayMs, 0, content, now()});
+    pending.insert(id, {now().addMSecs(delayMs), 0, content});
+}
+
 QList<FakeLocalNotifications::Call> FakeLocalNotifications::callsOf(Op op) const
 {
     QList<Call> found;

@@ -109,6 +109,7 @@ public:
         Once,
         Repeating,
         Cancel,
+        Replace, // cancel and once, as one change
         ShowList
     };
     struct Call
@@ -135,6 +136,7 @@ public:
     void scheduleRepeating(int id, qint64 firstDelayMs, qint64 intervalMs,
                            const NotificationContent &content) override;
     void cancel(int id) override;
+    void replaceOnce(int id, qint64 delayMs, const NotificationContent &content) override;
     void showList() override { calls.append({Op::ShowList, 0, 0, 0, {}, now()}); }
 
     // The calls of one kind, in order.
