@@ -15,7 +15,7 @@ bool PictureStore::keep(int key, const DownloadedPicture &picture)
         return false;
     m_files.insert(key, {picture.file, picture.fullSize});
     m_fileBytes += picture.file.size();
-    cache(key, picture.image);
+    cache(key, PictureDecoder::decodedSize(picture.fullSize, {}, m_box), picture.image);
     return true;
 }
 
@@ -49,15 +49,14 @@ QImage PictureStore::picture(int key, const QSize &requested) const
         if (known == m_files.cend())
             return {};
         file = *known;
-        if (const QImage *cached =
-                m_decoded.object(cacheKey(key, PictureDecoder::decodedSize(file.size, requested, m_box))))
+        if (const QImage *cached = m_decoded.object(cacheKey(key, planned(file.size, requested))))
             return *cached;
     }
     const QImage decoded = PictureDecoder::decode(file.bytes, requested, m_box);
     const QMutexLocker locker(&m_lock);
     // Kept only while the file is: it may have been replaced while this decoded.
     if (m_files.value(key).bytes.constData() == file.bytes.constData())
-        cache(key, decoded);
+        cache(key, planned(file.size, requested), decoded);
     return decoded;
 }
 
@@ -78,8 +77,14 @@ QString PictureStore::cacheKey(int key, const QSize &size)
     return QStringLiteral("%1/%2x%3").arg(key).arg(size.width()).arg(size.height());
 }
 
-void PictureStore::cache(int key, const QImage &picture) const
+QSize PictureStore::planned(const QSize &full, const QSize &requested) const
 {
-    if (!picture.isNull())
-        m_decoded.insert(cacheKey(key, picture.size()), new QImage(picture), picture.sizeInBytes());
+    return PictureDecoder::decodedSize(full, requested, m_box);
+}
+
+void PictureStore::cache(int key, const QSize &planned, const QImage &picture) const
+{
+    // Kept under the size it is looked up by; one decoded in another box is not that picture.
+    if (!picture.isNull() && picture.size() == planned)
+        m_decoded.insert(cacheKey(key, planned), new QImage(picture), picture.sizeInBytes());
 }

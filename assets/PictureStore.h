@@ -51,7 +51,8 @@ private:
         QSize size;
     };
     static QString cacheKey(int key, const QSize &size);
-    void cache(int key, const QImage &picture) const;
+    QSize planned(const QSize &full, const QSize &requested) const;
+    void cache(int key, const QSize &planned, const QImage &picture) const;
 
     mutable QMutex m_lock;
     const QSize m_box;

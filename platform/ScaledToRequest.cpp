@@ -7,7 +7,8 @@ QSize sizeToRequest(const QSize &picture, const QSize &requested)
     const bool width = requested.width() > 0;
     const bool height = requested.height() > 0;
     if (width && height)
-        return picture.scaled(requested, Qt::KeepAspectRatio);
+        // A thin picture keeps at least a pixel across.
+        return picture.scaled(requested, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
     if (width)
         return QSize(requested.width(),
                      qMax(1, qRound(double(picture.height()) * requested.width() / picture.width())));

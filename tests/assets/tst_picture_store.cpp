@@ -7,6 +7,7 @@
 #include "tests/support/TestEngine.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,6 +50,44 @@ QByteArray withHeaderSize(quint32 width, quint32 height)
     file.replace(12, 17, ihdr);
     file.replace(29, 4, crc32(ihdr));
     return file;
+}
+
+// A GIF whose logical screen is width x height, holding one frame of one pixel.
+QByteArray gifOfScreen(quint16 width, quint16 height)
+{
+    QByteArray file = QByteArrayLiteral("GIF89a");
+    for (const quint16 side : {width, height})
+        file += char(side & 0xff), file += char(side >> 8);
+    // Two colours, then a 1 x 1 frame at the corner whose pixel is colour 0.
+    file += QByteArray::fromHex("800000"
+                                "000000ffffff"
+                                "2c"
+                                "00000000"
+                                "01000100"
+                                "00"
+                                "02"
+                                "024401"
+                                "00"
+                                "3b");
+    return file;
+}
+
+QByteArray pngOfSize(const QSize &size)
+{
+    return downloaded(size, Qt::darkCyan, PictureDecoder::kScreenBox).file;
+}
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
 }
 
 } // namespace
@@ -118,6 +157,73 @@ private slots:
         QFETCH(bool, decodes);
         QCOMPARE(PictureDecoder::headerSize(file), size);
         QCOMPARE(PictureDecoder::decode(file, {}, PictureStore::kBox).isNull(), !decodes);
+    }
+
+    // A downloaded picture comes at the size planned for it, at least a pixel on each side,
+    // within the box, and what the file hides costs no more memory than what it shows.
+    void downloadsComeAtThePlannedSize_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QSize>("requested");
+        QTest::addColumn<QSize>("shown");
+        QTest::newRow("gif screen 5700 x 5700, frame 1 x 1") << gifOfScreen(5700, 5700) << QSize() << QSize();
+        QTest::newRow("gif screen 40 x 30, frame 1 x 1") << gifOfScreen(40, 30) << QSize() << QSize(40, 30);
+        QTest::newRow("gif screen 40 x 30 at 20 x 20")
+            << gifOfScreen(40, 30) << QSize(20, 20) << QSize(20, 15);
+        QTest::newRow("png 1 x 4000 at 100 x 100")
+            << pngOfSize(QSize(1, 4000)) << QSize(100, 100) << QSize(1, 100);
+        QTest::newRow("png 4000 x 1 at 100 x 100")
+            << pngOfSize(QSize(4000, 1)) << QSize(100, 100) << QSize(100, 1);
+    }
+    void downloadsComeAtThePlannedSize()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QSize, requested);
+        QFETCH(QSize, shown);
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
+        clear.close();
+        const qint64 before = statusKb("VmRSS");
+        PictureStore store;
+        const bool kept = store.keep(0, PictureDecoder::decodeDownload(file, PictureDecoder::kScreenBox));
+        const QImage picture = store.picture(0, requested);
+        const qint64 growthKb = statusKb("VmHWM") - before;
+        qInfo("%d bytes: %s, peak resident growth %lld kB", int(file.size()),
+              picture.isNull()
+                  ? "refused"
+                  : qPrintable(QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height())),
+              qlonglong(growthKb));
+        QCOMPARE(kept, shown.isValid());
+        QCOMPARE(picture.isNull(), !shown.isValid());
+        if (shown.isValid())
+            QCOMPARE(picture.size(), shown);
+        QVERIFY2(growthKb < 4 * 1024, qPrintable(QStringLiteral("grew %1 kB").arg(growthKb)));
+    }
+
+    // A picture asked again at the same size comes from the cache, not from its file again.
+    void pictureAskedTwiceIsDecodedOnce_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QSize>("requested");
+        QTest::newRow("png, no size") << pngOfSize(QSize(30, 20)) << QSize();
+        QTest::newRow("png past the box, no size") << pngOfSize(QSize(1500, 300)) << QSize();
+        QTest::newRow("png at 0 x 40") << pngOfSize(QSize(30, 20)) << QSize(0, 40);
+        QTest::newRow("gif with a small frame, no size") << gifOfScreen(40, 30) << QSize();
+        QTest::newRow("gif with a small frame at 20 x 0") << gifOfScreen(40, 30) << QSize(20, 0);
+        QTest::newRow("gif 2000 x 2000 with a small frame, no size") << gifOfScreen(2000, 2000) << QSize();
+        QTest::newRow("gif 4000 x 1000 with a small frame, no size") << gifOfScreen(4000, 1000) << QSize();
+    }
+    void pictureAskedTwiceIsDecodedOnce()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QSize, requested);
+        PictureStore store;
+        QVERIFY(store.keep(0, PictureDecoder::decodeDownload(file, PictureDecoder::kScreenBox)));
+        const QImage first = store.picture(0, requested);
+        QVERIFY(!first.isNull());
+        // The same pixels shared means no second decode.
+        QCOMPARE(store.picture(0, requested).cacheKey(), first.cacheKey());
+        QCOMPARE(store.picture(0, requested).cacheKey(), first.cacheKey());
     }
 
     void poolTellsOnlyKeptArrivals()
