@@ -8,10 +8,12 @@
 #include <QJsonObject>
 
 namespace {
+// Icons come over TLS only, and an address never carries a name or password to send along.
 bool isWebAddress(const QString &address)
 {
-    const QUrl url(address);
-    return url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
+           url.userInfo().isEmpty();
 }
 } // namespace
 
@@ -19,13 +21,23 @@ QList<TWeatherIcon> WeatherIconSet::usableIcons(const QJsonValue &array)
 {
     QList<TWeatherIcon> icons;
     const QJsonArray entries = array.toArray();
+    qsizetype unusable = 0;
     for (const QJsonValue &value : entries) {
         TWeatherIcon icon;
         if (value.isObject() && JsonMapper::fromJson(value.toObject(), icon) && !icon.data.isEmpty() &&
             !WeatherIconCache::cacheName(icon.file_name).isEmpty() && isWebAddress(icon.link_file))
             icons.append(icon);
         else
-            qWarning("weather: an icon without a key, file name or address is left out");
+            ++unusable;
+    }
+    // One line each, however long the answer.
+    if (unusable > 0)
+        qWarning("weather: %lld icons without a key, file name or https address are left out",
+                 qlonglong(unusable));
+    if (icons.size() > kMaxIcons) {
+        qWarning("weather: the answer has %lld icons; only the first %d are taken", qlonglong(icons.size()),
+                 kMaxIcons);
+        icons.resize(kMaxIcons);
     }
     return icons;
 }

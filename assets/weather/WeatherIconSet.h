@@ -13,8 +13,10 @@ class WeatherIconSet
 {
 public:
     // The icons of a server array that can be used: every member a text, a key, a cache name and
-    // a web address. An icon without a key would match every weather.
+    // an https address without a user name or password. An icon without a key would match every
+    // weather. The forecast needs a few dozen, so at most kMaxIcons are taken.
     static QList<TWeatherIcon> usableIcons(const QJsonValue &array);
+    static constexpr int kMaxIcons = 64;
 
     // Starts again with these records and no pictures.
     void reset(const QList<TWeatherIcon> &icons);

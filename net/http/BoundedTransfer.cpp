@@ -48,6 +48,30 @@ private:
     qint64 m_maxBytes;
 };
 
+// Where an address is served from: scheme, host and port.
+QString origin(const QUrl &url)
+{
+    return url.scheme().toLower() + QStringLiteral("://") + url.host().toLower() + QLatin1Char(':') +
+           QString::number(url.port(url.scheme() == QLatin1String("http") ? 80 : 443));
+}
+
+// A redirect may stay where the request went or go to one of the configured servers; anywhere
+// else its answer would be taken as the operator's.
+bool redirectAllowed(const QUrl &requested, const QUrl &to)
+{
+    if (!to.isValid() || !to.userInfo().isEmpty())
+        return false;
+    const QString target = origin(to);
+    if (target == origin(requested))
+        return true;
+    const ServerConfig &servers = AppConfig::servers();
+    for (const QString &configured : {servers.SV_URL, servers.SV_WEB, servers.API_URL}) {
+        if (!configured.isEmpty() && target == origin(QUrl(configured)))
+            return true;
+    }
+    return false;
+}
+
 Routine cutAt(QPointer<Watch> watch, double seconds)
 {
     co_await wait(seconds);
@@ -67,12 +91,26 @@ QNetworkRequest request(const QUrl &url)
     QNetworkRequest request(url);
     request.setSslConfiguration(TlsTrust::configuration());
     request.setTransferTimeout(int(limits().stallSeconds * 1000));
+    // watch() decides on each redirect.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     return request;
 }
 
 void watch(QNetworkReply *reply, const TransferLimit &limit)
 {
     auto *watch = new Watch(reply, limit.maxBytes);
+    QObject::connect(reply, &QNetworkReply::redirected, watch,
+                     [reply, watch, requested = reply->request().url()](const QUrl &to) {
+                         if (redirectAllowed(requested, to))
+                             emit reply->redirectAllowed();
+                         else
+                             watch->cut(
+                                 QStringLiteral("redirect to %1 refused: not the app's servers over https")
+                                     .arg(to.adjusted(QUrl::RemovePath | QUrl::RemoveQuery |
+                                                      QUrl::RemoveFragment | QUrl::RemoveUserInfo)
+                                              .toDisplayString()));
+                     });
     QObject::connect(reply, &QNetworkReply::metaDataChanged, watch, [reply, watch] {
         bool known = false;
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);

@@ -6,6 +6,7 @@
 //   /big?bytes=N&chunked=1      N bytes, announced with their length unless chunked
 //   /trickle?everyMs=M          a status line, then one byte every M ms, never ending
 //   /slow/NAME?ms=M             the file NAME after M ms
+//   /redirect?to=URL&status=N   a redirect (status N, 302 unless told) to URL
 //   /peak                       the most requests open at one time since the last /peak
 //   any path of --answers FILE  (a JSON object of path to body) that body, with "{root}" read
 //                               as this peer's address
@@ -79,6 +80,11 @@ const server = https.createServer({ cert: fs.readFileSync(args.cert), key: fs.re
         res.writeHead(200);
         res.end(fs.readFileSync(file));
       }, Number(url.searchParams.get('ms') || 0));
+      return;
+    }
+    if (url.pathname === '/redirect') {
+      res.writeHead(Number(url.searchParams.get('status') || 302), { Location: url.searchParams.get('to') || '/' });
+      res.end();
       return;
     }
     if (url.pathname === '/answer') {

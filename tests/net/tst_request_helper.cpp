@@ -9,6 +9,7 @@
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "tests/net/NetTestSupport.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/LogWatch.h"
 #include "ui/ErrorPopUpManager.h"
 
 #include <QImage>
@@ -490,6 +491,96 @@ private slots:
         QCOMPARE(called.size(), size_t(7));
         QCOMPARE(std::set<int>(called.begin(), called.end()).size(), size_t(7));
         QCOMPARE(peerAnswer("/peak").object().value(QLatin1String("peak")).toInt(), 2);
+    }
+
+    // A redirect is followed while it stays on the host asked or goes to a configured server;
+    // one that leaves them is refused, logged, and its target never asked.
+    void redirectsStayWithTheAppsServers_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("configured"); // the peer on 127.0.0.1 is the app's server
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to"); // "{home}" and "{away}" are the peer on 127.0.0.1 and localhost
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("same host, relative") << false << false << "127.0.0.1"
+                                             << "/answer" << 302 << true;
+        QTest::newRow("same host, absolute") << false << false << "127.0.0.1"
+                                             << "{home}/answer" << 307 << true;
+        QTest::newRow("same host, picture") << true << false << "127.0.0.1"
+                                            << "/files/picture.png" << 301 << true;
+        QTest::newRow("to a configured server") << false << true << "localhost"
+                                                << "{home}/answer" << 302 << true;
+        QTest::newRow("other host") << false << false << "127.0.0.1"
+                                    << "{away}/answer" << 302 << false;
+        QTest::newRow("other host from the configured server") << false << true << "127.0.0.1"
+                                                               << "{away}/answer" << 307 << false;
+        QTest::newRow("other host, picture") << true << true << "127.0.0.1"
+                                             << "{away}/files/picture.png" << 302 << false;
+        QTest::newRow("other host at the second hop") << false << true << "127.0.0.1"
+                                                      << "/redirect?to={away}/answer" << 302 << false;
+        QTest::newRow("same host with a password")
+            << false << false << "127.0.0.1"
+            << "https://user:pass@127.0.0.1:{port}/answer" << 302 << false;
+        QTest::newRow("same host in clear text") << false << false << "127.0.0.1"
+                                                 << "http://127.0.0.1:{port}/answer" << 302 << false;
+    }
+    void redirectsStayWithTheAppsServers()
+    {
+        QFETCH(bool, picture);
+        QFETCH(bool, configured);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, status);
+        QFETCH(bool, followed);
+        ServerConfig servers;
+        if (configured)
+            servers.DOMAIN = QStringLiteral("127.0.0.1:%1").arg(port);
+        restartWith(servers);
+        const QString marker = QStringLiteral("arrived-%1").arg(QRandomGenerator::global()->generate());
+        auto expand = [&](QString address) {
+            address.replace(QLatin1String("{home}"), QStringLiteral("https://127.0.0.1:{port}"))
+                .replace(QLatin1String("{away}"), QStringLiteral("https://localhost:{port}"))
+                .replace(QLatin1String("{port}"), QString::number(port));
+            if (address.startsWith(QLatin1String("/redirect?to="))) {
+                const QString inner = address.mid(13);
+                address =
+                    QStringLiteral("/redirect?to=") +
+                    QString::fromLatin1(QUrl::toPercentEncoding(inner + QStringLiteral("?body=") + marker));
+            } else if (!picture) {
+                address += QStringLiteral("?status=200&body=") + marker;
+            } else {
+                address += QStringLiteral("?m=") + marker;
+            }
+            return address;
+        };
+        const QString start = QStringLiteral("https://%1:%2/redirect?status=%3&to=%4")
+                                  .arg(from)
+                                  .arg(port)
+                                  .arg(status)
+                                  .arg(QString::fromLatin1(QUrl::toPercentEncoding(expand(to))));
+        const LogWatch refused(QStringLiteral("refused: not the app's servers over https"));
+        std::optional<bool> done;
+        if (picture) {
+            http->CallRequestDownloadPicture(start, QSize(100, 100),
+                                             [&](bool isDone, const DownloadedPicture &p) {
+                                                 done = isDone && p.image.size() == QSize(5, 3);
+                                             });
+        } else {
+            http->text = QStringLiteral("earlier");
+            http->GET_Request(start, [&](bool isDone) { done = isDone && http->text == marker; });
+        }
+        QVERIFY(pumpUntil(*t, [&] { return done.has_value(); }));
+        QCOMPARE(*done, followed);
+        QCOMPARE(refused.seen(), followed ? 0 : 1);
+        int asked = 0;
+        for (const QJsonValue &request : seenRequests()) {
+            const QString url = request[QLatin1String("url")].toString();
+            asked += !url.startsWith(QLatin1String("/redirect")) && url.contains(marker);
+        }
+        QCOMPARE(asked, followed ? 1 : 0);
+        if (!picture && !followed)
+            QCOMPARE(http->text, QStringLiteral("earlier"));
     }
 
     // A picture comes decoded within the size asked, its file kept for decoding it again.

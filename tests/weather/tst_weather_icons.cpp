@@ -2,6 +2,7 @@
 // from there when they are pictures, fetched again when missing or broken, and handed to the
 // weather cards on screen once the set is complete.
 #include "assets/weather/WeatherIconCache.h"
+#include "assets/weather/WeatherIconSet.h"
 #include "tests/support/LogWatch.h"
 #include "tests/weather/WeatherFixture.h"
 
@@ -135,6 +136,66 @@ private slots:
         QCOMPARE(filesUnder(cacheFolder(f)), QStringList{"rain"});
         // An empty key would have matched every weather.
         QVERIFY(f.pool->WeatherSpriteSearch("clear-day").isEmpty());
+    }
+
+    // An icon comes over TLS from an address without a name or password, or not at all.
+    void onlyPlainHttpsAddressesAreFetched_data()
+    {
+        QTest::addColumn<QString>("link"); // "{root}" is the server's https root
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("https") << "{root}content/weather/rain.png" << true;
+        QTest::newRow("clear text") << "http://127.0.0.1:{port}/content/weather/rain.png" << false;
+        QTest::newRow("user and password")
+            << "https://user:pass@127.0.0.1:{port}/content/weather/rain.png" << false;
+        QTest::newRow("user only") << "https://user@127.0.0.1:{port}/content/weather/rain.png" << false;
+        QTest::newRow("no host") << "https:///content/weather/rain.png" << false;
+    }
+    void onlyPlainHttpsAddressesAreFetched()
+    {
+        QFETCH(QString, link);
+        QFETCH(bool, kept);
+        link.replace("{root}", server.serverRoot()).replace("{port}", QString::number(server.apiPort()));
+        answerIcons({icon("rain", "weather/rain.png", link),
+                     icon("cloudy", "weather/cloudy.png", contentLink("cloudy"))});
+        WeatherFixture f(server);
+        const LogWatch leftOut(QStringLiteral("1 icons without a key, file name or https address"));
+        QVERIFY(f.open());
+        QCOMPARE(f.pool->WeatherIcons.icons().size(), kept ? 2 : 1);
+        QCOMPARE(filesUnder(cacheFolder(f)), kept ? QStringList({"cloudy", "rain"}) : QStringList{"cloudy"});
+        QCOMPARE(leftOut.seen(), kept ? 0 : 1);
+    }
+
+    // However many icons an answer lists, a few dozen are fetched and kept, with one log line.
+    // The server's admin takes bodies up to 256 KB, so it serves 1,000; the 5,000 go in directly.
+    void anAnswerOfThousandsOfIconsIsCut()
+    {
+        auto manyIcons = [this](int count) {
+            QJsonArray many;
+            for (int i = 0; i < count; ++i)
+                many.append(icon(QStringLiteral("k%1").arg(i), QStringLiteral("weather/i%1.png").arg(i),
+                                 contentLink("rain")));
+            return many;
+        };
+        {
+            const LogWatch cut(QStringLiteral("has 5000 icons; only the first 64 are taken"));
+            const QList<TWeatherIcon> taken = WeatherIconSet::usableIcons(manyIcons(5000));
+            QCOMPARE(taken.size(), WeatherIconSet::kMaxIcons);
+            QCOMPARE(taken.last().data, QStringLiteral("k63"));
+            QCOMPARE(cut.seen(), 1);
+        }
+        answerIcons(manyIcons(1000));
+        WeatherFixture f(server);
+        const LogWatch cut(QStringLiteral("has 1000 icons; only the first 64 are taken"));
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(f.open());
+        qInfo("1000 icons answered: %lld taken, %lld kept in %lld ms",
+              qlonglong(f.pool->WeatherIcons.icons().size()), qlonglong(filesUnder(cacheFolder(f)).size()),
+              qlonglong(took.elapsed()));
+        QCOMPARE(f.pool->WeatherIcons.icons().size(), WeatherIconSet::kMaxIcons);
+        QCOMPARE(filesUnder(cacheFolder(f)).size(), WeatherIconSet::kMaxIcons);
+        QCOMPARE(f.pool->WeatherIcons.icons().first().data, QStringLiteral("k0"));
+        QCOMPARE(cut.seen(), 1);
     }
 
     void aFailedDownloadLeavesTheSetIncomplete()
