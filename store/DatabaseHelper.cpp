@@ -7,7 +7,10 @@
 #include "platform/Engine.h"
 #include "store/sqlite/SqliteStatement.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <sqlite3.h>
 
 namespace {
 
@@ -51,14 +54,46 @@ void DatabaseHelper::openFile()
         logError(m_db.lastError());
         return;
     }
-    // A file that is not a database fails here; it is then treated like one that could not be
-    // made, and every statement is refused.
-    if (!m_db.execute(kDurability) || !m_db.execute(kCreateChatLog)) {
+    if (m_db.execute(kDurability) && m_db.execute(kCreateChatLog)) {
+        m_statements.setConnection(m_db.handle());
+        return;
+    }
+    const int code = m_db.engineCode();
+    logError(m_db.lastError());
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        // Another process holds the file: kept as is, each statement waits its bounded turn.
+        m_statements.setConnection(m_db.handle());
+        return;
+    }
+    m_db.close();
+    if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT)
+        return;
+    // The file is kept for inspection and the talk starts over in a fresh one, as on first start.
+    const QString aside = m_path + QStringLiteral(".broken-") +
+                          QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QFile::remove(aside);
+    if (!QFile::rename(m_path, aside)) {
+        logError(QStringLiteral("%1 is not a database and could not be set aside").arg(m_path));
+        return;
+    }
+    for (const char *side : {"-wal", "-shm"}) {
+        QFile::remove(aside + QLatin1String(side));
+        QFile::rename(m_path + QLatin1String(side), aside + QLatin1String(side));
+    }
+    qCWarning(lumoraLog, "store: %s is not a database; kept as %s, starting a fresh one", qPrintable(m_path),
+              qPrintable(aside));
+    if (!m_db.open(m_path) || !m_db.execute(kDurability) || !m_db.execute(kCreateChatLog)) {
         logError(m_db.lastError());
         m_db.close();
         return;
     }
+    s_renewedUntold.insert(m_path);
     m_statements.setConnection(m_db.handle());
+}
+
+bool DatabaseHelper::takeRenewedNotice()
+{
+    return s_renewedUntold.remove(m_path);
 }
 
 bool DatabaseHelper::execute(const char *sql)

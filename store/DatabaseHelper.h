@@ -8,6 +8,7 @@
 #include <optional>
 #include <QByteArrayView>
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <variant>
@@ -38,6 +39,11 @@ public:
     ~DatabaseHelper();
     DatabaseHelper(const DatabaseHelper &) = delete;
     DatabaseHelper &operator=(const DatabaseHelper &) = delete;
+
+    // True once after a file that was not a database was set aside ("<name>.broken-<time>") and
+    // a fresh one started in its place, by this helper or another on the same file; the talk
+    // then tells the user.
+    [[nodiscard]] bool takeRenewedNotice();
 
     // ---- message log (t_chat_log) ----
 
@@ -139,6 +145,9 @@ private:
                                     std::initializer_list<Param> params = {});
     QString now() const;
     QString dayStart(int daysFromToday) const;
+
+    // Files renewed whose user has not been told yet (main thread only).
+    static inline QSet<QString> s_renewedUntold;
 
     QString m_path;
     const Clock &m_clock;

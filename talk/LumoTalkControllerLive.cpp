@@ -82,7 +82,10 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
                            ? storedId
                            : (m_services.log ? m_services.log->getLastMessageId().value_or(0) + 1 : 0);
         shown.row = addBubble(callBubble(line, time, id));
-        if (line.token == TalkToken::Telephone) {
+        // A call that comes while another rings or plays stays a missed call: a flood of calls
+        // must not ring over and over.
+        if (line.token == TalkToken::Telephone &&
+            m_callPanel->state() == CallPanelController::CallState::Idle) {
             m_recallMessage = shown.row;
             emit callStart(line.clip.value_or(SoundClip{}), id);
         }

@@ -36,6 +36,8 @@ bool SqliteDatabase::open(const QString &path)
         m_error = QStringLiteral("Could not open database file: ") + path;
         return false;
     }
+    // A lock held elsewhere is waited for a bounded time, never for good.
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
     m_db = db;
     return true;
 }
@@ -73,4 +75,9 @@ bool SqliteDatabase::inTransaction() const
 QString SqliteDatabase::engineMessage() const
 {
     return m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString();
+}
+
+int SqliteDatabase::engineCode() const
+{
+    return m_db ? (sqlite3_errcode(m_db) & 0xff) : SQLITE_OK;
 }

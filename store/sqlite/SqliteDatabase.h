@@ -15,6 +15,9 @@ public:
     SqliteDatabase(const SqliteDatabase &) = delete;
     SqliteDatabase &operator=(const SqliteDatabase &) = delete;
 
+    // A statement meeting a lock held by another connection waits this long, then fails.
+    static constexpr int kBusyTimeoutMs = 2000;
+
     // Opens the file for reading and writing, creating it when missing. False (with lastError()
     // set) when it cannot be opened or is not a database.
     bool open(const QString &path);
@@ -33,6 +36,8 @@ public:
     const QString &lastError() const { return m_error; }
     // The engine's own description of the last failure on this connection.
     QString engineMessage() const;
+    // The engine's primary result code of the last failure (SQLITE_BUSY, SQLITE_NOTADB, ...).
+    int engineCode() const;
 
 private:
     sqlite3 *m_db = nullptr;

@@ -3,9 +3,16 @@
 #include "store/TMemo.h"
 #include "store/TSchedule.h"
 
+#include "store/sqlite/SqliteDatabase.h"
+
+#include <atomic>
+#include <chrono>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <thread>
 
 namespace {
 
@@ -311,21 +318,89 @@ private slots:
         QCOMPARE(db.getLastMessageId(), std::nullopt);
     }
 
-    void fileThatIsNotADatabaseIsRefused()
+    // A file that is not a database is kept aside whole and a fresh log starts in its place; the
+    // user is to be told once, whichever helper on that file asks first.
+    void fileThatIsNotADatabaseIsSetAside_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("garbage") << QByteArray(4096, 'x');
+        // A real header over pages that are not: the first read finds it corrupt.
+        QTest::newRow("torn header") << QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\xff');
+    }
+    void fileThatIsNotADatabaseIsSetAside()
+    {
+        QFETCH(QByteArray, bytes);
         QTemporaryDir dir;
         const QString path = dir.filePath(DatabaseHelper::kFileName);
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, 'x'));
+        file.write(bytes);
         file.close();
         ManualClock clock;
         Preferences prefs(dir.filePath(QStringLiteral("prefs.json")));
 
-        QTest::ignoreMessage(QtCriticalMsg, "file is not a database");
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("."));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not a database; kept as .*broken-\\d{14}"));
         DatabaseHelper db(path, clock, prefs);
-        QTest::ignoreMessage(QtCriticalMsg, "ERROR: Can't execute the query, verify DB origin file");
-        QVERIFY(!db.InsertDB(1, QStringLiteral("x"), QStringLiteral("10:00"), 0));
+        const QStringList aside = QDir(dir.path()).entryList({DatabaseHelper::kFileName + ".broken-*"});
+        QCOMPARE(aside.size(), 1);
+        QFile kept(dir.filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        QVERIFY(db.InsertDB(1, QStringLiteral("x"), QStringLiteral("10:00"), 0));
+        QCOMPARE(db.getLastMessageId(), 1);
+
+        DatabaseHelper other(path, clock, prefs);
+        QCOMPARE(other.findByCharaId(1).size(), 1);
+        QVERIFY(other.takeRenewedNotice());
+        QVERIFY(!db.takeRenewedNotice());
+        QVERIFY(!other.takeRenewedNotice());
+    }
+
+    // A lock another connection holds is waited for: released within the bound, the line is
+    // stored; held past it, the write fails after about the bound, and nothing is set aside.
+    void lockedFileIsWaitedForABoundedTime_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("released in time") << SqliteDatabase::kBusyTimeoutMs / 4 << true;
+        QTest::newRow("held past the bound") << SqliteDatabase::kBusyTimeoutMs * 3 << false;
+    }
+    void lockedFileIsWaitedForABoundedTime()
+    {
+        QFETCH(int, holdMs);
+        QFETCH(bool, stored);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(DatabaseHelper::kFileName);
+        ManualClock clock;
+        Preferences prefs(dir.filePath(QStringLiteral("prefs.json")));
+        DatabaseHelper db(path, clock, prefs);
+
+        // The holder lives on its own thread, as another process would.
+        std::atomic<bool> locked = false;
+        std::thread holder([&] {
+            SqliteDatabase raw;
+            if (!raw.open(path) || !raw.execute("begin exclusive"))
+                return;
+            locked = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            raw.execute("commit");
+        });
+        QVERIFY(QTest::qWaitFor([&] { return locked.load(); }, 2000));
+        if (!stored)
+            QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("."));
+        QElapsedTimer waited;
+        waited.start();
+        const bool ok = db.InsertDB(1, QStringLiteral("x"), QStringLiteral("10:00"), 0);
+        const qint64 ms = waited.elapsed();
+        holder.join();
+        qInfo("%s: write returned after %lld ms", QTest::currentDataTag(), qlonglong(ms));
+        QCOMPARE(ok, stored);
+        QVERIFY(ms < SqliteDatabase::kBusyTimeoutMs + 1000);
+        if (!stored)
+            QVERIFY(ms >= SqliteDatabase::kBusyTimeoutMs - 100);
+        QVERIFY(QDir(dir.path()).entryList({DatabaseHelper::kFileName + ".broken-*"}).isEmpty());
+        QCOMPARE(db.findByCharaId(1).size(), stored ? 1 : 0);
     }
 };
 

@@ -311,26 +311,21 @@ private slots:
         QVERIFY(talk.call().isTalking());
     }
 
-    // A call that comes while another plays rings in its own right: the first call's end does
-    // not close the new panel, and the new one is missed at its own 7 and 8 seconds.
-    void aCallDuringACallRingsAnew()
+    // A call that comes while another plays does not ring over it: the call in progress goes on
+    // and closes at its own time, and the new one stays a missed call in the talk.
+    void aCallDuringACallStaysMissed()
     {
         TestEngine t;
         CallTalk talk(t, clips);
         talk.talkOnTheLine(t);
+        QCOMPARE(talk.call().state(), State::InCall);
         talk.arrive(QStringLiteral("[telephone:0]"));
-        QCOMPARE(talk.call().state(), State::Ringing);
-        QVERIFY(!talk.call().isTalking());
-        QVERIFY(!talk.voice().isPlaying());
-        t.advance(3);
-        QVERIFY(talk.panel().isActive());
-        QVERIFY(!talk.panel().isClosing());
-        QCOMPARE(talk.call().state(), State::Ringing);
-        t.advance(4.1);
-        QCOMPARE(talk.call().state(), State::Missed);
-        t.advance(1);
-        QVERIFY(talk.panel().isClosing());
+        QCOMPARE(talk.call().state(), State::InCall);
+        QVERIFY(talk.call().isTalking());
+        QVERIFY(talk.voice().isPlaying());
         QCOMPARE(talk.bubble(1).MessageText, QStringLiteral("不在着信"));
+        t.advance(CallPanelController::kRingSeconds + CallPanelController::kMissedCloseSeconds);
+        QVERIFY(talk.call().state() != State::Missed);
     }
 
     void reCallPlaysTheStandardCall()

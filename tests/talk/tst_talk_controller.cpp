@@ -12,6 +12,7 @@
 #include "sound/CorvelVoicePlayer.h"
 #include "store/PrefKeys.h"
 #include "store/RowReaders.h"
+#include "store/sqlite/SqliteDatabase.h"
 #include "talk/LumoTalkController.h"
 #include "talk/StoreTalkPlanner.h"
 #include "tests/net/RawPeer.h"
@@ -22,9 +23,12 @@
 #include "platform/json/JsonMapper.h"
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,7 +305,8 @@ private slots:
         QCOMPARE(rings.first().at(1).toInt(), 2);
         QCOMPARE(talk.bubble(0).idMissCall, 2);
         QCOMPARE(talk.controller.recallMessage(), 0);
-        // A line the chat link stored first carries its own row id.
+        // Once that call is over, a line the chat link stored first carries its own row id.
+        t.advance(CallPanelController::kRingSeconds + CallPanelController::kMissedCloseSeconds + 0.1);
         talk.controller.MessageAdd(false, QStringLiteral("[telephone:0]"), QStringLiteral("10:01"), false, 9);
         QCOMPARE(rings.last().at(1).toInt(), 9);
     }
@@ -771,7 +776,7 @@ private slots:
     }
 
     // One transaction for the reply: a line the store refuses (here by a trigger, as a full disk
-    // would) leaves none of the reply stored or shown, and the next reply goes in as usual.
+    // would) leaves none of the reply stored, yet all of it shown; the next reply goes in as usual.
     void aReplyIsStoredWholeOrNotAtAll()
     {
         TestEngine t;
@@ -788,18 +793,85 @@ private slots:
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close(raw);
-        QTest::ignoreMessage(QtWarningMsg, "[SocketIO] reply not stored, so not shown");
+        QTest::ignoreMessage(QtWarningMsg, "[SocketIO] reply of 4 lines not stored; shown anyway");
         chat.push("publish", QStringLiteral("a,b,x,c"));
         QVERIFY(chat.reply(QStringLiteral("d,[telephone:0]"), talk.log, 2));
         QCOMPARE(storedLines(talk.log), (QStringList{"d", "[telephone:0]"}));
-        t.advance(5);
-        QCOMPARE(talk.texts(), (QStringList{"d", "不在着信"}));
+        t.advance(7);
+        QCOMPARE(talk.texts(), (QStringList{"a", "b", "x", "c", "d", "不在着信"}));
         // The missed call refers to its own row.
-        QCOMPARE(talk.bubble(1).idMissCall, talk.log.getLastMessageId().value_or(-1));
+        QCOMPARE(talk.bubble(5).idMissCall, talk.log.getLastMessageId().value_or(-1));
     }
 
-    // A long reply costs one routine, not one per line; past the cap its lines are dropped.
-    void aLongReplyIsCappedAndShownByOneRoutine()
+    // A data folder tampered with does not silence her: a file that is not a database is kept
+    // aside and the talk starts over (told once); a file another process holds is waited for a
+    // bounded time and the line is shown though not stored.
+    void aBrokenOrLockedLogStillShowsTheLine_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("garbage bytes") << false;
+        QTest::newRow("exclusive lock") << true;
+    }
+    void aBrokenOrLockedLogStillShowsTheLine()
+    {
+        QFETCH(bool, locked);
+        const QString notice = QStringLiteral("トークの記録がこわれていたので、あたらしく始めるね");
+        TestEngine t;
+        const QString path = QDir(t.dataFolder()).filePath(DatabaseHelper::kFileName);
+        const QByteArray garbage = QByteArray("not a database, only bytes\n").repeated(200);
+        if (!locked) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(garbage);
+            file.close();
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("is not a database; kept as .*broken-"));
+        }
+        Talk talk(t);
+        ChatPeer chat;
+        QVERIFY(chat.open());
+        sqlite3 *holder = nullptr;
+        if (locked) {
+            QCOMPARE(sqlite3_open(path.toUtf8().constData(), &holder), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(holder, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+            QTest::ignoreMessage(QtWarningMsg, "[SocketIO] reply of 1 lines not stored; shown anyway");
+        }
+        QElapsedTimer waited;
+        waited.start();
+        chat.push("publish", QStringLiteral("ねえ"));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                t.advance(1);
+                return talk.texts().contains(QStringLiteral("ねえ"));
+            },
+            10000));
+        const qint64 ms = waited.elapsed();
+        const QStringList aside = QDir(t.dataFolder()).entryList({DatabaseHelper::kFileName + ".broken-*"});
+        qInfo("%s: line shown after %lld ms, %lld files set aside", QTest::currentDataTag(), qlonglong(ms),
+              qlonglong(aside.size()));
+        QVERIFY(ms < 2 * SqliteDatabase::kBusyTimeoutMs + 3000);
+        if (locked) {
+            QCOMPARE(talk.texts(), (QStringList{"ねえ"}));
+            QVERIFY(aside.isEmpty());
+            QCOMPARE(sqlite3_exec(holder, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(holder);
+        } else {
+            QCOMPARE(talk.texts(), (QStringList{notice, "ねえ"}));
+            QCOMPARE(aside.size(), 1);
+            QFile kept(QDir(t.dataFolder()).filePath(aside.first()));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), garbage);
+            QCOMPARE(storedLines(talk.log), (QStringList{notice, "ねえ"}));
+        }
+        // Told once; the next line goes into the log as usual.
+        QVERIFY(chat.reply(QStringLiteral("また"), talk.log, locked ? 1 : 3));
+        t.advance(3);
+        QCOMPARE(talk.texts().count(notice), locked ? 0 : 1);
+        QCOMPARE(talk.texts().last(), QStringLiteral("また"));
+    }
+
+    // A long reply costs no routine: more lines than may wait are drawn at once; past the cap
+    // its lines are dropped.
+    void aLongReplyIsCappedAndDrawnAtOnce()
     {
         TestEngine t;
         Talk talk(t);
@@ -813,13 +885,99 @@ private slots:
             QtWarningMsg,
             qPrintable(QStringLiteral("[SocketIO] reply of %1 lines: the last 50 dropped").arg(cap + 50)));
         QVERIFY(chat.reply(numbered(QStringLiteral("l"), cap + 50), talk.log, cap));
-        QCOMPARE(t.engine().frames().runningCount(), routines + 1);
-        QCOMPARE(storedLines(talk.log).last(), QStringLiteral("l%1").arg(cap));
-        t.advance(cap - 0.5);
-        QCOMPARE(talk.texts().size(), cap - 1);
-        t.advance(1);
-        QCOMPARE(talk.texts(), numbered(QStringLiteral("l"), cap).split(QLatin1Char(',')));
         QCOMPARE(t.engine().frames().runningCount(), routines);
+        QCOMPARE(storedLines(talk.log).last(), QStringLiteral("l%1").arg(cap));
+        QCOMPARE(talk.texts(), numbered(QStringLiteral("l"), cap).split(QLatin1Char(',')));
+    }
+
+    // Up to the bound, lines keep their second apart; one line more draws all of them at once.
+    void oneLinePastTheWaitingOnesDrawsThemAll()
+    {
+        TestEngine t;
+        Talk talk(t);
+        ChatPeer chat;
+        QVERIFY(chat.open());
+        const int few = ReplyDelivery::kMaxWaiting;
+        QVERIFY(chat.reply(numbered(QStringLiteral("a"), few - 2), talk.log, few - 2));
+        QVERIFY(chat.reply(numbered(QStringLiteral("b"), 2), talk.log, few));
+        t.advance(1.5);
+        QCOMPARE(talk.texts().size(), 1);
+        // Now as many wait as may.
+        QVERIFY(chat.reply(QStringLiteral("c"), talk.log, few + 1));
+        QCOMPARE(talk.texts().size(), 1);
+        QVERIFY(chat.reply(QStringLiteral("d"), talk.log, few + 2));
+        QCOMPARE(talk.texts().size(), few + 2);
+        QCOMPARE(talk.texts().last(), QStringLiteral("d"));
+    }
+
+    // A flood of pushed lines never holds the next line back by more than the few lines that may
+    // wait; a call that comes while another rings or plays does not ring again.
+    void aFloodNeverHoldsTheNextLineBack_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("perReply");
+        QTest::addColumn<int>("replies");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("10,000 lines in one second") << "l" << 200 << 50 << 1.0;
+        QTest::newRow("10,000 one-line replies in one second") << "l" << 1 << 10000 << 1.0;
+        QTest::newRow("2,000 reminder tokens") << R"([remind:{"event_id":4}])" << 200 << 10 << 1.0;
+        QTest::newRow("100 calls in ten seconds") << "[telephone:0]" << 1 << 100 << 10.0;
+    }
+    void aFloodNeverHoldsTheNextLineBack()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, perReply);
+        QFETCH(int, replies);
+        QFETCH(double, seconds);
+        TestEngine t;
+        Talk talk(t);
+        QVERIFY(talk.log.InsertSchedule(
+            schedule(4, QStringLiteral("会議"), QStringLiteral("2026-04-01 15:00"), QString())));
+        ChatPeer chat;
+        QVERIFY(chat.open());
+        QSignalSpy rings(&talk.controller, &LumoTalkController::callStart);
+        QList<double> ringTimes;
+        connect(&talk.controller, &LumoTalkController::callStart, this,
+                [&] { ringTimes.append(t.engine().frames().clock().steadySeconds()); });
+        QStringList reply;
+        for (int i = 0; i < perReply; ++i)
+            reply.append(line);
+        const QString value = reply.join(QLatin1Char(','));
+        // The log keeps row ids in order; its reads stop at the newest 200 rows.
+        const auto stored = [&] { return talk.log.getLastMessageId().value_or(0); };
+        const int before = stored();
+        QElapsedTimer pushing;
+        pushing.start();
+        // Many one-line replies go out in bursts, each stored before the clock moves on.
+        const int burst = replies > 100 ? 100 : 1;
+        for (int r = 1; r <= replies; ++r) {
+            chat.push("publish", value);
+            if (r % burst == 0) {
+                QVERIFY(QTest::qWaitFor([&] { return stored() == before + r * perReply; }, 60000));
+                t.advance(seconds * burst / replies);
+            }
+        }
+        const qint64 pushMs = pushing.elapsed();
+        chat.push("publish", QStringLiteral("new"));
+        QVERIFY(QTest::qWaitFor([&] { return stored() == before + replies * perReply + 1; }));
+        const double sent = t.engine().frames().clock().steadySeconds();
+        while (talk.texts().last() != QStringLiteral("new") &&
+               t.engine().frames().clock().steadySeconds() - sent < 60)
+            t.advance(0.25);
+        const double behind = t.engine().frames().clock().steadySeconds() - sent;
+        qInfo("%s: new line shown %.2f s after it came; %d rings; %d rows; pushed in %lld ms",
+              QTest::currentDataTag(), behind, int(rings.size()), talk.controller.bubbles()->rowCount(),
+              pushMs);
+        QCOMPARE(talk.texts().last(), QStringLiteral("new"));
+        QVERIFY2(behind <= ReplyDelivery::kMaxWaiting + 1, qPrintable(QString::number(behind)));
+        // Nothing pushed is missing from the screen.
+        QVERIFY(talk.controller.bubbles()->rowCount() >= replies * perReply + 1);
+        // A ring starts only once the one before it is over.
+        for (qsizetype k = 1; k < ringTimes.size(); ++k)
+            QVERIFY(ringTimes[k] - ringTimes[k - 1] >=
+                    CallPanelController::kRingSeconds + CallPanelController::kMissedCloseSeconds);
+        if (line.startsWith(QLatin1String("[telephone:")))
+            QVERIFY(!ringTimes.isEmpty());
     }
 
     void chatValuesPastTheLimitAreRefused_data()
