@@ -108,9 +108,17 @@ bool Preferences::save()
         member.insert(QStringLiteral("value"), QJsonValue::fromVariant(entry.value));
         root.insert(key, member);
     }
+    const QByteArray text = QJsonDocument(root).toJson();
+    // A file past the cap would be set aside at the next start, the identity with it: the last
+    // file that fits is kept instead.
+    if (text.size() > kMaxFileBytes) {
+        qCritical("preferences: not written: %lld bytes is past the cap of %lld", qlonglong(text.size()),
+                  qlonglong(kMaxFileBytes));
+        return false;
+    }
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(root).toJson()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) < 0 || !file.commit()) {
         qCritical("preferences: could not write %s: %s", qPrintable(m_path), qPrintable(file.errorString()));
         return false;
     }
@@ -123,17 +131,27 @@ void Preferences::load()
     QFile file(m_path);
     if (!file.exists())
         return;
-    QJsonParseError error{};
-    const QJsonDocument doc =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll(), &error) : QJsonDocument();
+    QString problem;
+    QJsonDocument doc;
+    if (file.size() > kMaxFileBytes) {
+        problem = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        problem = file.errorString();
+    } else {
+        QJsonParseError error{};
+        doc = QJsonDocument::fromJson(file.read(kMaxFileBytes), &error);
+        if (!doc.isObject())
+            problem = error.error != QJsonParseError::NoError ? error.errorString()
+                                                              : QStringLiteral("not an object");
+    }
     file.close();
-    if (!doc.isObject()) {
+    if (!problem.isEmpty()) {
         // Keep the unreadable file for inspection and start empty.
         const QString aside = m_path + QStringLiteral(".broken-") +
                               QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
         QFile::rename(m_path, aside);
         qWarning("preferences: %s could not be read (%s); kept as %s, starting empty", qPrintable(m_path),
-                 qPrintable(error.errorString()), qPrintable(aside));
+                 qPrintable(problem), qPrintable(aside));
         return;
     }
     const QJsonObject root = doc.object();

@@ -20,6 +20,9 @@ public:
         String
     };
 
+    // A larger file is set aside unread, as an unreadable one is.
+    static constexpr qint64 kMaxFileBytes = 1 << 20;
+
     explicit Preferences(const QString &filePath, QObject *parent = nullptr);
     ~Preferences() override;
 

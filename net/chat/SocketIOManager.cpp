@@ -35,7 +35,7 @@ QString asText(const std::optional<QJsonObject> &payload)
 QString spokenName()
 {
     const QString name = DataSave::GetDataWithTypeString(PrefKeys::UserName);
-    return name.isEmpty() ? TalkPlaceholders::NO_NAME : name;
+    return name.isEmpty() ? TalkPlaceholders::NO_NAME : TalkPlaceholders::cutName(name);
 }
 
 } // namespace

@@ -7,7 +7,15 @@ QString TalkPlaceholders::userName()
 {
     if (!DataSave::HasKey(PrefKeys::UserName))
         return NO_NAME;
-    return DataSave::GetDataWithTypeString(PrefKeys::UserName);
+    return cutName(DataSave::GetDataWithTypeString(PrefKeys::UserName));
+}
+
+QString TalkPlaceholders::cutName(const QString &name)
+{
+    if (name.size() <= kMaxNameLength)
+        return name;
+    const int length = name.at(kMaxNameLength - 1).isHighSurrogate() ? kMaxNameLength - 1 : kMaxNameLength;
+    return name.left(length);
 }
 
 QString TalkPlaceholders::fillNameSan(const QString &line)

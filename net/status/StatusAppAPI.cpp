@@ -28,6 +28,14 @@ std::optional<double> secondsAhead(const QString &now, const QString &begin)
     return from.msecsTo(to) / 1000.0;
 }
 
+// An announced text as the log shows it: a date-time is short, a hostile one need not be.
+QString shown(const QString &text)
+{
+    constexpr int kShown = 40;
+    return text.size() > kShown ? text.left(kShown) + QStringLiteral("… (%1 characters)").arg(text.size())
+                                : text;
+}
+
 bool withinTheDay(std::optional<double> seconds)
 {
     return seconds && *seconds > 0 && *seconds < kOneDay;
@@ -53,10 +61,10 @@ void readAnnouncement(Kind kind, const QJsonObject &announced, DataManager &mana
     if (isMaintenance)
         status.endTimeMaintance = announced.value(QLatin1String("end_time")).toString();
     os = announced.value(QLatin1String("os")).toString();
-    qCInfo(lumoraLog).noquote() << "begin" + named + ": " + begin;
+    qCInfo(lumoraLog).noquote() << "begin" + named + ": " + shown(begin);
     if (isMaintenance)
-        qCInfo(lumoraLog).noquote() << "end: " + status.endTimeMaintance;
-    qCInfo(lumoraLog).noquote() << "os" + named + ": " + os;
+        qCInfo(lumoraLog).noquote() << "end: " + shown(status.endTimeMaintance);
+    qCInfo(lumoraLog).noquote() << "os" + named + ": " + shown(os);
     // Without the server's now, or a maintenance without its end, it cannot be placed in time.
     const bool placeable = announced.contains(QLatin1String("now_time")) &&
                            (!isMaintenance || announced.contains(QLatin1String("end_time")));
@@ -67,7 +75,24 @@ void readAnnouncement(Kind kind, const QJsonObject &announced, DataManager &mana
             qCWarning(lumoraLog, "status: an update without now_time starts nothing");
         return;
     }
-    status.nowTime = announced.value(QLatin1String("now_time")).toString();
+    const QString now = announced.value(QLatin1String("now_time")).toString();
+    const QDateTime from = DateText::parse(begin);
+    const QDateTime to = isMaintenance ? DateText::parse(status.endTimeMaintance) : QDateTime();
+    if (!from.isValid() || !DateText::parse(now).isValid() || (isMaintenance && !to.isValid())) {
+        if (isMaintenance)
+            qCWarning(lumoraLog,
+                      "status: a maintenance whose begin_time, end_time or now_time cannot be read "
+                      "starts nothing");
+        else
+            qCWarning(lumoraLog,
+                      "status: an update whose begin_time or now_time cannot be read starts nothing");
+        return;
+    }
+    if (isMaintenance && to < from) {
+        qCWarning(lumoraLog, "status: a maintenance whose end_time is before its begin_time starts nothing");
+        return;
+    }
+    status.nowTime = now;
     manager.timeNow = status.nowTime;
 
     const std::optional<double> ahead = secondsAhead(status.nowTime, begin);
@@ -76,11 +101,10 @@ void readAnnouncement(Kind kind, const QJsonObject &announced, DataManager &mana
     if (isMaintenance) {
         if (os == QLatin1String("2"))
             qCInfo(lumoraLog).noquote() << "TIMMEEE: " + QString::number(*ahead);
-        const QDateTime end = DateText::parse(status.endTimeMaintance);
-        manager.maintance = Maintance{DateText::parse(begin), end, *ahead, os};
+        manager.maintance = Maintance{from, to, *ahead, os};
         manager.StartMaintance();
     } else {
-        manager.updateVersion = UpdateVersion{DateText::parse(begin), QDateTime(), *ahead, os};
+        manager.updateVersion = UpdateVersion{from, QDateTime(), *ahead, os};
         if (!manager.maintance)
             manager.StartUpdate();
     }

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Lifecycle.h"
 #include "platform/Scenes.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/TestEngine.h"
 #include "ui/ErrorPopUpManager.h"
 
@@ -61,6 +62,29 @@ QString answer(const QJsonObject &maintenance, const QJsonObject &update = {}, b
                            {QStringLiteral("data"), data}};
     return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
+
+// The longest log line while it lives; every line still goes on to the handler before it.
+class LongestLine
+{
+public:
+    LongestLine()
+    {
+        s_longest = 0;
+        s_previous = qInstallMessageHandler(&LongestLine::take);
+    }
+    ~LongestLine() { qInstallMessageHandler(s_previous); }
+    qsizetype longest() const { return s_longest; }
+
+private:
+    static void take(QtMsgType type, const QMessageLogContext &context, const QString &message)
+    {
+        s_longest = qMax(s_longest, message.size());
+        if (s_previous)
+            s_previous(type, context, message);
+    }
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline qsizetype s_longest = 0;
+};
 
 void leaveFor(TestEngine &t, double seconds)
 {
@@ -150,6 +174,49 @@ private slots:
             QVERIFY(!m.maintenancePopup() && !m.updatePopup());
             QVERIFY(!AppConfig::isMaintance() && !AppConfig::isUpdate());
         }
+    }
+
+    void unreadableOrBackwardTimesAreRefused_data()
+    {
+        // Which announcement, the member replaced, its text, and the one line that refuses it.
+        QTest::addColumn<bool>("isUpdate");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("refusal");
+        const QString junk = QString(1 << 20, QChar(u'x'));
+        const QString unreadable = QStringLiteral("cannot be read starts nothing");
+        QTest::newRow("1 MB begin_time") << false << "begin_time" << junk << unreadable;
+        QTest::newRow("1 MB end_time") << false << "end_time" << junk << unreadable;
+        QTest::newRow("unreadable now_time") << false << "now_time"
+                                             << "tomorrow" << unreadable;
+        // Empty: a minute after the server's now, before the begin at 90 s.
+        QTest::newRow("end before begin")
+            << false << "end_time" << QString() << "end_time is before its begin_time";
+        QTest::newRow("update with 1 MB begin_time") << true << "begin_time" << junk << unreadable;
+    }
+
+    void unreadableOrBackwardTimesAreRefused()
+    {
+        QFETCH(bool, isUpdate);
+        QFETCH(QString, member);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        TestEngine t;
+        Monitor m(t);
+        QJsonObject announced = planned(90, QStringLiteral("0"));
+        if (isUpdate)
+            announced.remove(QStringLiteral("end_time"));
+        announced.insert(member, value.isEmpty() ? serverTime(60) : value);
+        const LongestLine longest;
+        const LogWatch refused(refusal);
+        StatusAppAPI::Answer(isUpdate ? answer({}, announced) : answer(announced), *m.manager);
+        QCOMPARE(refused.seen(), 1);
+        qInfo("longest status line: %lld characters", qlonglong(longest.longest()));
+        QVERIFY(longest.longest() < 200);
+        QVERIFY(!m.manager->maintance && !m.manager->updateVersion);
+        QVERIFY(!m.manager->isCheckMaintance && !m.manager->isCheckUpdate);
+        t.advance(25 * 3600);
+        QVERIFY(!m.maintenancePopup() && !m.updatePopup());
     }
 
     void anAnswerThatIsNotJsonStartsNothing()

@@ -36,6 +36,16 @@ void TalkPlaceholdersTest::fillsName_data()
     QTest::newRow("without さん untouched") << true << "はなこ"
                                             << "【名前】だよ"
                                             << "【名前】だよ";
+    // The nickname field takes ten characters; a longer stored name is cut as it would have been.
+    QTest::newRow("over-long stored name cut")
+        << true << QString(400, QChar(u'あ')) << "【名前】さん、おはよう"
+        << QString(10, QChar(u'あ')) + "さん、おはよう";
+    QTest::newRow("ten characters kept") << true << "あいうえおかきくけこ"
+                                         << "【名前】さん"
+                                         << "あいうえおかきくけこさん";
+    QTest::newRow("cut never halves a pair") << true << "あいうえおかきくけ😀😀"
+                                             << "【名前】さん"
+                                             << "あいうえおかきくけさん";
     QTest::newRow("plain line") << true << "はなこ"
                                 << "こんにちは"
                                 << "こんにちは";

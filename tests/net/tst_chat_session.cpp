@@ -325,6 +325,9 @@ private slots:
         QTest::newRow("without さん") << true << "はなこ"
                                       << "【名前】だよ"
                                       << "【名前】だよ";
+        // Cut to the nickname field's ten characters.
+        QTest::newRow("an over-long name") << true << QString(5000, QChar(u'あ')) << "【名前】さん、おはよう"
+                                           << QString(10, QChar(u'あ')) + "さん、おはよう";
     }
     void nameIsFilledIn()
     {

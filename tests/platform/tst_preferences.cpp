@@ -1,8 +1,12 @@
 #include "platform/Preferences.h"
 #include "store/DataSave.h"
+#include "tests/support/LogWatch.h"
 #include "tests/support/TestEngine.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,6 +17,35 @@
 #include <limits>
 
 namespace {
+
+// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
+qint64 statusKb(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+// A well-formed prefs file of exactly the given size: a name and one long string.
+bool writeFileOfSize(const QString &path, qint64 bytes)
+{
+    const QByteArray head =
+        R"({"user_name": {"type": "string", "value": "はなこ"}, "pad": {"type": "string", "value": ")";
+    const QByteArray tail = R"("}})";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
+        return false;
+    const QByteArray chunk(1 << 20, 'a');
+    for (qint64 left = bytes - head.size() - tail.size(); left > 0; left -= chunk.size())
+        if (file.write(chunk.constData(), qMin<qint64>(left, chunk.size())) < 0)
+            return false;
+    return file.write(tail) == tail.size() && file.size() == bytes;
+}
 const char *kWriterFlag = "--prefs-writer";
 
 // Child process of the crash test: saves forever, each save bigger than the last.
@@ -134,6 +167,76 @@ private slots:
         Preferences prefs(path);
         QVERIFY(!prefs.hasKey(QStringLiteral("uuid")));
         QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("prefs.json.broken-*")}).size(), 1);
+    }
+
+    void fileOverTheCapIsSetAsideUnread_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("at the cap") << Preferences::kMaxFileBytes << false;
+        QTest::newRow("one byte over") << Preferences::kMaxFileBytes + 1 << true;
+        QTest::newRow("150 MB") << qint64(150) * 1024 * 1024 << true;
+    }
+
+    void fileOverTheCapIsSetAsideUnread()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, setAside);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.json"));
+        QVERIFY(writeFileOfSize(path, bytes));
+
+        // The peak resident size from here on: writing 5 to clear_refs resets VmHWM.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
+        clear.close();
+        const qint64 before = statusKb("VmRSS");
+        QVERIFY(before > 0);
+        if (setAside)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(QStringLiteral("larger than %1 bytes").arg(Preferences::kMaxFileBytes)));
+        const LogWatch anyLine(QStringLiteral("preferences:"));
+        QElapsedTimer timer;
+        timer.start();
+        Preferences prefs(path);
+        const qint64 ms = timer.elapsed();
+        const qint64 growthKb = statusKb("VmHWM") - before;
+        qInfo("%lld bytes: %s in %lld ms, peak resident growth %lld kB", qlonglong(bytes),
+              setAside ? "set aside" : "read", qlonglong(ms), qlonglong(growthKb));
+
+        QCOMPARE(prefs.hasKey(QStringLiteral("user_name")), !setAside);
+        QCOMPARE(QFile::exists(path), !setAside);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("prefs.json.broken-*")}).size(),
+                 setAside ? 1 : 0);
+        QCOMPARE(anyLine.seen(), setAside ? 1 : 0);
+        if (setAside) {
+            QVERIFY2(growthKb < 4 * 1024, qPrintable(QStringLiteral("grew %1 kB").arg(growthKb)));
+            // Starts as after a broken file: the next value is saved into a fresh one.
+            prefs.setInt(QStringLiteral("counter"), 1);
+            QVERIFY(prefs.save());
+            QCOMPARE(Preferences(path).getInt(QStringLiteral("counter")), 1);
+        }
+    }
+
+    // A value that would take the file past the cap is not written: the file on disk stays the
+    // last one that fits, and it still loads (a file past the cap would be set aside, the
+    // identity with it).
+    void aSavePastTheCapKeepsTheFileThatFits()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("prefs.json"));
+        Preferences prefs(path);
+        prefs.setString(QStringLiteral("uuid"), QStringLiteral("kept"));
+        QVERIFY(prefs.save());
+        prefs.setString(QStringLiteral("user_account"),
+                        QString(Preferences::kMaxFileBytes, QLatin1Char('x')));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("past the cap")));
+        QVERIFY(!prefs.save());
+        QVERIFY(QFileInfo(path).size() <= Preferences::kMaxFileBytes);
+        const Preferences again(path);
+        QCOMPARE(again.getString(QStringLiteral("uuid")), QStringLiteral("kept"));
+        QVERIFY(!again.hasKey(QStringLiteral("user_account")));
     }
 
     void killDuringSaveLeavesAReadableFile()
