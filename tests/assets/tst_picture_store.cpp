@@ -4,6 +4,7 @@
 #include "assets/PictureStore.h"
 #include "assets/StampPool.h"
 #include "talk/RemotePictures.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/TestEngine.h"
 
 #include <QBuffer>
@@ -75,19 +76,6 @@ QByteArray gifOfScreen(quint16 width, quint16 height)
 QByteArray pngOfSize(const QSize &size)
 {
     return downloaded(size, Qt::darkCyan, PictureDecoder::kScreenBox).file;
-}
-
-// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
-    return -1;
 }
 
 } // namespace
@@ -180,14 +168,12 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QSize, requested);
         QFETCH(QSize, shown);
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
-        clear.close();
-        const qint64 before = statusKb("VmRSS");
+        const PeakResident peak;
+        QVERIFY(peak.started());
         PictureStore store;
         const bool kept = store.keep(0, PictureDecoder::decodeDownload(file, PictureDecoder::kScreenBox));
         const QImage picture = store.picture(0, requested);
-        const qint64 growthKb = statusKb("VmHWM") - before;
+        const qint64 growthKb = peak.growthKb();
         qInfo("%d bytes: %s, peak resident growth %lld kB", int(file.size()),
               picture.isNull()
                   ? "refused"

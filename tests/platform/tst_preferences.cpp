@@ -1,6 +1,7 @@
 #include "platform/Preferences.h"
 #include "store/DataSave.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/TestEngine.h"
 
 #include <QDir>
@@ -17,19 +18,6 @@
 #include <limits>
 
 namespace {
-
-// A line of /proc/self/status in kB ("VmRSS", "VmHWM").
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLongLong();
-    return -1;
-}
 
 // A well-formed prefs file of exactly the given size: a name and one long string.
 bool writeFileOfSize(const QString &path, qint64 bytes)
@@ -186,12 +174,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("prefs.json"));
         QVERIFY(writeFileOfSize(path, bytes));
 
-        // The peak resident size from here on: writing 5 to clear_refs resets VmHWM.
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        QVERIFY(clear.open(QIODevice::WriteOnly) && clear.write("5") == 1);
-        clear.close();
-        const qint64 before = statusKb("VmRSS");
-        QVERIFY(before > 0);
+        const PeakResident peak;
+        QVERIFY(peak.started());
         if (setAside)
             QTest::ignoreMessage(
                 QtWarningMsg,
@@ -201,7 +185,7 @@ private slots:
         timer.start();
         Preferences prefs(path);
         const qint64 ms = timer.elapsed();
-        const qint64 growthKb = statusKb("VmHWM") - before;
+        const qint64 growthKb = peak.growthKb();
         qInfo("%lld bytes: %s in %lld ms, peak resident growth %lld kB", qlonglong(bytes),
               setAside ? "set aside" : "read", qlonglong(ms), qlonglong(growthKb));
 
