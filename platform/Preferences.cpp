@@ -1,5 +1,7 @@
 #include "platform/Preferences.h"
 
+#include "platform/SetAside.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -147,9 +149,7 @@ void Preferences::load()
     file.close();
     if (!problem.isEmpty()) {
         // Keep the unreadable file for inspection and start empty.
-        const QString aside = m_path + QStringLiteral(".broken-") +
-                              QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
-        QFile::rename(m_path, aside);
+        const QString aside = setAsideBroken(m_path, QDateTime::currentDateTimeUtc());
         qWarning("preferences: %s could not be read (%s); kept as %s, starting empty", qPrintable(m_path),
                  qPrintable(problem), qPrintable(aside));
         return;

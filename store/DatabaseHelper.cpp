@@ -5,6 +5,7 @@
 #include "platform/DateText.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
+#include "platform/SetAside.h"
 #include "store/sqlite/SqliteStatement.h"
 
 #include <QDateTime>
@@ -69,10 +70,8 @@ void DatabaseHelper::openFile()
     if (code != SQLITE_NOTADB && code != SQLITE_CORRUPT)
         return;
     // The file is kept for inspection and the talk starts over in a fresh one, as on first start.
-    const QString aside = m_path + QStringLiteral(".broken-") +
-                          QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss"));
-    QFile::remove(aside);
-    if (!QFile::rename(m_path, aside)) {
+    const QString aside = setAsideBroken(m_path, QDateTime::currentDateTimeUtc());
+    if (aside.isEmpty()) {
         logError(QStringLiteral("%1 is not a database and could not be set aside").arg(m_path));
         return;
     }

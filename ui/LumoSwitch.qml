@@ -4,7 +4,9 @@ import Lumora.ui
 
 // The app's on/off switch: a pill track and a round thumb that slides to the side of the
 // state. The Switch's own `position` (0 off, 0.5 middle, 1 on) places the thumb, so an owner
-// that moves it in steps (a slider script) can bind it; by default it follows `checked`.
+// that moves it in steps (a slider script) can bind it; by default it follows `checked`. Made
+// wider (a whole settings row), the track keeps its size at the right end and the whole width
+// takes the tap.
 Switch {
     id: control
 
@@ -30,7 +32,10 @@ Switch {
 
     indicator: Rectangle {
         objectName: "track"
-        anchors.fill: parent
+        width: 54
+        height: 30
+        x: control.width - width - control.rightPadding
+        y: control.topPadding + (control.availableHeight - height) / 2
         radius: height / 2
         color: control.checked ? Theme.accent : "#E4DCE0"
         Behavior on color { ColorAnimation { duration: 150 } }
@@ -49,5 +54,5 @@ Switch {
     }
     contentItem: Item {}
     background: Item {}
-    FocusMark { control: control; shown: control.visualFocus }
+    FocusMark { control: control.indicator; shown: control.visualFocus }
 }

@@ -1,5 +1,7 @@
 #include "platform/devices/NotificationStore.h"
 
+#include "platform/SetAside.h"
+
 #include <climits>
 #include <cmath>
 #include <optional>
@@ -139,11 +141,7 @@ QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs, int *dropped
         return entries;
     }
     // Keep the unreadable file for inspection; the app goes on with nothing pending.
-    const QString aside =
-        m_path + QStringLiteral(".broken-") +
-        QDateTime::fromMSecsSinceEpoch(nowUtcMs, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
-    QFile::remove(aside);
-    QFile::rename(m_path, aside);
+    const QString aside = setAsideBroken(m_path, QDateTime::fromMSecsSinceEpoch(nowUtcMs, Qt::UTC));
     qWarning("notifications: %s could not be read (%s); kept as %s, starting empty", qPrintable(m_path),
              qPrintable(problem), qPrintable(aside));
     return {};

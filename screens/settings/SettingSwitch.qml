@@ -3,8 +3,8 @@ import Lumora.ui
 import Lumora.screens
 
 // A row of the settings list with an on/off switch; the thumb slides to the side of the state.
-// The switch is the row's one control: Tab stops on it, Space and Enter turn it, and a tap
-// anywhere on the row turns it as a tap on the switch does.
+// The switch is the row's one control and spans it: Tab stops on it, Space and Enter turn it,
+// and a tap anywhere on the row turns it.
 Item {
     id: row
     required property string label
@@ -27,18 +27,12 @@ Item {
         Accessible.ignored: true
     }
 
-    // The row's own width of touch, under the switch.
-    MouseArea {
-        anchors.fill: parent
-        onClicked: toggle.turn()
-    }
-
+    // The switch spans the row, so a tap on the label turns it too; its track stands at the end.
     LumoSwitch {
         id: toggle
         objectName: "switch"
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        anchors.verticalCenter: parent.verticalCenter
+        anchors.fill: parent
+        rightPadding: 16
         text: row.label
         Accessible.ignored: !row.readable
         checked: row.control.isOn

@@ -273,9 +273,11 @@ private slots:
         if (where == QLatin1String("action")) {
             QVERIFY(press(QAccessible::queryAccessibleInterface(toggle)));
         } else {
-            QQuickItem *target = where == QLatin1String("switch") ? toggle : row;
+            QQuickItem *track = toggle->findChild<QQuickItem *>(QStringLiteral("track"));
+            QVERIFY(track);
+            QQuickItem *target = where == QLatin1String("switch") ? track : row;
             const QPointF point = where == QLatin1String("switch")
-                                      ? QPointF(toggle->width() / 2, toggle->height() / 2)
+                                      ? QPointF(track->width() / 2, track->height() / 2)
                                       : QPointF(40, row->height() / 2);
             QTest::mouseClick(&t.window(), Qt::LeftButton, {}, target->mapToScene(point).toPoint());
         }
