@@ -80,6 +80,8 @@ Routine CorvelBgmPlayer::FeedOutBGM()
     while (m_volume > 0.01f && stepToward(0.0f, count))
         co_await nextFrame();
     setVolume(0.0f);
+    // Silent music still runs the media threads and their timers: it stops.
+    m_source->stop();
 }
 
 Routine CorvelBgmPlayer::ChangeBGM(QUrl clip)

@@ -14,6 +14,7 @@
 namespace {
 const QUrl kMusicA(QStringLiteral("qrc:/Lumora/sound/clips/title_bgm.wav"));
 const QUrl kMusicB(QStringLiteral("qrc:/Lumora/sound/clips/calling_bgm.wav"));
+const QUrl kShortClip(QStringLiteral("qrc:/Lumora/sound/clips/click.wav"));
 } // namespace
 
 class TestSoundPlayers : public QObject
@@ -101,6 +102,27 @@ private slots:
         QVERIFY(bgm.source().isPlaying());
         t.clock().advanceFrames(19);
         QCOMPARE(bgm.currentVolume(), 1.0f);
+    }
+
+    // Nothing runs once a sound is over: the faded music stops playing (silent music would keep
+    // the media threads awake), and a voice ends with its clip.
+    void finishedSoundsLeaveNoPlayerRunning()
+    {
+        TestEngine t;
+        CorvelBgmPlayer bgm;
+        bgm.PlayBgm(kMusicB);
+        t.clock().advanceFrames(30);
+        bgm.StopBGM();
+        t.clock().advanceFrames(6);
+        QVERIFY(bgm.source().isPlaying());
+        t.clock().advanceFrames(1);
+        QCOMPARE(bgm.currentVolume(), 0.0f);
+        QVERIFY(!bgm.source().isPlaying());
+
+        CorvelVoicePlayer voice;
+        voice.PlayVoice(kShortClip);
+        QVERIFY(voice.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!voice.isPlaying(), 10000);
     }
 
     void fadeInStopsARunningFadeOut()
