@@ -1,5 +1,6 @@
 #include "platform/Preferences.h"
 
+#include "platform/json/JsonFile.h"
 #include "platform/SetAside.h"
 
 #include <QDateTime>
@@ -130,23 +131,12 @@ bool Preferences::save()
 
 void Preferences::load()
 {
-    QFile file(m_path);
-    if (!file.exists())
+    const JsonFile file = JsonFile::read(m_path, kMaxFileBytes);
+    if (!file.exists)
         return;
-    QString problem;
-    QJsonDocument doc;
-    if (file.size() > kMaxFileBytes) {
-        problem = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else {
-        QJsonParseError error{};
-        doc = QJsonDocument::fromJson(file.read(kMaxFileBytes), &error);
-        if (!doc.isObject())
-            problem = error.error != QJsonParseError::NoError ? error.errorString()
-                                                              : QStringLiteral("not an object");
-    }
-    file.close();
+    QString problem = file.problem;
+    if (problem.isEmpty() && !file.document.isObject())
+        problem = QStringLiteral("not an object");
     if (!problem.isEmpty()) {
         // Keep the unreadable file for inspection and start empty.
         const QString aside = setAsideBroken(m_path, QDateTime::currentDateTimeUtc());
@@ -154,7 +144,7 @@ void Preferences::load()
                  qPrintable(problem), qPrintable(aside));
         return;
     }
-    const QJsonObject root = doc.object();
+    const QJsonObject root = file.document.object();
     for (auto it = root.begin(); it != root.end(); ++it) {
         const QJsonObject member = it.value().toObject();
         const QString type = member.value(QStringLiteral("type")).toString();

@@ -1,5 +1,6 @@
 #include "platform/devices/NotificationStore.h"
 
+#include "platform/json/JsonFile.h"
 #include "platform/SetAside.h"
 
 #include <climits>
@@ -101,33 +102,24 @@ QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs, int *dropped
 {
     if (dropped)
         *dropped = 0;
-    QFile file(m_path);
-    if (!file.exists())
+    const JsonFile file = JsonFile::read(m_path, kMaxFileBytes);
+    if (!file.exists)
         return {};
-    QString problem;
+    QString problem = file.problem;
+    if (problem.isEmpty() && !file.document.isArray())
+        problem = QStringLiteral("not a list");
+    const QJsonArray array = file.document.array();
+    if (problem.isEmpty() && array.size() > kMaxEntries)
+        problem = QStringLiteral("more than %1 entries").arg(kMaxEntries);
     QList<PendingNotification> entries;
-    if (file.size() > kMaxFileBytes) {
-        problem = QStringLiteral("larger than %1 bytes").arg(kMaxFileBytes);
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        problem = file.errorString();
-    } else {
-        QJsonParseError error{};
-        const QJsonDocument doc = QJsonDocument::fromJson(file.read(kMaxFileBytes), &error);
-        if (!doc.isArray())
-            problem =
-                error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not a list");
-        else if (doc.array().size() > kMaxEntries)
-            problem = QStringLiteral("more than %1 entries").arg(kMaxEntries);
-        for (const QJsonValue &value : doc.array()) {
-            if (!problem.isEmpty())
-                break;
-            if (const auto entry = fromJson(value))
-                entries.append(*entry);
-            else
-                problem = QStringLiteral("entry %1 is malformed").arg(entries.size());
-        }
+    for (const QJsonValue &value : array) {
+        if (!problem.isEmpty())
+            break;
+        if (const auto entry = fromJson(value))
+            entries.append(*entry);
+        else
+            problem = QStringLiteral("entry %1 is malformed").arg(entries.size());
     }
-    file.close();
     if (problem.isEmpty()) {
         const qsizetype before = entries.size();
         entries.removeIf(
