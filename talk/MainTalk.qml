@@ -5,7 +5,6 @@ import Lumora.assets
 import Lumora.planner
 import Lumora.screens
 import Lumora.talk
-import Lumora // SafeArea still lives in app/
 
 // The talk screen: the character's room as background, the bubble list, the input bar with the
 // stamp picker, the slide-in menu, the picture viewer and the talk's own popups. The keyboard

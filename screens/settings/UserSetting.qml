@@ -3,7 +3,6 @@ import Lumora.store
 import Lumora.ui
 import Lumora.account
 import Lumora.screens
-import Lumora // SafeArea still lives in app/
 
 // The settings over the talk: the list under its title bar, the profile page beside it and the
 // rest days beyond, the birthday chooser over the profile, and the screen's popups. It rises

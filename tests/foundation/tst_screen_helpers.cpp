@@ -1,9 +1,9 @@
 #include "app/screen/DebugMode.h"
-#include "app/screen/SafeArea.h"
-#include "app/screen/SafeAreaBackground.h"
 #include "app/screen/ScreensizeManager.h"
 #include "platform/config/AppConfig.h"
 #include "tests/support/TestEngine.h"
+#include "ui/screen/SafeArea.h"
+#include "ui/screen/SafeAreaBackground.h"
 
 #include <memory>
 #include <QPointingDevice>

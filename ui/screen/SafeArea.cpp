@@ -1,4 +1,4 @@
-#include "app/screen/SafeArea.h"
+#include "ui/screen/SafeArea.h"
 
 #include "platform/devices/ScreenMetrics.h"
 #include "platform/Engine.h"

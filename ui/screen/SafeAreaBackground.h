@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen/ScreenAnchors.h"
+#include "ui/screen/ScreenAnchors.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "app/screen/SafeAreaBackground.h"
+#include "ui/screen/SafeAreaBackground.h"
 
 #include "platform/DebugLog.h"
 #include "platform/devices/ScreenMetrics.h"

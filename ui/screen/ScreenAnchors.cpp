@@ -1,4 +1,4 @@
-#include "app/screen/ScreenAnchors.h"
+#include "ui/screen/ScreenAnchors.h"
 
 #include <QQuickItem>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screen/ScreenAnchors.h"
 #include "platform/Routine.h"
+#include "ui/screen/ScreenAnchors.h"
 
 #include <QObject>
 #include <QPointer>
