@@ -21,105 +21,111 @@ FocusScope {
         Behavior on color { ColorAnimation { duration: 300 } }
     }
 
-    Column {
-        id: heading
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: title.backgroundState === 0 ? parent.height * 0.22 : parent.height * 0.06
-        spacing: 16
-        // Under the profile it is neither drawn nor read.
-        visible: !title.profileShown
-        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
-
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 150; height: 150
-            source: "qrc:/Lumora/images/splash-mark.svg"
-            sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
-            Accessible.ignored: true
-        }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "ルモーラ"
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            color: Theme.accent
-            font.family: Theme.fontFamily
-            font.pixelSize: 40
-            font.bold: true
-        }
-        Text {
-            objectName: "titleLine"
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "ピルナとおしゃべりしよう"
-            Accessible.role: Accessible.StaticText
-            Accessible.name: text
-            color: Theme.ink
-            font.family: Theme.fontFamily
-            font.pixelSize: Theme.fontBody
-        }
-    }
-
-    // The first-start popup: it slides aside once a path is chosen, and out there it is gone.
-    FocusScope {
-        id: firstStart
-        objectName: "firstStartPopup"
-        visible: title.firstStartShown && (!title.slide || slideAside.running)
-        focus: true
-        width: Math.min(parent.width - 48, 340)
-        height: choices.implicitHeight + 48
-        x: title.slide ? -width - 24 : (parent.width - width) / 2
-        y: parent.height * 0.56
-        Accessible.role: Accessible.Dialog
-        Accessible.name: "はじめに"
-        Behavior on x { NumberAnimation { id: slideAside; duration: 300; easing.type: Easing.OutCubic } }
-
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.radius + 6
-            color: Theme.white
-            border.color: Theme.accentSoft
-            border.width: 2
-        }
+    // Below the status-bar band, as every screen.
+    Item {
+        objectName: "titlePanel"
+        SafeArea {}
 
         Column {
-            id: choices
-            anchors.centerIn: parent
-            width: parent.width - 48
-            spacing: 14
+            id: heading
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: title.backgroundState === 0 ? parent.height * 0.22 : parent.height * 0.06
+            spacing: 16
+            // Under the profile it is neither drawn nor read.
+            visible: !title.profileShown
+            Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
+            Image {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 150; height: 150
+                source: "qrc:/Lumora/images/splash-mark.svg"
+                sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
+                Accessible.ignored: true
+            }
             Text {
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
-                text: "はじめてのかたは「はじめる」、機種変更したかたは「データを引き継ぐ」を選んでね。"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "ルモーラ"
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
+                color: Theme.accent
+                font.family: Theme.fontFamily
+                font.pixelSize: 40
+                font.bold: true
+            }
+            Text {
+                objectName: "titleLine"
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: "ピルナとおしゃべりしよう"
                 Accessible.role: Accessible.StaticText
                 Accessible.name: text
                 color: Theme.ink
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
             }
-            LumoButton {
-                objectName: "newProfileButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width
-                focus: true
-                text: "はじめる"
-                Accessible.description: "はじめてのかたはこちら"
-                enabled: !title.slide
-                onClicked: title.MoveToUserSetting()
+        }
+
+        // The first-start popup: it slides aside once a path is chosen, and out there it is gone.
+        FocusScope {
+            id: firstStart
+            objectName: "firstStartPopup"
+            visible: title.firstStartShown && (!title.slide || slideAside.running)
+            focus: true
+            width: Math.min(parent.width - 48, 340)
+            height: choices.implicitHeight + 48
+            x: title.slide ? -width - 24 : (parent.width - width) / 2
+            y: parent.height * 0.56
+            Accessible.role: Accessible.Dialog
+            Accessible.name: "はじめに"
+            Behavior on x { NumberAnimation { id: slideAside; duration: 300; easing.type: Easing.OutCubic } }
+
+            Rectangle {
+                anchors.fill: parent
+                radius: Theme.radius + 6
+                color: Theme.white
+                border.color: Theme.accentSoft
+                border.width: 2
             }
-            LumoButton {
-                id: restoreButton
-                objectName: "restoreButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width
-                filled: false
-                text: "データを引き継ぐ"
-                Accessible.description: "機種変更したかたはこちら"
-                enabled: !title.slide
-                onClicked: {
-                    root.restoreByKeyboard = visualFocus
-                    title.MoveToRestore()
+
+            Column {
+                id: choices
+                anchors.centerIn: parent
+                width: parent.width - 48
+                spacing: 14
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: "はじめてのかたは「はじめる」、機種変更したかたは「データを引き継ぐ」を選んでね。"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
+                    color: Theme.ink
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Theme.fontBody
+                }
+                LumoButton {
+                    objectName: "newProfileButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    focus: true
+                    text: "はじめる"
+                    Accessible.description: "はじめてのかたはこちら"
+                    enabled: !title.slide
+                    onClicked: title.MoveToUserSetting()
+                }
+                LumoButton {
+                    id: restoreButton
+                    objectName: "restoreButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    filled: false
+                    text: "データを引き継ぐ"
+                    Accessible.description: "機種変更したかたはこちら"
+                    enabled: !title.slide
+                    onClicked: {
+                        root.restoreByKeyboard = visualFocus
+                        title.MoveToRestore()
+                    }
                 }
             }
         }

@@ -4,6 +4,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Scenes.h"
 #include "sound/CorvelSoundEffectPlayer.h"
+#include "talk/TalkBubbleModel.h"
 
 #include <QtMath>
 
@@ -37,6 +38,22 @@ void TutorialController::StopTutorial()
 void TutorialController::CloseTutorial()
 {
     Engine::instance()->frames().start(leave(false), this);
+}
+
+QString TutorialController::keepNameWhole(const QString &text)
+{
+    // Japanese text may break between any two kana; a word joiner between her letters forbids
+    // it there and draws nothing.
+    static const QString joined = [] {
+        QString letters;
+        for (const QChar letter : TalkBubbleModel::kHerName) {
+            if (!letters.isEmpty())
+                letters += QChar(0x2060);
+            letters += letter;
+        }
+        return letters;
+    }();
+    return QString(text).replace(TalkBubbleModel::kHerName, joined);
 }
 
 Routine TutorialController::leave(bool toTalk)

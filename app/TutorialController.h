@@ -43,6 +43,8 @@ public:
     // The tutorial ends: the talk.
     Q_INVOKABLE void StopTutorial();
     Q_INVOKABLE void CloseTutorial();
+    // A page's text as drawn: her name, wherever it stands, is never broken across lines.
+    Q_INVOKABLE static QString keepNameWhole(const QString &text);
 
     // The touch of the swipe paging, in the panel's pixels.
     Q_INVOKABLE void touchBegan(QPointF point);

@@ -103,7 +103,7 @@ Rectangle {
         Rectangle {
             anchors.fill: parent
             radius: 16
-            color: clearButton.pressed ? Theme.accent : Theme.accentSoft
+            color: clearButton.pressed ? Theme.accentSoft : Theme.accent
             Text {
                 id: label
                 anchors.centerIn: parent

@@ -41,7 +41,7 @@ TalkBubble {
                 Text {
                     Accessible.ignored: true
                     text: row.callLine
-                    color: row.missedCall ? "#E0607C" : Theme.ink
+                    color: row.missedCall ? Theme.missed : Theme.ink
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
                     font.bold: true

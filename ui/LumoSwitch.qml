@@ -37,7 +37,7 @@ Switch {
         x: control.width - width - control.rightPadding
         y: control.topPadding + (control.availableHeight - height) / 2
         radius: height / 2
-        color: control.checked ? Theme.accent : "#E4DCE0"
+        color: control.checked ? Theme.accent : Theme.trackOff
         Behavior on color { ColorAnimation { duration: 150 } }
 
         Rectangle {

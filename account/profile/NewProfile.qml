@@ -28,6 +28,8 @@ FocusScope {
             Qt.callLater(profilePage.focusOn, "birthday",
                          profilePage.rowPressedByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
     }
+    // The page stays drawn under the offer of the tutorial that its saving brings.
+    readonly property bool pageDrawn: stack.state !== -1 || stack.tutorialShown
     readonly property bool ngShown: page.ngShown
     onNgShownChanged: if (!ngShown) Qt.callLater(profilePage.focusOn, "username", Qt.OtherFocusReason)
     function keyboardReason() {
@@ -75,62 +77,68 @@ FocusScope {
     RestChooserController { id: rest; dataManager: profileData }
     NewProfileAnimation { id: pageAnimation; controller: stack; restChooser: rest }
 
-    ProfileHeader {
-        id: header
-        objectName: "Header_"
-        visible: stack.state !== -1
-        title: stack.title
-        leftShown: stack.leftButtonShown
-        onLeftPushed: stack.RestToSetting()
-    }
-
+    // Below the status-bar band, as every screen.
     Item {
-        anchors.top: header.bottom
-        anchors.bottom: parent.bottom
-        width: parent.width
-        clip: true
-        visible: stack.state !== -1
+        objectName: "profilePanel"
+        SafeArea {}
+
+        ProfileHeader {
+            id: header
+            objectName: "Header_"
+            visible: root.pageDrawn
+            title: stack.title
+            leftShown: stack.leftButtonShown
+            onLeftPushed: stack.RestToSetting()
+        }
 
         Item {
-            id: pages
-            x: stack.state === 1 ? -parent.width : 0
-            height: parent.height
-            Behavior on x {
-                NumberAnimation {
-                    id: slide
-                    duration: 250
-                    easing.type: Easing.OutCubic
-                    // The rest-day page has slid in.
-                    onRunningChanged: if (!running && stack.state === 1) pageAnimation.State1()
-                }
-            }
+            anchors.top: header.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+            clip: true
+            visible: root.pageDrawn
 
-            // Only the page in view, or both while they slide, is drawn, read and reached by Tab.
-            ProfilePage {
-                id: profilePage
-                width: pages.parent.width
-                height: pages.height
-                visible: stack.state !== 1 || slide.running
-                focus: true
-                intro: "ピルナにあなたのことを教えてね。"
-                nickname: page.username
-                birthday: page.birthday
-                restday: page.restday
-                saveText: "登録する"
-                saveEnabled: page.saveEnabled
-                saveHint: page.saveHint
-                onNameEdited: text => page.endEdit(text)
-                onBirthdayChosen: stack.SettingToDateChooser()
-                onRestdayChosen: stack.SettingToRest()
-                onSaveChosen: page.Save()
-            }
-            RestDayPage {
-                id: restPage
-                x: width
-                width: pages.parent.width
-                height: pages.height
-                visible: stack.state === 1 || slide.running
-                chooser: rest
+            Item {
+                id: pages
+                x: stack.state === 1 ? -parent.width : 0
+                height: parent.height
+                Behavior on x {
+                    NumberAnimation {
+                        id: slide
+                        duration: 250
+                        easing.type: Easing.OutCubic
+                        // The rest-day page has slid in.
+                        onRunningChanged: if (!running && stack.state === 1) pageAnimation.State1()
+                    }
+                }
+
+                // Only the page in view, or both while they slide, is drawn, read and reached by Tab.
+                ProfilePage {
+                    id: profilePage
+                    width: pages.parent.width
+                    height: pages.height
+                    visible: stack.state !== 1 || slide.running
+                    focus: true
+                    intro: "ピルナにあなたのことを教えてね。"
+                    nickname: page.username
+                    birthday: page.birthday
+                    restday: page.restday
+                    saveText: "登録する"
+                    saveEnabled: page.saveEnabled
+                    saveHint: page.saveHint
+                    onNameEdited: text => page.endEdit(text)
+                    onBirthdayChosen: stack.SettingToDateChooser()
+                    onRestdayChosen: stack.SettingToRest()
+                    onSaveChosen: page.Save()
+                }
+                RestDayPage {
+                    id: restPage
+                    x: width
+                    width: pages.parent.width
+                    height: pages.height
+                    visible: stack.state === 1 || slide.running
+                    chooser: rest
+                }
             }
         }
     }

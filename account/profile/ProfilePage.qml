@@ -70,6 +70,7 @@ FocusScope {
                 width: parent.width
                 text: root.nickname
                 placeholderText: "ニックネームを入れてね"
+                placeholderTextColor: Theme.inkSoft
                 maximumLength: 10
                 font.family: Theme.fontFamily
                 font.pixelSize: Theme.fontBody
@@ -140,7 +141,7 @@ FocusScope {
         property string label
         property string value
         property string placeholder
-        // What the row reads: the value, or the placeholder in grey.
+        // What the row reads: the value, or the placeholder in soft ink.
         readonly property string shownText: value.length > 0 ? value : placeholder
         width: parent.width
         height: 52
@@ -170,7 +171,7 @@ FocusScope {
             anchors.rightMargin: 16
             anchors.verticalCenter: parent.verticalCenter
             text: row.shownText
-            color: row.value.length > 0 ? Qt.rgba(143 / 255, 130 / 255, 188 / 255, 1) : Qt.rgba(217 / 255, 217 / 255, 217 / 255, 1)
+            color: row.value.length > 0 ? Theme.lilac : Theme.inkSoft
             font.family: Theme.fontFamily
             font.pixelSize: Theme.fontBody
             Accessible.ignored: true

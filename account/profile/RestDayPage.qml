@@ -67,7 +67,7 @@ FocusScope {
                         anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
                         text: toggle.text
-                        color: toggle.index === 0 ? "#E9547A" : (toggle.index === 6 ? "#5B8FD9" : Theme.ink)
+                        color: toggle.index === 0 ? "#C22D5A" : (toggle.index === 6 ? "#3769B0" : Theme.ink)
                         font.family: Theme.fontFamily
                         font.pixelSize: Theme.fontBody
                         Accessible.ignored: true

@@ -174,7 +174,7 @@ private slots:
         const QRect sheet = app->pixelRect(app->find(QStringLiteral("userSettingSheet")));
         QVERIFY(near(shot.pixelColor(sheet.left() + 6, sheet.center().y()), QColor("#FFF2F4")));
         QVERIFY(near(leftColour(*app, shot, "settingHeader", 70), QColor("#FFFFFF")));
-        QVERIFY(near(leftColour(*app, shot, "track"), QColor("#F58FA8")));
+        QVERIFY(near(leftColour(*app, shot, "track"), QColor("#B0526B")));
         QVERIFY(!app->find(QStringLiteral("LeftButton"))->isVisible());
         QVERIFY(app->find(QStringLiteral("RightButton"))->isVisible());
         // At rest over the talk, the settings ask for no frames.
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(name->property("text").toString(), QStringLiteral("みき"));
         QCOMPARE(save->property("text").toString(), QStringLiteral("保存する"));
         QCOMPARE(birthdayText->property("text").toString(), QStringLiteral("選択してね(オプション)"));
-        QCOMPARE(birthdayText->property("color").value<QColor>(), QColor(217, 217, 217));
+        QCOMPARE(birthdayText->property("color").value<QColor>(), QColor("#806B74"));
         QVERIFY(app->find(QStringLiteral("LeftButton"))->isVisible());
         QVERIFY(!app->find(QStringLiteral("RightButton"))->isVisible());
 
@@ -221,12 +221,12 @@ private slots:
         QVERIFY(app->tap(app->find(QStringLiteral("birthdaySave"))));
         QVERIFY(app->advanceUntil(
             [&] { return birthdayText->property("text").toString() == QStringLiteral("3月4日"); }, 1));
-        QCOMPARE(birthdayText->property("color").value<QColor>(), QColor(143, 130, 188));
+        QCOMPARE(birthdayText->property("color").value<QColor>(), QColor("#6E6098"));
         QCOMPARE(name->property("text").toString(), QStringLiteral("さくら"));
         app->advance(0.3);
         shot = app->grab();
         StartedApp::saveArtifact(shot, QStringLiteral("settings-profile-%1.png").arg(tag));
-        QVERIFY(near(leftColour(*app, shot, "save", 30), QColor("#F58FA8")));
+        QVERIFY(near(leftColour(*app, shot, "save", 30), QColor("#B0526B")));
 
         // Saved, the list comes back and the data folder holds the new profile.
         QVERIFY(app->tap(save));
@@ -389,7 +389,7 @@ private slots:
         app->advance(0.3);
         QQuickItem *voice = app->find(QStringLiteral("voiceSwitch"));
         const QRect track = app->pixelRect(voice->findChild<QQuickItem *>(QStringLiteral("track")));
-        QVERIFY(near(app->grab().pixelColor(track.right() - 6, track.center().y()), QColor("#E4DCE0")));
+        QVERIFY(near(app->grab().pixelColor(track.right() - 6, track.center().y()), QColor("#948C90")));
 
         // Enter on a page not in this build opens the popup that says so; Escape closes it and the
         // keyboard is back on the row.

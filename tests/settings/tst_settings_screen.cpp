@@ -245,7 +245,7 @@ private slots:
         }
         QQuickItem *notif = screen.item("notifSwitch");
         QCOMPARE(notif->findChild<QQuickItem *>(QStringLiteral("track"))->property("color").value<QColor>() ==
-                     QColor("#F58FA8"),
+                     QColor("#B0526B"),
                  on);
         // Drawing the stored state writes nothing.
         QCOMPARE(t.engine().preferences().hasKey(PrefKeys::NotifSetting), stored >= 0);

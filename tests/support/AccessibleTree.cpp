@@ -74,10 +74,13 @@ QQuickItem *itemOf(QAccessibleInterface *node)
     return qobject_cast<QQuickItem *>(node->object());
 }
 
-// What a screen reader makes of the name: line breaks and runs of spaces are a pause at most.
+// What a screen reader makes of the name: line breaks and runs of spaces are a pause at most,
+// and the invisible marks that only steer the layout (a word joiner) are not heard at all.
 QString heard(const QString &text)
 {
-    return text.simplified();
+    QString said = text;
+    said.removeIf([](QChar c) { return c.category() == QChar::Other_Format; });
+    return said.simplified();
 }
 
 // The text a text item draws, markup taken away.

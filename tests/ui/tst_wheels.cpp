@@ -219,7 +219,7 @@ private slots:
         Wheel wheel(t, spinner, "時");
         QVERIFY(wheel.ready());
         QCOMPARE(textOnMarker(wheel.item), before);
-        QCOMPARE(rowOnMarker(wheel.item)->property("color").value<QColor>(), QColor(143, 130, 188));
+        QCOMPARE(rowOnMarker(wheel.item)->property("color").value<QColor>(), QColor("#6E6098"));
         QSignalSpy changed(wheel.spinner, &CommonSpinner::valueChanged);
 
         // A finger drags the rows up two and a half rows and lets go between rows.
@@ -241,7 +241,7 @@ private slots:
         QVERIFY2(centred, "no row rests on the marker");
         QVERIFY(centred->property("text").toString() != before);
         QCOMPARE(centred->property("text").toString(), wheel.spinner->valueText());
-        QCOMPARE(centred->property("color").value<QColor>(), QColor(143, 130, 188));
+        QCOMPARE(centred->property("color").value<QColor>(), QColor("#6E6098"));
         QCOMPARE(wheel.item->property("currentIndex").toInt(), wheel.spinner->currentTime_value());
 
         // Stopped while it still spins (決定 pressed), it takes the row under the marker at once

@@ -51,7 +51,7 @@ Tumbler {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         text: model.text
-        color: centred ? "#8F82BC" : Qt.rgba(233 / 255, 230 / 255, 243 / 255, 1)
+        color: centred ? Theme.lilac : Theme.lilacSoft
         font.family: Theme.fontFamily
         font.pixelSize: (centred ? 101 : 74) * wheel.unit * 0.45
         font.bold: centred
@@ -120,7 +120,7 @@ Tumbler {
         Text {
             anchors.centerIn: parent
             text: button.glyph
-            color: button.pressed ? Theme.accent : "#8F82BC"
+            color: button.pressed ? Theme.accent : Theme.lilac
             font.pixelSize: 18
             Accessible.ignored: true
         }
