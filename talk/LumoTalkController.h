@@ -113,6 +113,8 @@ public:
                                 int storedId = 0) override;
     Q_INVOKABLE void MessageAddStart(bool isMe, const QString &line, const QString &time, bool isLog, int id);
     // Draws the reminder greeting, card and seal lines; returns the card's row.
+    void MessageWaiting(const QString &line) override;
+    void WaitingDelivered(const QString &time) override;
     int MessageAddRemind(const TSchedule &schedule);
     Q_INVOKABLE void SendMultipleMessage(bool isMe, const QString &value, const QString &time,
                                          bool isLog = false);
@@ -265,8 +267,12 @@ private:
     bool beginNavigation();
     Routine openSceneLater();
     Routine openUrlLater();
-    // Through the services' link, else the chat session.
-    void send(const QString &text, int itemId);
+    // Through the services' link, else the chat session; false when the line was refused.
+    bool send(const QString &text, int itemId);
+    // The chat session's waiting lines after the replayed log, with their mark.
+    void replayWaiting();
+    // The bubble added since `before` waits for the link.
+    void markWaiting(int before);
     // Follows the chat session's link state, once the scene that may bring the session is made.
     void followChatLink();
     void OpenScene(const QString &sceneName);
@@ -303,6 +309,8 @@ private:
     bool m_stopAction = false;
     bool m_eventManager = false;
     bool m_stampOpen = false;
+    // The bubbles of the lines waiting for the link, oldest first.
+    QList<int> m_waitingRows;
     bool m_menuOpen = false;
     bool m_menuPanel = false;
     bool m_menuArrow = false;

@@ -1,6 +1,8 @@
-// The talk's input bar and stamp picker, its popups and picture viewer, and the bubble taps.
+// The talk's input bar and stamp picker, the lines waiting for the link, its popups and picture
+// viewer, and the bubble taps.
 #include "talk/LumoTalkController.h"
 
+#include "net/chat/ChatOutbox.h"
 #include "net/chat/SocketIOManager.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
@@ -10,6 +12,9 @@
 #include "store/PrefKeys.h"
 #include "talk/TalkLink.h"
 #include "talk/TalkPlanner.h"
+
+#include <algorithm>
+#include <utility>
 
 void LumoTalkController::setMessageInputText(const QString &text)
 {
@@ -25,20 +30,66 @@ bool LumoTalkController::canSend() const
     return !m_inputText.trimmed().isEmpty();
 }
 
-void LumoTalkController::send(const QString &text, int itemId)
+bool LumoTalkController::send(const QString &text, int itemId)
 {
-    if (m_services.link)
+    if (m_services.link) {
         m_services.link->Send(text, itemId);
-    else if (SocketIOManager::HasInstance())
-        SocketIOManager::Instance()->Send(text, itemId);
+        return true;
+    }
+    return SocketIOManager::HasInstance() && SocketIOManager::Instance()->Send(text, itemId);
 }
 
 void LumoTalkController::SendMessage()
 {
-    send(m_inputText, 0);
-    setMessageInputText(QString());
+    // A line the outbox refused stays in the field, to be sent again.
+    if (send(m_inputText, 0))
+        setMessageInputText(QString());
     CloseMenu();
     CloseStamp();
+}
+
+void LumoTalkController::MessageWaiting(const QString &line)
+{
+    const int before = m_bubbles->size();
+    addLive(true, line, QString(), 0);
+    markWaiting(before);
+}
+
+void LumoTalkController::replayWaiting()
+{
+    const ChatOutbox *outbox =
+        SocketIOManager::HasInstance() ? SocketIOManager::Instance()->outbox() : nullptr;
+    if (!outbox)
+        return;
+    // Lines typed before the replay are drawn already: they are the newest of the outbox.
+    const QList<int> drawn = std::exchange(m_waitingRows, {});
+    const qsizetype older = std::max<qsizetype>(0, outbox->lines().size() - drawn.size());
+    for (qsizetype i = 0; i < older; ++i) {
+        const int before = m_bubbles->size();
+        addReplayed(true, outbox->lines().at(i).value, QString(), 0);
+        markWaiting(before);
+    }
+    m_waitingRows += drawn;
+}
+
+void LumoTalkController::markWaiting(int before)
+{
+    if (m_bubbles->size() == before)
+        return;
+    const int row = m_bubbles->size() - 1;
+    m_bubbles->change(row, [](MassegeInput &bubble) { bubble.waiting = true; });
+    m_waitingRows.append(row);
+}
+
+void LumoTalkController::WaitingDelivered(const QString &time)
+{
+    if (m_waitingRows.isEmpty())
+        return;
+    m_bubbles->change(m_waitingRows.takeFirst(), [&time](MassegeInput &bubble) {
+        bubble.waiting = false;
+        bubble.InputTime = time;
+        bubble.TimeText = time;
+    });
 }
 
 void LumoTalkController::StampButtonPush()

@@ -129,6 +129,7 @@ void LumoTalkController::InitSetNode()
                             row.integer("chat_log_id"));
         m_bubbles->holdInserts(false);
         Engine::instance()->frames().start(trimOldLines(), this);
+        replayWaiting();
     }
     if (m_services.pictures && m_services.pictures->weatherIconsReady())
         UpdateWeatherMessageData();

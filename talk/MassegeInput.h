@@ -60,6 +60,8 @@ struct MassegeInput
     void UpdateRemindData(const QDateTime &now);
 
     bool isMissedCall() const;
+    // A line of the user's that has not reached the server yet: drawn with the waiting mark.
+    bool waiting = false;
     bool onUserSide() const { return kind == BubbleTemplate::MeTalk || kind == BubbleTemplate::MeStamp; }
 
     // The seal picture index of a seal name; every unknown name, and none, is 10.

@@ -87,6 +87,7 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
         return kindName(b.kind);
     case BubbleRole:
         return row;
+const QString TalkBubbleModel::kWaiting = QStringLiteral("送信待ち");
     case LookRole:
         return look(b);
     case MessageTextRole:
@@ -110,7 +111,8 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
     case MissedCallRole:
         return b.isMissedCall();
     case AccessibleNameRole:
-        return spoken({b.onUserSide() ? kUserSide : kHerName, heardContent(b), b.TimeText});
+        return spoken(
+            {b.onUserSide() ? kUserSide : kHerName, heardContent(b), b.waiting ? kWaiting : b.TimeText});
     case AccessibleDescriptionRole:
         return pressed(b);
     case RemindTextHeightRole:
@@ -120,7 +122,9 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
     case CallLineRole:
         return callLine(b);
     case CallHintRole:
-        return b.isMissedCall() ? QStringLiteral("タップしてかけなおす") : QStringLiteral("もう一度きく");
+        return callHint(b);
+    case WaitingRole:
+        return b.waiting;
     default:
         return {};
     }
@@ -165,6 +169,7 @@ QString TalkBubbleModel::heardContent(const MassegeInput &b) const
         QString card = QStringLiteral("リマインダー ") + b.MessageText + QLatin1Char(' ') + b.ScheduleTime;
         if (!b.ScheduleTimeEnd.isEmpty())
             card += QStringLiteral("〜") + b.ScheduleTimeEnd;
+        {WaitingRole, "waiting"},
         return card;
     }
     case BubbleTemplate::LumoraWindow:

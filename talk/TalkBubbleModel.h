@@ -44,11 +44,14 @@ public:
         RemindTimeHeightRole,      // a reminder card's time part, in layout units
         CallLineRole,              // a call's first line: "不在着信", or "通話時間" and its length
         CallHintRole,              // a call's second line: what a tap on it does
+        WaitingRole,               // the user's line has not reached the server yet
     };
 
     // Who a bubble is heard from: her name as the talk's header shows it, and the user's side.
     static const QString kHerName;
     static const QString kUserSide;
+    // What a waiting line says in place of its time.
+    static const QString kWaiting;
 
     // The longest text a bubble lays out; a longer line shows its start and an ellipsis (its
     // stored row stays whole). Laying out a line costs time in its length on the main thread.

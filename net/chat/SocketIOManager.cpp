@@ -2,6 +2,7 @@
 #include "platform/Scenes.h"
 
 #include "net/chat/ChatLinkWatch.h"
+#include "net/chat/ChatOutbox.h"
 #include "net/chat/ChatPlanner.h"
 #include "net/chat/ReplyDelivery.h"
 #include "net/chat/TalkLineSink.h"
@@ -20,6 +21,7 @@
 #include "store/identity/Me.h"
 #include "store/PrefKeys.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <utility>
 
@@ -71,6 +73,7 @@ void SocketIOManager::start()
     });
     socket->On(QStringLiteral("close"), [this](const QString &event, const auto &payload) {
         canConnect = true;
+        m_inFlight = 0;
         DebugLog::Show(QStringLiteral("[SocketIO] Close received: ") + event + QLatin1Char(' ') +
                        asText(payload));
     });
@@ -85,6 +88,9 @@ void SocketIOManager::start()
     DatabaseHelper->CreateAlarmsTable();
     DatabaseHelper->CreateMemoTable();
     m_replies = std::make_unique<ReplyDelivery>(*DatabaseHelper, Engine::instance()->frames());
+    m_outbox =
+        std::make_unique<ChatOutbox>(QDir(Engine::instance()->dataFolder()).filePath(ChatOutbox::kFileName),
+                                     Engine::instance()->clock().utcNow());
 
     Lifecycle &lifecycle = Engine::instance()->lifecycle();
     connect(&lifecycle, &Lifecycle::background, this, &SocketIOManager::toBackground);
@@ -104,17 +110,41 @@ TalkingData SocketIOManager::outgoing() const
     return data;
 }
 
-void SocketIOManager::Send(const QString &text, int itemId)
+bool SocketIOManager::Send(const QString &text, int itemId)
 {
     TalkingData data = outgoing();
     data.chara_id = QStringLiteral("1");
     data.value = StringUtil::escape(text);
     data.item_id = QString::number(itemId);
     data.questionWait = myQuestionWait;
-    const QByteArray json = JsonMapper::toJson(data);
+    if (socket->connected() && m_outbox->isEmpty()) {
+        publish(data);
+        return true;
+    }
+    // Behind the waiting lines, so that the echoes come back in the outbox's order.
+    if (!m_outbox->add(data))
+        return false;
+    if (TalkLineSink *talk = TalkLineSink::active())
+        talk->MessageWaiting(data.value);
+    sendWaiting();
+    return true;
+}
+
+void SocketIOManager::publish(const TalkingData &line)
+{
+    const QByteArray json = JsonMapper::toJson(line);
     DebugLog::Show(QString::fromUtf8(json));
     socket->Emit(QStringLiteral("publish"), json);
-    pastMyTalkingData = data;
+    pastMyTalkingData = line;
+}
+
+void SocketIOManager::sendWaiting()
+{
+    // Only on a joined link: the client's own hold would send them a second time.
+    if (!socket->connected())
+        return;
+    for (; m_inFlight < m_outbox->lines().size(); ++m_inFlight)
+        publish(m_outbox->lines().at(m_inFlight));
 }
 
 void SocketIOManager::RequestInitUser()
@@ -151,6 +181,7 @@ void SocketIOManager::onOpen()
         ConnectAndSetting();
     canConnect = false;
     m_introductionHeld = false;
+    sendWaiting();
 }
 
 std::optional<SocketIOManager::Received> SocketIOManager::read(const std::optional<QJsonObject> &payload,
@@ -192,10 +223,21 @@ void SocketIOManager::onPublishMe(const QString &event, const std::optional<QJso
     // The echo is shown at the moment it came back, not at the server's time.
     const QString time = DateText::format(Engine::instance()->clock().localNow(), DateText::kTalk);
     const QString value = StringUtil::checkNullToEmpty(data.value);
+    // Echoes come back in the order of the emits: the oldest waiting line is the one confirmed.
+    // It leaves the outbox before it is logged, so a restart in between never sends it again.
+    const bool waited = m_inFlight > 0 && m_outbox->lines().first().value == value;
+    if (waited) {
+        m_outbox->removeFirst();
+        --m_inFlight;
+    }
     const bool stored = DatabaseHelper->InsertDB(got->charaId, value, time, 1);
     DebugLog::Show(QStringLiteral("Insert:") + (stored ? QStringLiteral("True") : QStringLiteral("False")));
-    if (TalkLineSink *talk = TalkLineSink::active())
-        talk->MessageAdd(true, value, time, false, 0);
+    if (TalkLineSink *talk = TalkLineSink::active()) {
+        if (waited)
+            talk->WaitingDelivered(time);
+        else
+            talk->MessageAdd(true, value, time, false, 0);
+    }
 }
 
 void SocketIOManager::onPublish(const QString &event, const std::optional<QJsonObject> &payload)

@@ -14,12 +14,14 @@
 #include <QtQml/qqmlregistration.h>
 
 class ChatLinkWatch;
+class ChatOutbox;
 class ChatPlanner;
 class ReplyDelivery;
 class SocketIOClient;
 
 // The app's one link to the chat server and the access point to the local store. It sends the
-// user's lines, stores every line that comes back at once, and hands the character's lines to
+// user's lines (keeping those typed while the link is down in the outbox until the server has
+// them), stores every line that comes back at once, and hands the character's lines to
 // the talk screen one second apart, like typing, each reply after the one before. The link closes in the
 // background and opens again on return, introducing the user anew.
 class SocketIOManager : public QObject, public SingletonComponent<SocketIOManager>
@@ -48,7 +50,11 @@ public:
     ChatLinkWatch *linkWatch = nullptr;
 
     // Emits the user's line (or a stamp token with its id); it shows once the server echoes it.
-    Q_INVOKABLE void Send(const QString &text, int itemId);
+    // While the link is down, or lines still wait, it joins the outbox instead and shows at once
+    // as waiting. False when the outbox refused it (full, or its file not written).
+    Q_INVOKABLE bool Send(const QString &text, int itemId);
+    // The lines waiting for the server, oldest first; made at start().
+    const ChatOutbox *outbox() const { return m_outbox.get(); }
     void RequestInitUser();
     void ConnectAndSetting();
     void ReSend();
@@ -85,6 +91,9 @@ private:
     void onOpen();
     void onPublishMe(const QString &event, const std::optional<QJsonObject> &payload);
     void onPublish(const QString &event, const std::optional<QJsonObject> &payload);
+    void publish(const TalkingData &line);
+    // The outbox lines not yet emitted on this link go out, in order, once it has joined.
+    void sendWaiting();
     struct Received
     {
         TalkingData data;
@@ -105,6 +114,10 @@ private:
     bool m_plannerMissingLogged = false;
     // An introduction made while the link was down waits in the client for the next join.
     bool m_introductionHeld = false;
+    std::unique_ptr<ChatOutbox> m_outbox;
+    // The oldest outbox lines emitted on the current link, awaiting their echo; a lost link
+    // sends them again on the next, as nothing says whether the server had them.
+    int m_inFlight = 0;
 
     // After DatabaseHelper, which it stores into.
     std::unique_ptr<ReplyDelivery> m_replies;

@@ -13,6 +13,10 @@ public:
     // "[telephone:" line (0 for others), which the missed-call bubble refers to.
     virtual void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog,
                             int storedId) = 0;
+    // The user's line waits for the link: drawn on the user's side at once, marked as waiting.
+    virtual void MessageWaiting(const QString &line) = 0;
+    // The oldest waiting line reached the server at `time`: it becomes a line like any other.
+    virtual void WaitingDelivered(const QString &time) = 0;
 
     // The open talk screen, or null.
     static TalkLineSink *active();

@@ -1,8 +1,9 @@
 // The chat link lost and found again while the talk is open, in the app started as its
 // executable starts it: the local server stops and starts inside the test. A line typed
-// meanwhile waits for the link and shows when the server's echo brings it, and the talk tells
-// the user that the link is down for as long as that lasts.
+// meanwhile shows at once, waits for the link, and stays one bubble when the server's echo
+// confirms it; the talk tells the user that the link is down for as long as that lasts.
 #include "net/chat/ChatLinkWatch.h"
+#include "net/chat/ChatOutbox.h"
 #include "net/chat/SocketIOManager.h"
 #include "net/socketio/SocketIOClient.h"
 #include "talk/LumoTalkController.h"
@@ -66,7 +67,7 @@ private slots:
         QCOMPARE(talk->messageInputText(), line);
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centreOf(app.item("sendButton")));
         QCOMPARE(talk->messageInputText(), QString());
-        QCOMPARE(shownLines(*talk, line), 0);
+        QCOMPARE(shownLines(*talk, line), 1);
 
         // A moment of outage shows nothing; a lasting one is told on the talk, readably.
         app.advance(ChatLinkWatch::kGraceSeconds / 2);
@@ -88,7 +89,10 @@ private slots:
             QVERIFY(app.pumpUntil([&] { return link->connected() || failedAttempts > failed; }));
         }
         QVERIFY(link->connected());
-        QVERIFY(app.pumpUntil([&] { return shownLines(*talk, line) == 1; }));
+        QVERIFY(app.pumpUntil([&] { return SocketIOManager::Instance()->outbox()->isEmpty(); }));
+        QCOMPARE(shownLines(*talk, line), 1);
+        for (int row = 0; row < talk->bubbles()->size(); ++row)
+            QVERIFY(!talk->bubbles()->at(row).waiting);
         QVERIFY(!note->isVisible());
 
         // It went out once and is stored once.

@@ -2,6 +2,7 @@
 // what it stores, when the talk screen gets each line, and how it comes back after a restart,
 // a pause or a lost link. A scripted peer adds the payloads no real server sends.
 #include "net/chat/ChatLinkWatch.h"
+#include "net/chat/ChatOutbox.h"
 #include "net/chat/SocketIOManager.h"
 #include "net/chat/TalkLineSink.h"
 #include "net/socketio/SocketIOClient.h"
@@ -13,6 +14,7 @@
 #include "tests/net/RawPeer.h"
 #include "tests/support/LocalServer.h"
 
+#include <algorithm>
 #include <QJsonArray>
 #include <QQmlComponent>
 
@@ -35,7 +37,12 @@ public:
     {
         shown.append({isMe, line, time, storedId, m_clock.steadySeconds()});
     }
+    void MessageWaiting(const QString &line) override { waiting.append(line); }
+    void WaitingDelivered(const QString &time) override { delivered.append(time); }
     QList<Shown> shown;
+    // The lines drawn as waiting, and the times at which the oldest of them were delivered.
+    QStringList waiting;
+    QStringList delivered;
 
 private:
     const Clock &m_clock;
@@ -386,9 +393,9 @@ private slots:
         }
     }
 
-    // The server stops while the talk is open: a line typed meanwhile waits for the link, the
-    // talk is told the link is down once the outage lasts, and when the server is back the line
-    // goes out once and its echo brings it into the talk.
+    // The server stops while the talk is open: a line typed meanwhile is drawn at once as waiting,
+    // the talk is told the link is down once the outage lasts, and when the server is back the
+    // line goes out once and its echo turns the waiting bubble into a line like any other.
     void lineTypedWhileDownArrivesWithTheLink()
     {
         LocalServer own;
@@ -406,6 +413,7 @@ private slots:
         t->advance(ChatLinkWatch::kGraceSeconds - 0.1);
         QVERIFY(!manager->linkWatch->down());
         QVERIFY(t->advanceUntil([this] { return manager->linkWatch->down(); }, 0.2));
+        QCOMPARE(talk->waiting, (QStringList{line, QStringLiteral("[stamp:3]")}));
         QVERIFY(talk->shown.isEmpty());
         QCOMPARE(storedLines(1), QStringList());
 
@@ -414,8 +422,10 @@ private slots:
         QVERIFY(!manager->linkWatch->down());
         QVERIFY(pumpUntil(*t, [this] { return arrivals.size() == 2; }));
         QCOMPARE(storedLines(1), (QStringList{line, QStringLiteral("[stamp:3]")}));
-        QCOMPARE(talk->shown.first().line, line);
-        QVERIFY(talk->shown.first().isMe);
+        // The echoes confirm the waiting bubbles; none is drawn a second time.
+        QCOMPARE(talk->delivered.size(), 2);
+        QVERIFY(std::none_of(talk->shown.begin(), talk->shown.end(), [](const Shown &s) { return s.isMe; }));
+        QVERIFY(manager->outbox()->isEmpty());
         QJsonArray published;
         for (const QJsonValue &e : events(own))
             if (e[QLatin1String("event")] == QLatin1String("publish"))
@@ -423,6 +433,98 @@ private slots:
         QCOMPARE(published.size(), 2);
         QCOMPARE(published[0][QLatin1String("value")].toString(), line);
         QCOMPARE(published[1][QLatin1String("item_id")].toString(), QStringLiteral("3"));
+    }
+
+    // Lines typed while the server is down outlive the session: the next one, on the same data
+    // folder, sends them once its link joins, in order, each once, and stores each once.
+    void waitingLinesOutliveARestart()
+    {
+        LocalServer own;
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        const QUrl address = own.chatUrl();
+        own.stop();
+        wakeMe(QStringLiteral("4"));
+        startSession(address);
+        const QStringList lines{QStringLiteral("ひとつめ"), QStringLiteral("[stamp:2]"),
+                                QStringLiteral("みっつめ")};
+        for (const QString &line : lines)
+            QVERIFY(manager->Send(line, line.startsWith(u'[') ? 2 : 0));
+        QCOMPARE(talk->waiting, lines);
+        delete manager.data();
+
+        talk = std::make_unique<RecordingTalk>(t->clock());
+        QVERIFY(own.start({QStringLiteral("--reply-delay"), QStringLiteral("0")}));
+        startSession(address);
+        QCOMPARE(manager->outbox()->lines().size(), lines.size());
+        QVERIFY(pumpUntil(*t, [&] { return talk->delivered.size() == lines.size(); }));
+        QVERIFY(manager->outbox()->isEmpty());
+        QCOMPARE(storedLines(1), lines);
+        QStringList published;
+        for (const QJsonValue &e : events(own))
+            if (e[QLatin1String("event")] == QLatin1String("publish"))
+                published << e[QLatin1String("payload")][QLatin1String("value")].toString();
+        QCOMPARE(published, lines);
+        // A further line, with the outbox empty and the link up, goes as it always did.
+        QVERIFY(sendAndAwaitEcho(QStringLiteral("ただいま")));
+        QCOMPARE(talk->delivered.size(), lines.size());
+    }
+
+    // While lines wait, a line typed on a joined link queues behind them, so that the echoes,
+    // which come in the order of the emits, confirm the bubbles in theirs.
+    void lineTypedWhileOthersWaitQueuesBehindThem()
+    {
+        QVERIFY(connectToServer());
+        manager->socket->Close();
+        QVERIFY(manager->Send(QStringLiteral("まってて"), 0));
+        manager->socket->Connect();
+        QVERIFY(pumpUntil(*t, [this] { return manager->socket->connected(); }));
+        // The waiting line has been emitted on the new link; its echo has not come yet.
+        QVERIFY(manager->Send(QStringLiteral("つぎ"), 0));
+        QCOMPARE(talk->waiting, (QStringList{QStringLiteral("まってて"), QStringLiteral("つぎ")}));
+        QVERIFY(pumpUntil(*t, [this] { return talk->delivered.size() == 2; }));
+        QCOMPARE(storedLines(1), (QStringList{QStringLiteral("まってて"), QStringLiteral("つぎ")}));
+        QVERIFY(manager->outbox()->isEmpty());
+    }
+
+    // A waiting line goes out on each link that joins until its echo comes: nothing tells whether
+    // a link lost before the echo took it, so the next one sends it again. The echo then confirms
+    // it once.
+    void waitingLineLostWithItsLinkGoesOnTheNext()
+    {
+        RawPeer peer;
+        wakeMe(QStringLiteral("3"));
+        startSession(peer.url());
+        const auto joinLast = [&] {
+            if (!pumpUntil(*t, [&] {
+                    return !peer.links.isEmpty() && !peer.last().closed &&
+                           peer.last().received.contains(QStringLiteral("40"));
+                }))
+                return false;
+            peer.send(QStringLiteral(R"(40{"sid":"n1"})"));
+            return pumpUntil(*t, [this] { return manager->socket->connected(); });
+        };
+        const auto publishes = [&](const RawPeer::Link &link) {
+            return int(std::count_if(link.received.begin(), link.received.end(), [](const QString &frame) {
+                return frame.startsWith(QLatin1String(R"(42["publish",)")) && frame.contains(u"まだ？");
+            }));
+        };
+        QVERIFY(manager->Send(QStringLiteral("まだ？"), 0));
+        QVERIFY(joinLast());
+        QVERIFY(pumpUntil(*t, [&] { return publishes(peer.last()) == 1; }));
+        peer.last().socket->abort();
+        QVERIFY(pumpUntil(*t, [this] { return !manager->socket->connected(); }));
+        QCOMPARE(manager->outbox()->lines().size(), 1);
+
+        t->advance(kRetryMax);
+        QVERIFY(joinLast());
+        QVERIFY(pumpUntil(*t, [&] { return publishes(peer.last()) == 1; }));
+        peer.send(QStringLiteral(R"(42["publishme",{"chara_id":"1","value":"まだ？"}])"));
+        QVERIFY(pumpUntil(*t, [this] { return talk->delivered.size() == 1; }));
+        QVERIFY(manager->outbox()->isEmpty());
+        QCOMPARE(storedLines(1), QStringList{QStringLiteral("まだ？")});
+        QCOMPARE(talk->waiting, QStringList{QStringLiteral("まだ？")});
+        QVERIFY(talk->shown.isEmpty());
+        QCOMPARE(publishes(peer.last()), 1);
     }
 
     // Started while the server is down: the introduction made at start-up waits for the link and
