@@ -113,6 +113,8 @@ void LumoTalkController::SendStamp(int stampId)
 
 void LumoTalkController::PushScreenShot()
 {
+    // As behind every other entry, the menu slides shut behind what it opens.
+    closeMenuPanel();
     ComingSoonPopUpOpen(
         QStringLiteral("スクリーンショット"),
         QStringLiteral("ルモーラとの会話をおともだちとシェアできる機能だよ♪\n楽しみにしていてね！"));

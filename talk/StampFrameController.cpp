@@ -3,6 +3,8 @@
 #include "assets/catalogue/TDataClass.h"
 #include "talk/TalkPictures.h"
 
+#include <algorithm>
+
 int StampFrameController::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_buttons.size());
@@ -29,15 +31,27 @@ QHash<int, QByteArray> StampFrameController::roleNames() const
 
 void StampFrameController::initView(const TDataClass &items, const TalkPictures *pictures)
 {
-    beginResetModel();
-    m_buttons.clear();
+    QList<StampButtonNode> buttons;
     for (qsizetype i = 0; i < items.stamp.size(); ++i) {
         StampButtonNode button;
         button.StampID = items.stamp.at(i).item_id.toInt();
         button.title = items.stamp.at(i).title;
         if (pictures)
             button.picture = pictures->stampSource(int(i));
-        m_buttons.append(button);
+        buttons.append(button);
     }
+    // The same stamps again, with the pictures that have come since: the rows change in place,
+    // so the grid keeps its cells and the keyboard the stamp it is on.
+    const auto sameStamp = [](const StampButtonNode &a, const StampButtonNode &b) {
+        return a.StampID == b.StampID && a.title == b.title;
+    };
+    if (!buttons.isEmpty() &&
+        std::equal(buttons.cbegin(), buttons.cend(), m_buttons.cbegin(), m_buttons.cend(), sameStamp)) {
+        m_buttons = buttons;
+        emit dataChanged(index(0), index(int(m_buttons.size()) - 1), {PictureRole});
+        return;
+    }
+    beginResetModel();
+    m_buttons = buttons;
     endResetModel();
 }

@@ -29,7 +29,7 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Builds the buttons again from the catalogue and the pool.
+    // Builds the buttons again from the catalogue and the pool; the same stamps keep their rows.
     void initView(const TDataClass &items, const TalkPictures *pictures);
 
 private:

@@ -9,6 +9,9 @@ import Lumora.talk
 Item {
     id: talkMenu
     required property LumoTalkController controller
+    // Shut while something an entry opened holds the keyboard: what had it before the menu,
+    // and how it came there, for that to give it back to.
+    signal keyboardPassed(Item before, int reason)
     anchors.fill: parent
 
     Popup {
@@ -55,6 +58,8 @@ Item {
             const now = window ? window.activeFocusItem : null
             if (keyboardBefore && (!now || now === window.contentItem))
                 keyboardBefore.forceActiveFocus(keyboardReason)
+            else if (keyboardBefore)
+                talkMenu.keyboardPassed(keyboardBefore, keyboardReason)
             keyboardBefore = null
             talkMenu.controller.MenuPanelAnimeFunction()
         }
@@ -100,8 +105,7 @@ Item {
                     font.pixelSize: 20
                     font.bold: true
                 }
-                // On a short or wide screen the entries are taller than the sheet: a finger
-                // scrolls them, and the entry the keyboard reaches is brought into view.
+                // On a low screen the entries are taller than the sheet: a finger scrolls them, and the entry the keyboard reaches is brought into view.
                 Flickable {
                     id: entries
                     objectName: "menuEntries"
@@ -123,9 +127,11 @@ Item {
                     // for a frame to be drawn: the menu is right from the moment it opens.
                     Item {
                         id: entryColumn
-                        readonly property real step: 50
+                        // Closer together to fit a phone's sheet without scrolling, but never
+                        // smaller than a finger: a lower sheet scrolls instead.
+                        readonly property real step: Math.min(50, Math.max(46, (entries.height - 10) / entryRepeater.count))
                         width: entries.width
-                        height: entryRepeater.count * step - (step - 48)
+                        height: entryRepeater.count * step - 2
                         Repeater {
                             id: entryRepeater
                             model: [
@@ -153,7 +159,7 @@ Item {
                                 focus: index === 0
                                 y: index * entryColumn.step
                                 width: entryColumn.width
-                                height: 48
+                                height: entryColumn.step - 2
                                 padding: 0
                                 leftPadding: 62
                                 text: modelData.label
@@ -193,7 +199,7 @@ Item {
                                     anchors.rightMargin: 24
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 10; height: 10; radius: 5
-                                    color: "#FF5A7A"
+                                    color: Theme.notice
                                 }
                                 // Inside the entry, where the list's edges do not cut it off.
                                 FocusMark { control: entry; shown: entry.visualFocus; gap: -3; radius: 8 }

@@ -11,8 +11,9 @@ TalkBubble {
     required property int seal
     required property int remindTextHeight
     required property int remindTimeHeight
-    // The card's layout numbers are units of a 1080-wide canvas.
-    readonly property real unit: width / 1080
+    // The card's layout numbers are units of a 1080-wide canvas, across which a bubble takes
+    // 68 of every 100: at its widest the card keeps the shape it has on a phone.
+    readonly property real unit: bubbleWidth / (1080 * 0.68)
     bubbleWidth: Math.min(maxBubbleWidth, 300)
     bubbleHeight: content.height + 44 * unit
     pressable: true
@@ -23,6 +24,7 @@ TalkBubble {
         onClicked: row.controller.GoToDetails(row.bubble)
 
         Rectangle {
+            objectName: "reminderCard"
             anchors.fill: parent
             radius: 18
             color: Theme.cream
@@ -52,7 +54,7 @@ TalkBubble {
                 Text {
                     Accessible.ignored: true
                     text: "リマインダー"
-                    color: "#C9A227"
+                    color: "#8C6F04"
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
                     font.bold: true

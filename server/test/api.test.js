@@ -104,6 +104,17 @@ test('the catalogue has its eight arrays of seven-text records, pictures reachab
   }
 });
 
+test('each stamp is titled with the words its drawing shows', async () => {
+  const { master_data: m } = await envelope('/api/2/data/data.php?uuid=device-a');
+  for (const r of m.stamp) {
+    const drawing = path.join(__dirname, '..', 'art', 'stamps', path.basename(r.file_name, '.png') + '.svg');
+    const texts = [...fs.readFileSync(drawing, 'utf8').matchAll(/<text[^>]*>([^<]*)<\/text>/g)];
+    // The caption is the last text drawn; its closing marks are not part of the title.
+    const caption = texts.at(-1)[1].replace(/[！!♪…]+$/u, '');
+    assert.equal(r.title, caption, drawing);
+  }
+});
+
 test('the weather is the same for the same place and time and has every member the screens read', async () => {
   const q = '/api/2/weather/weather.php?latitude=35.6812&longitude=139.7671&time=1766400000&uuid=device-a';
   const a = await envelope(q);
