@@ -37,6 +37,8 @@ inline const QString NotifSetting = QStringLiteral("notif_setting");
 inline const QString VoiceSetting = QStringLiteral("voice_setting");
 // Present once the talk's notice that leads to the memo screen has been shown.
 inline const QString UpdateP3 = QStringLiteral("UpdateP3");
+// Present once the hint that a second knock brings her to the window has been shown.
+inline const QString KnockHint = QStringLiteral("knock_hint");
 // The talk's background id; absent, the first background.
 inline const QString BackgroundId = QStringLiteral("background_id");
 // "YES" once a schedule's details were opened from the talk.

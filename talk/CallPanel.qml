@@ -4,7 +4,8 @@ import Lumora.ui
 import Lumora.talk
 
 // The character's call over the talk: a card drops in while the phone rings, with ripples
-// round her picture and a wiggling green button; taking the call pushes the button into the red
+// round her picture and a green button whose handset wiggles (the button itself stands still,
+// so a tap where it is drawn takes the call); taking the call pushes the button into the red
 // hang-up button and starts the voice bars; the bars settle when the recording ends, and the
 // card rises away when the panel closes. It follows its controller; taps go back to it. It
 // stands in the window's overlay, over every scene, and is modal: the keyboard stays on its
@@ -62,6 +63,9 @@ Popup {
                     readonly property bool answerable: look === CallPanelController.Ringing || look === CallPanelController.Missed
                     readonly property bool talking: look === CallPanelController.Taking || look === CallPanelController.InCall
                     readonly property real restY: Math.max(24, (height - card.height) * 0.4)
+                    // The card has come to rest: only then do keys press its button, so the keys
+                    // of a line being typed when she called answer nothing.
+                    property bool landed: false
 
                     Connections {
                         target: call.controller
@@ -136,7 +140,7 @@ Popup {
                             text: scene.ringing ? "着信中…"
                                 : scene.look === CallPanelController.Missed ? "不在着信"
                                 : scene.talking ? "通話中" : "通話終了"
-                            color: scene.look === CallPanelController.Missed ? "#E0607C" : Theme.inkSoft
+                            color: scene.look === CallPanelController.Missed ? Theme.missed : Theme.inkSoft
                             font.family: Theme.fontFamily
                             font.pixelSize: 15
                         }
@@ -229,11 +233,17 @@ Popup {
                         }
 
                         // The take-call button: green while it rings, pushed into the red hang-up button.
+                        // Holds the keyboard while the card comes in, and lets only Escape through.
+                        Item {
+                            objectName: "callKeyGuard"
+                            focus: !scene.landed
+                            Keys.onPressed: (event) => event.accepted = event.key !== Qt.Key_Escape
+                        }
                         TapButton {
                             id: tellButton
                             objectName: "TellButton"
                             readonly property bool pressable: scene.answerable || scene.talking
-                            focus: true
+                            focus: scene.landed
                             anchors.horizontalCenter: parent.horizontalCenter
                             anchors.bottom: hint.top
                             anchors.bottomMargin: 8
@@ -244,35 +254,44 @@ Popup {
                             text: scene.answerable ? "電話に出る" : "電話を切る"
                             display: AbstractButton.IconOnly
                             onClicked: call.controller.CallButtonPush()
-                            Rectangle {
+                            // What is drawn; pressed in and out while the button itself keeps its place.
+                            Item {
+                                id: face
                                 anchors.fill: parent
-                                radius: 39
-                                color: scene.answerable ? "#6CC7A9" : "#FF7A93"
-                                Behavior on color { ColorAnimation { duration: call.controller.takeSeconds * 1000 } }
+                                Rectangle {
+                                    anchors.fill: parent
+                                    radius: 39
+                                    color: scene.answerable ? "#369479" : "#DB5974"
+                                    Behavior on color { ColorAnimation { duration: call.controller.takeSeconds * 1000 } }
+                                }
+                                Item {
+                                    id: wiggle
+                                    anchors.fill: parent
+                                    TalkGlyph {
+                                        id: handset
+                                        anchors.centerIn: parent
+                                        glyph: "📞"
+                                        pixelSize: 34
+                                        rotation: scene.answerable ? 0 : 135
+                                        Behavior on rotation { NumberAnimation { duration: call.controller.takeSeconds * 1000; easing.type: Easing.OutBack } }
+                                    }
+                                }
                             }
-                            TalkGlyph {
-                                id: handset
-                                anchors.centerIn: parent
-                                glyph: "📞"
-                                pixelSize: 34
-                                rotation: scene.answerable ? 0 : 135
-                                Behavior on rotation { NumberAnimation { duration: call.controller.takeSeconds * 1000; easing.type: Easing.OutBack } }
-                            }
-                            // A ringing phone wiggles.
+                            // A ringing phone's handset wiggles.
                             SequentialAnimation {
                                 running: scene.ringing && call.visible
                                 loops: Animation.Infinite
-                                NumberAnimation { target: tellButton; property: "rotation"; to: 12; duration: 70 }
-                                NumberAnimation { target: tellButton; property: "rotation"; to: -12; duration: 140 }
-                                NumberAnimation { target: tellButton; property: "rotation"; to: 0; duration: 70 }
+                                NumberAnimation { target: wiggle; property: "rotation"; to: 12; duration: 70 }
+                                NumberAnimation { target: wiggle; property: "rotation"; to: -12; duration: 140 }
+                                NumberAnimation { target: wiggle; property: "rotation"; to: 0; duration: 70 }
                                 PauseAnimation { duration: 520 }
-                                onStopped: tellButton.rotation = 0
+                                onStopped: wiggle.rotation = 0
                             }
                             // "Push": the taken call presses the button in and lets it spring back.
                             SequentialAnimation {
                                 running: scene.look === CallPanelController.Taking
-                                NumberAnimation { target: tellButton; property: "scale"; to: 0.8; duration: call.controller.takeSeconds * 400; easing.type: Easing.OutQuad }
-                                NumberAnimation { target: tellButton; property: "scale"; to: 1; duration: call.controller.takeSeconds * 600; easing.type: Easing.OutBack }
+                                NumberAnimation { target: face; property: "scale"; to: 0.8; duration: call.controller.takeSeconds * 400; easing.type: Easing.OutQuad }
+                                NumberAnimation { target: face; property: "scale"; to: 1; duration: call.controller.takeSeconds * 600; easing.type: Easing.OutBack }
                             }
                         }
                         Text {
@@ -290,7 +309,10 @@ Popup {
 
                     ParallelAnimation {
                         id: openAnimation
-                        NumberAnimation { target: card; property: "y"; from: -card.height; to: scene.restY; duration: 420; easing.type: Easing.OutBack }
+                        onStarted: scene.landed = false
+                        onFinished: scene.landed = true
+                        // No overshoot: the card comes to rest once, and the button with it.
+                        NumberAnimation { target: card; property: "y"; from: -card.height; to: scene.restY; duration: 420; easing.type: Easing.OutCubic }
                         NumberAnimation { target: card; property: "opacity"; from: 0; to: 1; duration: 220 }
                     }
                     SequentialAnimation {

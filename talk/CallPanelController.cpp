@@ -1,5 +1,6 @@
 #include "talk/CallPanelController.h"
 
+#include "platform/Clock.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
@@ -12,6 +13,9 @@
 #include "ui/AnimationController.h"
 
 #include <QQuickItem>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 const QString kNoticesScene = QStringLiteral("Osirase");
@@ -74,8 +78,10 @@ void CallPanelController::CallStart(const SoundClip &clip)
     // close the new panel.
     stopRoutines();
     PlayVoiceClip = clip;
+    m_returnsMissedCall = message_id > 0;
     m_panel->Open();
     setState(CallState::Ringing, true, false);
+    followBubble(CallPhase::Ringing);
     if (CorvelBgmPlayer::HasInstance())
         CorvelBgmPlayer::Instance()->PlayCallingBGM();
     stopVoice();
@@ -102,8 +108,10 @@ void CallPanelController::CallButtonPush()
 {
     if (m_isTalking) {
         CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlaySend);
+        const double spent = Engine::instance()->clock().steadySeconds() - m_takenAt;
         stopVoice();
-        beginEnd();
+        // Hung up: the time on the line, never more than the recording (whose length may be unknown).
+        beginEnd(m_playedLength > 0 ? std::min(spent, m_playedLength) : spent);
         return;
     }
     if (!m_isCalling)
@@ -111,11 +119,15 @@ void CallPanelController::CallButtonPush()
     misscall_task.stop();
     CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlaySend);
     fadeOutRinging();
+    m_takenAt = Engine::instance()->clock().steadySeconds();
     setState(CallState::Taking, false, true);
     m_taking = Engine::instance()->frames().start(take(), this);
+    if (message_id > 0) {
+        m_talk.answerRecall(message_id);
+        message_id = 0;
+    }
+    followBubble(CallPhase::Talking);
     playRecording();
-    if (message_id > 0)
-        answerRecall();
 }
 
 void CallPanelController::Decline()
@@ -130,6 +142,8 @@ void CallPanelController::Decline()
     fadeOutRinging();
     CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlayPopClose);
     setState(CallState::Idle, false, false);
+    followBubble(CallPhase::Over);
+    m_returnsMissedCall = false;
     m_panel->Close();
 }
 
@@ -142,40 +156,43 @@ void CallPanelController::ReCallButton()
 
 void CallPanelController::playRecording()
 {
+    m_playedLength = PlayVoiceClip.length;
     if (!CorvelVoicePlayer::HasInstance()) {
-        beginEnd();
+        beginEnd(m_playedLength);
         return;
     }
     CorvelVoicePlayer *voice = CorvelVoicePlayer::Instance();
     // A call without a recording plays her short voice instead.
-    const QUrl clip =
-        PlayVoiceClip.isNull() ? m_talk.media().TalkLumoVoice.value(1).source : PlayVoiceClip.source;
-    voice->PlayVoice(clip);
+    const SoundClip clip = PlayVoiceClip.isNull() ? m_talk.media().TalkLumoVoice.value(1) : PlayVoiceClip;
+    m_playedLength = clip.length;
+    voice->PlayVoice(clip.source);
     // Looked at once the change has settled: a voice that cuts in keeps the call going until it
     // ends, as the recording would have.
     m_voiceWatch = connect(voice, &CorvelVoicePlayer::playingChanged, this,
                            &CallPanelController::voiceChanged, Qt::QueuedConnection);
     if (!voice->isPlaying())
-        beginEnd();
+        beginEnd(m_playedLength);
 }
 
 void CallPanelController::voiceChanged()
 {
     if (m_isTalking && !(CorvelVoicePlayer::HasInstance() && CorvelVoicePlayer::Instance()->isPlaying()))
-        beginEnd();
+        beginEnd(m_playedLength);
 }
 
-void CallPanelController::answerRecall()
+void CallPanelController::followBubble(CallPhase phase)
 {
-    m_talk.answerRecall(TalkMarkup::lengthText(PlayVoiceClip.length), message_id);
-    message_id = 0;
+    if (m_returnsMissedCall)
+        m_talk.followRecall(phase);
 }
 
-void CallPanelController::beginEnd()
+void CallPanelController::beginEnd(double seconds)
 {
     disconnect(m_voiceWatch);
     m_taking.stop();
     setState(CallState::Ending, false, false);
+    if (std::exchange(m_returnsMissedCall, false))
+        m_talk.endRecall(TalkMarkup::lengthText(seconds));
     m_ending = Engine::instance()->frames().start(closeAfterEnd(), this);
 }
 
@@ -203,9 +220,11 @@ Routine CallPanelController::missCall()
     fadeOutRinging();
     // Still taken by a late tap until the panel closes.
     setState(CallState::Missed, true, false);
+    followBubble(CallPhase::Over);
     co_await wait(kMissedCloseSeconds);
     CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlayPopClose);
     setState(CallState::Idle, false, false);
+    m_returnsMissedCall = false;
     m_panel->Close();
 }
 

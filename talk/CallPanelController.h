@@ -2,6 +2,7 @@
 
 #include "platform/Routine.h"
 #include "sound/SoundClip.h"
+#include "talk/MassegeInput.h"
 #include "ui/AnimationController.h"
 
 #include <QList>
@@ -13,7 +14,8 @@ class LumoTalkController;
 // The character's telephone call drawn over the talk. A call rings for 7 seconds; taken, it plays
 // its recording and the panel closes 2 seconds after the recording ends or is hung up; not taken,
 // the ringing fades and the panel closes a second later. Taking a returned call turns its
-// missed-call bubble and log row into an answered call.
+// missed-call log row into an answered call; its bubble follows the call and, once the call
+// ends, shows how long it lasted.
 class CallPanelController : public QObject
 {
     Q_OBJECT
@@ -79,10 +81,12 @@ signals:
 private:
     void closeWebPages();
     void playRecording();
-    void answerRecall();
     void voiceChanged();
-    // The recording stopped: the in-call indicator stops and the panel closes a little later.
-    void beginEnd();
+    // The bubble of the missed call this call returns, if it does, shows the phase.
+    void followBubble(CallPhase phase);
+    // The recording stopped after `seconds` on the line: the in-call indicator stops and the
+    // panel closes a little later.
+    void beginEnd(double seconds);
     void stopRoutines();
     void setState(CallState state, bool calling, bool talking);
     Routine missCall();
@@ -94,6 +98,11 @@ private:
     CallState m_state = CallState::Idle;
     bool m_isCalling = false;
     bool m_isTalking = false;
+    // This call returns a missed call: its bubble follows it.
+    bool m_returnsMissedCall = false;
+    // When the call was taken, on the steady time line, and the length of what it plays.
+    double m_takenAt = 0;
+    double m_playedLength = 0;
     RoutineHandle misscall_task;
     RoutineHandle m_taking;
     RoutineHandle m_ending;

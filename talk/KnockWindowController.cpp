@@ -11,11 +11,13 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "platform/Preferences.h"
 #include "screens/weather/LocationFix.h"
 #include "screens/weather/WeatherCache.h"
 #include "screens/weather/WeatherForecast.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "store/identity/Me.h"
+#include "store/PrefKeys.h"
 #include "talk/LumoTalkController.h"
 #include "ui/ErrorPopUpManager.h"
 
@@ -37,6 +39,9 @@ QDateTime now()
 
 } // namespace
 
+const QString KnockWindowController::kHint =
+    QStringLiteral("1秒のうちにもう1回ノックすると、ピルナが窓に来てくれるよ♪");
+
 void KnockWindowController::editorCheck()
 {
     if (!m_clickable)
@@ -55,12 +60,37 @@ void KnockWindowController::editorCheck()
     if (m_tapCount == 2) {
         setTapCount(0);
         Engine::instance()->frames().start(WindowKnock(), this);
+    } else if (m_tapCount == 1 && !m_hinting.isRunning() &&
+               !Engine::instance()->preferences().hasKey(PrefKeys::KnockHint)) {
+        m_hinting = Engine::instance()->frames().start(hintAfterALoneKnock(), this);
+    }
+}
+
+Routine KnockWindowController::hintAfterALoneKnock()
+{
+    co_await wait(1.0);
+    // The second knock came: she is on her way, and nothing needs saying.
+    if (m_tapCount != 1)
+        co_return;
+    Engine::instance()->preferences().setInt(PrefKeys::KnockHint, 1);
+    setHint(kHint);
+    co_await wait(kHintSeconds);
+    setHint({});
+}
+
+void KnockWindowController::setHint(const QString &hint)
+{
+    if (hint != m_hint) {
+        m_hint = hint;
+        emit hintChanged();
     }
 }
 
 Routine KnockWindowController::WindowKnock()
 {
     DebugLog::Show(QStringLiteral("Window knock"));
+    m_hinting.stop();
+    setHint({});
     setClickable(false);
     co_await wait(0.5);
     if (WeatherCache::isStale()) {

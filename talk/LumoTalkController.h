@@ -10,6 +10,7 @@
 #include "talk/CallPanelController.h"
 #include "talk/ChatImageViewController.h"
 #include "talk/markup/TalkMarkup.h"
+#include "talk/MassegeInput.h"
 #include "talk/StampFrameController.h"
 #include "talk/TalkBubbleModel.h"
 #include "ui/ClosePopUpSetter.h"
@@ -112,9 +113,9 @@ public:
     Q_INVOKABLE void MessageAdd(bool isMe, const QString &line, const QString &time, bool isLog = false,
                                 int storedId = 0) override;
     Q_INVOKABLE void MessageAddStart(bool isMe, const QString &line, const QString &time, bool isLog, int id);
-    // Draws the reminder greeting, card and seal lines; returns the card's row.
     void MessageWaiting(const QString &line) override;
     void WaitingDelivered(const QString &time) override;
+    // Draws the reminder greeting, card and seal lines; returns the card's row.
     int MessageAddRemind(const TSchedule &schedule);
     Q_INVOKABLE void SendMultipleMessage(bool isMe, const QString &value, const QString &time,
                                          bool isLog = false);
@@ -208,9 +209,15 @@ public:
     bool chatLinkDown() const;
     // The missed-call bubble that a returned call refers to; -1 for none.
     int recallMessage() const { return m_recallMessage; }
-    // The returned call was taken: its bubble shows the recording's length and its log row
-    // becomes an answered call.
-    void answerRecall(const QString &length, int messageId);
+    // While held (another overlay covers the talk), a call that would ring waits and rings when
+    // released.
+    void holdCalls(bool hold);
+    // The call of the missed-call bubble rings, plays or is over: its bubble says so.
+    void followRecall(CallPhase phase);
+    // The returned call was taken: its log row becomes an answered call.
+    void answerRecall(int messageId);
+    // The returned call has ended: its bubble shows how long it lasted and no call refers to it.
+    void endRecall(const QString &length);
     // The clips and pictures of the scene's pool, else those that ship with the app.
     const AppMedia &media() const;
 
@@ -302,15 +309,25 @@ private:
 
     QList<int> lstMassageInput;
     QList<int> lstWeatherMassage;
+    // The bubbles of the lines waiting for the link, oldest first.
+    QList<int> m_waitingRows;
     RoutineHandle m_remindLoop;
     int m_recallMessage = -1;
+    // A call that waits for the talk to be free: its bubble, clip and log row.
+    struct HeldCall
+    {
+        int row = -1;
+        SoundClip clip;
+        int messageId = 0;
+    };
+    void ring(const HeldCall &call);
+    bool m_callsHeld = false;
+    std::optional<HeldCall> m_heldCall;
 
     QUrl m_background;
     bool m_stopAction = false;
     bool m_eventManager = false;
     bool m_stampOpen = false;
-    // The bubbles of the lines waiting for the link, oldest first.
-    QList<int> m_waitingRows;
     bool m_menuOpen = false;
     bool m_menuPanel = false;
     bool m_menuArrow = false;

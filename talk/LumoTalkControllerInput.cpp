@@ -207,15 +207,30 @@ void LumoTalkController::ReplayCall(int row)
     emit callStart(bubble.CallVoice, messageId);
 }
 
-void LumoTalkController::answerRecall(const QString &length, int messageId)
+void LumoTalkController::followRecall(CallPhase phase)
+{
+    if (m_recallMessage < 0 || m_recallMessage >= m_bubbles->size() ||
+        m_bubbles->at(m_recallMessage).kind != BubbleTemplate::LumoraCall)
+        return;
+    if (m_bubbles->at(m_recallMessage).callPhase == phase)
+        return;
+    m_bubbles->change(m_recallMessage, [phase](MassegeInput &bubble) { bubble.callPhase = phase; });
+}
+
+void LumoTalkController::answerRecall(int messageId)
+{
+    if (m_services.log && !m_services.log->updateMissCallMessage(messageId))
+        qCWarning(lumoraLog, "talk: the answered call's log row %d is left as it was", messageId);
+}
+
+void LumoTalkController::endRecall(const QString &length)
 {
     const int row = std::exchange(m_recallMessage, -1);
     if (row >= 0 && row < m_bubbles->size() && m_bubbles->at(row).kind == BubbleTemplate::LumoraCall) {
         m_bubbles->change(row, [&length](MassegeInput &bubble) {
             bubble.InputMessage = length;
             bubble.UpdateCallData();
+            bubble.callPhase = CallPhase::Over;
         });
     }
-    if (m_services.log && !m_services.log->updateMissCallMessage(messageId))
-        qCWarning(lumoraLog, "talk: the answered call's log row %d is left as it was", messageId);
 }

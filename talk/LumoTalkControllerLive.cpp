@@ -81,20 +81,23 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
         const int id = storedId > 0
                            ? storedId
                            : (m_services.log ? m_services.log->getLastMessageId().value_or(0) + 1 : 0);
-        shown.row = addBubble(callBubble(line, time, id));
         // A call that comes while another rings or plays stays a missed call: a flood of calls
         // must not ring over and over.
-        if (line.token == TalkToken::Telephone &&
-            m_callPanel->state() == CallPanelController::CallState::Idle) {
-            m_recallMessage = shown.row;
-            emit callStart(line.clip.value_or(SoundClip{}), id);
-        }
+        const bool rings = line.token == TalkToken::Telephone &&
+                           m_callPanel->state() == CallPanelController::CallState::Idle && !m_heldCall;
+        MassegeInput call = callBubble(line, time, id);
+        if (rings)
+            call.callPhase = CallPhase::Ringing;
+        shown.row = addBubble(call);
+        if (rings)
+            ring({shown.row, line.clip.value_or(SoundClip{}), id});
         break;
     }
     case TalkToken::Window:
         effect(&CorvelSoundEffectPlayer::PlaySend);
         bubble.kind = BubbleTemplate::LumoraWindow;
         bubble.InputSprite = windowPicture(line.window);
+        bubble.InputTime = time;
         bubble.UpdateWindowData();
         shown.row = addBubble(bubble);
         break;
@@ -102,6 +105,7 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
         effect(&CorvelSoundEffectPlayer::PlaySend);
         bubble.kind = BubbleTemplate::LumoraWeather;
         bubble.weather = line.weatherCode;
+        bubble.InputTime = time;
         if (!line.weatherCode.isEmpty())
             bubble.InputSprite = weatherPicture(line.weatherCode);
         bubble.InputMessage = line.weatherText;
@@ -130,6 +134,23 @@ LumoTalkController::Shown LumoTalkController::addLive(bool isMe, const QString &
     }
     m_bubbles->hideAllBut(kVisibleBubbles);
     return shown;
+}
+
+void LumoTalkController::ring(const HeldCall &call)
+{
+    if (m_callsHeld) {
+        m_heldCall = call;
+        return;
+    }
+    m_recallMessage = call.row;
+    emit callStart(call.clip, call.messageId);
+}
+
+void LumoTalkController::holdCalls(bool hold)
+{
+    m_callsHeld = hold;
+    if (!hold && m_heldCall)
+        ring(*std::exchange(m_heldCall, std::nullopt));
 }
 
 Routine LumoTalkController::playVoiceLater(QUrl clip)

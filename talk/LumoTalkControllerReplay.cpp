@@ -58,12 +58,14 @@ void LumoTalkController::addReplayed(bool isMe, const QString &text, const QStri
     case TalkToken::Window:
         bubble.kind = BubbleTemplate::LumoraWindow;
         bubble.InputSprite = windowPicture(line.window);
+        bubble.InputTime = time;
         bubble.UpdateWindowData();
         addBubble(bubble);
         break;
     case TalkToken::WeatherNow:
         bubble.kind = BubbleTemplate::LumoraWeather;
         bubble.weather = line.weatherCode;
+        bubble.InputTime = time;
         bubble.InputMessage = line.weatherText;
         bubble.UpdateWeatherData();
         lstWeatherMassage.append(addBubble(bubble));
@@ -127,9 +129,9 @@ void LumoTalkController::InitSetNode()
         for (const ResultRow &row : rows)
             MessageAddStart(row.integer("is_me") > 0, row.text("chat_log"), row.text("reply_time"), false,
                             row.integer("chat_log_id"));
+        replayWaiting();
         m_bubbles->holdInserts(false);
         Engine::instance()->frames().start(trimOldLines(), this);
-        replayWaiting();
     }
     if (m_services.pictures && m_services.pictures->weatherIconsReady())
         UpdateWeatherMessageData();

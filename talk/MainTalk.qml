@@ -49,22 +49,11 @@ FocusScope {
     }
     KnockWindowController { id: windowKnock; objectName: "knockWindow" }
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.background
-    }
-
-    Image {
-        id: background
-        objectName: "ChatBackground"
+    TalkRoom {
         anchors.fill: parent
         source: talk.ChatBackground
-        fillMode: Image.PreserveAspectCrop
-        // Decoded at the size it covers in the screen's pixels, so no frame has to scale it and
-        // a wide screen does not stretch a picture made for a narrow one; drawn pixel for pixel.
-        sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
-        smooth: false
-        asynchronous: true
+        bandTop: safePanel.y + header.height
+        bandBottom: safePanel.y + safePanel.height - inputBar.restHeight
     }
 
     Item {
@@ -80,6 +69,7 @@ FocusScope {
             // Header: her name, the unread badge and the menu button.
             Rectangle {
                 id: header
+                objectName: "talkHeader"
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 height: 56
                 color: "#EFFFFFFF"
@@ -122,8 +112,32 @@ FocusScope {
                     enabled: windowKnock.clickable
                     text: "窓"
                     display: AbstractButton.IconOnly
-                    Accessible.description: "ノックするとピルナがお天気を教えてくれるよ"
+                    Accessible.description: "1秒のうちに2回ノックすると、ピルナがお天気を教えてくれるよ"
                     onClicked: windowKnock.editorCheck()
+                    // Said once, after a first knock that stayed alone: a small bubble under the window.
+                    ToolTip {
+                        id: knockHint
+                        objectName: "knockHint"
+                        visible: windowKnock.hint.length > 0
+                        text: windowKnock.hint
+                        y: knockWindow.height + 8
+                        x: knockWindow.width - width
+                        width: Math.min(implicitWidth, 240)
+                        padding: 10
+                        contentItem: Text {
+                            text: knockHint.text
+                            wrapMode: Text.Wrap
+                            color: Theme.ink
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                        }
+                        background: Rectangle {
+                            radius: 12
+                            color: Theme.white
+                            border.color: Theme.accent
+                            border.width: 2
+                        }
+                    }
                     Rectangle {
                         anchors.fill: parent
                         radius: 6
@@ -171,7 +185,7 @@ FocusScope {
                             objectName: "newNoticeObj"
                             visible: talk.newNotice
                             width: 12; height: 12; radius: 6
-                            color: "#FF5A7A"
+                            color: Theme.notice
                             border.color: Theme.white
                             border.width: 2
                             anchors { top: parent.top; right: parent.right; topMargin: 2; rightMargin: 2 }
@@ -316,26 +330,42 @@ FocusScope {
                 id: stampPanel
                 objectName: "StampAriePanel"
                 anchors { left: parent.left; right: parent.right; bottom: inputBar.top }
-                height: talk.isStampOpen ? Math.min(250, root.height * 0.34) : 0
+                // Whole rows of stamps, at most 120 wide and never more than two fifths of the
+                // room between the header and the input bar, so the talk keeps most of it.
+                readonly property real margin: 8
+                readonly property real tallest: Math.min(250, (panel.height - header.height - inputBar.restHeight) * 0.4) - 2 * margin
+                readonly property real cell: (width - 2 * margin) / Math.max(4, Math.ceil((width - 2 * margin) / Math.min(120, tallest)))
+                readonly property int rows: Math.max(1, Math.floor(tallest / cell))
+                height: talk.isStampOpen ? rows * cell + 2 * margin : 0
                 clip: true
                 visible: height > 0
                 color: "#F7FFFFFF"
                 Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
                 // The stamps are made when the picker opens: most visits never open it.
                 Loader {
+                    id: stampLoader
                     anchors.fill: parent
-                    anchors.margins: 8
+                    anchors.margins: stampPanel.margin
                     active: talk.isStampOpen || stampPanel.visible
                     sourceComponent: GridView {
                         id: stampGrid
                         objectName: "stampGrid"
-                        // At least four to a row, and as many more as it takes for one whole stamp to
-                        // fit the picker's height on a wide, low screen.
-                        cellWidth: width / Math.max(4, Math.ceil(width / Math.max(1, height)))
+                        cellWidth: stampPanel.cell
                         cellHeight: cellWidth
                         model: talk.stampFrame
                         Accessible.role: Accessible.List
                         Accessible.name: "スタンプ"
+                        // Tab and Shift+Tab walk the stamps in their order, also those scrolled out
+                        // of the picker, which the toolkit's focus chain does not reach.
+                        function focusAt(index, reason) {
+                            if (index < 0 || index >= count)
+                                return false
+                            positionViewAtIndex(index, GridView.Contain)
+                            const cell = itemAtIndex(index)
+                            if (cell)
+                                cell.forceActiveFocus(reason)
+                            return !!cell
+                        }
                         // A stamp scrolled out of the picker is not read; the keyboard scrolls the
                         // one it reaches into view.
                         delegate: TapButton {
@@ -354,6 +384,11 @@ FocusScope {
                             Accessible.ignored: !inView
                             onClicked: talk.SendStamp(stampId)
                             onActiveFocusChanged: if (activeFocus) stampGrid.positionViewAtIndex(index, GridView.Contain)
+                            Keys.onTabPressed: (event) => {
+                                if (!stampGrid.focusAt(index + 1, Qt.TabFocusReason))
+                                    stampButton.forceActiveFocus(Qt.TabFocusReason)
+                            }
+                            Keys.onBacktabPressed: (event) => event.accepted = stampGrid.focusAt(index - 1, Qt.BacktabFocusReason)
                             Rectangle {
                                 anchors.fill: parent
                                 anchors.margins: 4
@@ -386,8 +421,11 @@ FocusScope {
             // its last line.
             Rectangle {
                 id: inputBar
+                objectName: "inputBar"
+                // One line high; the room behind the talk is laid out for this height.
+                readonly property real restHeight: 60
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: Math.max(60, messageBox.height + 18)
+                height: Math.max(restHeight, messageBox.height + 18)
                 color: Theme.white
                 Rectangle { anchors { left: parent.left; right: parent.right; top: parent.top } height: 1; color: "#F3D9E0" }
                 // A tap on it or on the send button leaves the keyboard with the field; Tab
@@ -406,6 +444,11 @@ FocusScope {
                     Accessible.checkable: true
                     Accessible.checked: talk.isStampOpen
                     onClicked: talk.StampButtonPush()
+                    // Back from it, the last stamp, drawn just above.
+                    Keys.onBacktabPressed: (event) => {
+                        const grid = talk.isStampOpen ? stampLoader.item : null
+                        event.accepted = !!grid && grid.focusAt(grid.count - 1, Qt.BacktabFocusReason)
+                    }
                     Rectangle {
                         anchors.fill: parent
                         radius: 21
@@ -528,7 +571,17 @@ FocusScope {
                 anchors.fill: parent
                 z: 30
                 active: talk.menuPanelActive
-                sourceComponent: TalkMenu { controller: talk }
+                // An entry's popup that came while the menu slid shut gives the keyboard back to
+                // where the menu would have.
+                sourceComponent: TalkMenu {
+                    controller: talk
+                    onKeyboardPassed: (before, reason) => {
+                        if (oneButtonPopUp.visible) {
+                            oneButtonPopUp.keyboardBefore = before
+                            oneButtonPopUp.keyboardReason = reason
+                        }
+                    }
+                }
             }
         }
     }
@@ -546,7 +599,6 @@ FocusScope {
         objectName: "P25Tutorial"
         controller: P25TutorialController { talk: talk }
         held: openingCover.visible
-        call: callPanel
     }
 
     // Her call, over the talk, its popups and the memo notice, and over the screens opened above
@@ -558,6 +610,7 @@ FocusScope {
     }
 
     PopupWindow {
+        id: oneButtonPopUp
         objectName: "OneButtonPopUp"
         controller: talk.OneButtonPopUp
         title: talk.OneButtonPopUp.title

@@ -26,6 +26,7 @@ void MassegeInput::UpdateCallData()
 void MassegeInput::UpdateWindowData()
 {
     StampSprite = InputSprite;
+    TimeText = InputTime;
 }
 
 void MassegeInput::UpdateWeatherData()

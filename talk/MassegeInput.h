@@ -22,6 +22,14 @@ enum class BubbleTemplate
     LumoraWeather
 };
 
+// Where a call bubble's call is: its panel rings or plays it, or it is over (missed or answered).
+enum class CallPhase
+{
+    Over,
+    Ringing,
+    Talking
+};
+
 // One bubble of the talk: the inputs the talk screen fills, and the texts and picture its
 // update operation copies them into for drawing.
 struct MassegeInput
@@ -39,6 +47,8 @@ struct MassegeInput
     int idMissCall = 0;
     QString weather;
     SoundClip CallVoice;
+    // A call bubble says "missed" only once its call has not been taken.
+    CallPhase callPhase = CallPhase::Over;
     QDateTime ClickTime;
     // What is drawn.
     QString MessageText;
@@ -50,6 +60,8 @@ struct MassegeInput
     // A reminder card's layout.
     RemindMessage remindLayout;
     bool hidden = false;
+    // A line of the user's that has not reached the server yet: drawn with the waiting mark.
+    bool waiting = false;
 
     void UpdataMessageData();
     void UpdateStampData();
@@ -60,8 +72,8 @@ struct MassegeInput
     void UpdateRemindData(const QDateTime &now);
 
     bool isMissedCall() const;
-    // A line of the user's that has not reached the server yet: drawn with the waiting mark.
-    bool waiting = false;
+    // Drawn as missed: missed, and its call no longer rings or plays.
+    bool showsMissedCall() const { return isMissedCall() && callPhase == CallPhase::Over; }
     bool onUserSide() const { return kind == BubbleTemplate::MeTalk || kind == BubbleTemplate::MeStamp; }
 
     // The seal picture index of a seal name; every unknown name, and none, is 10.

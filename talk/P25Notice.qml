@@ -12,9 +12,6 @@ LumoPopup {
     required property P25TutorialController controller
     // The talk's opening still covers the screen: the notice waits for it.
     property bool held
-    // Her call over the talk: while it shows over the notice it keeps the keyboard, which comes
-    // to the notice when the call is over.
-    property CallPanel call
     // On a screen held sideways the picture stands beside the words.
     readonly property bool sideways: parent ? parent.width > parent.height : false
 
@@ -22,22 +19,14 @@ LumoPopup {
     width: Math.min(parent.width - 48, sideways ? 600 : 340)
     accessibleName: "メモ帳、つかってみてね♪"
     onEscapePressed: controller.NoButtonClick()
-
-    // Come under a ringing call, the notice hands the keyboard back to it at once, and later
-    // gives it to what had it before the call.
-    function yieldToCall() {
-        if (!call || !call.visible || !content.activeFocus)
-            return
-        keyboardBefore = call.keyboardBefore
-        call.forceActiveFocus(Qt.PopupFocusReason)
-    }
+    // Gone from the screen, with the keyboard given back: a call that waited may ring.
+    onClosed: controller.NoticeGone()
 
     Loader {
         id: content
         width: parent.width
         focus: true
         active: notice.shown
-        onActiveFocusChanged: if (activeFocus) Qt.callLater(notice.yieldToCall)
         sourceComponent: GridLayout {
             objectName: "P25Notice"
             columns: notice.sideways ? 2 : 1

@@ -6,6 +6,7 @@
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "store/PrefKeys.h"
 #include "talk/LumoTalkController.h"
+#include "ui/AnimationController.h"
 
 namespace {
 Preferences &prefs()
@@ -23,11 +24,18 @@ void P25TutorialController::setTalk(LumoTalkController *talk)
 {
     if (talk == m_talk)
         return;
-    if (m_talk)
+    if (m_talk) {
         disconnect(m_talk, nullptr, this, nullptr);
+        disconnect(m_talk->callPanel()->callPanel(), nullptr, this, nullptr);
+        m_talk->holdCalls(false);
+    }
     m_talk = talk;
-    if (m_talk)
+    if (m_talk) {
         connect(m_talk, &LumoTalkController::stateChanged, this, &P25TutorialController::update);
+        connect(m_talk, &LumoTalkController::messageInputTextChanged, this, &P25TutorialController::update);
+        connect(m_talk->callPanel()->callPanel(), &AnimationController::activeChanged, this,
+                &P25TutorialController::update);
+    }
     emit talkChanged();
     update();
 }
@@ -63,6 +71,12 @@ void P25TutorialController::NoButtonClick()
     CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlayPopClose);
 }
 
+void P25TutorialController::NoticeGone()
+{
+    if (m_talk && !m_shown)
+        m_talk->holdCalls(false);
+}
+
 void P25TutorialController::close()
 {
     Engine::instance()->location().stop();
@@ -70,13 +84,25 @@ void P25TutorialController::close()
     update();
 }
 
+bool P25TutorialController::talkIsFree() const
+{
+    // Not over her greeting or her call, and not over a line being typed: the keys would go to
+    // the notice.
+    return !m_talk || (!m_talk->stopAction() && !m_talk->callPanel()->callPanel()->isActive() &&
+                       m_talk->messageInputText().isEmpty());
+}
+
 void P25TutorialController::update()
 {
-    const bool shown = m_due && !(m_talk && m_talk->stopAction());
+    // Once up, it stays until it is answered: one overlay at a time.
+    const bool shown = m_due && (m_shown || talkIsFree());
     if (shown == m_shown)
         return;
     m_shown = shown;
     if (m_shown)
         prefs().setInt(PrefKeys::UpdateP3, 1);
+    // Released once the card has gone (NoticeGone), so that the call's panel comes after it.
+    if (m_talk && m_shown)
+        m_talk->holdCalls(true);
     emit shownChanged();
 }

@@ -10,7 +10,8 @@ class LumoTalkController;
 // The talk screen's one-time notice that brings the user to the memo screen. Opening the talk
 // also starts the device's location service, so that the window's weather finds a position; the
 // notice's buttons stop it again. The notice shows once per installation: the first time it is
-// shown, "UpdateP3" is stored. While one of her greetings plays, it waits.
+// shown, "UpdateP3" is stored. While one of her greetings plays, her call shows or the user
+// types, it waits; while it shows, her calls wait.
 class P25TutorialController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     Q_INVOKABLE void OKButtonClick();
     // "あとで".
     Q_INVOKABLE void NoButtonClick();
+    // The notice's card has gone from the screen: her calls ring again.
+    Q_INVOKABLE void NoticeGone();
 
     void classBegin() override {}
     // The talk screen opens; the decision waits until the whole scene is made, its greeting
@@ -45,6 +48,7 @@ private:
     void open();
     void close();
     void update();
+    bool talkIsFree() const;
 
     QPointer<LumoTalkController> m_talk;
     // Not yet shown in this installation.

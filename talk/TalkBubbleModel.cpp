@@ -39,7 +39,22 @@ QString orElse(const QString &text, const QString &fallback)
 
 QString callLine(const MassegeInput &b)
 {
+    switch (b.callPhase) {
+    case CallPhase::Ringing:
+        return QStringLiteral("着信中…");
+    case CallPhase::Talking:
+        return QStringLiteral("通話中…");
+    case CallPhase::Over:
+        break;
+    }
     return b.isMissedCall() ? b.MessageText : QStringLiteral("通話時間 ") + b.MessageText;
+}
+
+QString callHint(const MassegeInput &b)
+{
+    if (b.callPhase != CallPhase::Over)
+        return {};
+    return b.isMissedCall() ? QStringLiteral("タップしてかけなおす") : QStringLiteral("もう一度きく");
 }
 
 // What pressing the bubble does, for those that are pressed.
@@ -49,6 +64,8 @@ QString pressed(const MassegeInput &b)
     case BubbleTemplate::LumoraImage:
         return QStringLiteral("大きく表示する");
     case BubbleTemplate::LumoraCall:
+        if (b.callPhase != CallPhase::Over)
+            return {};
         return b.isMissedCall() ? QStringLiteral("かけなおす") : QStringLiteral("もう一度きく");
     case BubbleTemplate::LumoraWeather:
         return QStringLiteral("お天気の画面をひらく");
@@ -70,6 +87,7 @@ QString pressed(const MassegeInput &b)
 
 const QString TalkBubbleModel::kHerName = QStringLiteral("ピルナ");
 const QString TalkBubbleModel::kUserSide = QStringLiteral("あなた");
+const QString TalkBubbleModel::kWaiting = QStringLiteral("送信待ち");
 
 int TalkBubbleModel::rowCount(const QModelIndex &parent) const
 {
@@ -87,7 +105,6 @@ QVariant TalkBubbleModel::data(const QModelIndex &index, int role) const
         return kindName(b.kind);
     case BubbleRole:
         return row;
-const QString TalkBubbleModel::kWaiting = QStringLiteral("送信待ち");
     case LookRole:
         return look(b);
     case MessageTextRole:
@@ -109,7 +126,7 @@ const QString TalkBubbleModel::kWaiting = QStringLiteral("送信待ち");
     case StartsRunRole:
         return startsRun(row);
     case MissedCallRole:
-        return b.isMissedCall();
+        return b.showsMissedCall();
     case AccessibleNameRole:
         return spoken(
             {b.onUserSide() ? kUserSide : kHerName, heardContent(b), b.waiting ? kWaiting : b.TimeText});
@@ -152,6 +169,7 @@ QHash<int, QByteArray> TalkBubbleModel::roleNames() const
         {RemindTimeHeightRole, "remindTimeHeight"},
         {CallLineRole, "callLine"},
         {CallHintRole, "callHint"},
+        {WaitingRole, "waiting"},
     };
 }
 
@@ -169,7 +187,6 @@ QString TalkBubbleModel::heardContent(const MassegeInput &b) const
         QString card = QStringLiteral("リマインダー ") + b.MessageText + QLatin1Char(' ') + b.ScheduleTime;
         if (!b.ScheduleTimeEnd.isEmpty())
             card += QStringLiteral("〜") + b.ScheduleTimeEnd;
-        {WaitingRole, "waiting"},
         return card;
     }
     case BubbleTemplate::LumoraWindow:

@@ -2,13 +2,14 @@ import QtQuick
 import Lumora.ui
 import Lumora.talk
 
-// The weather now with its icon; a press opens the weather screen.
+// The weather now with its icon; the card grows with the line, which is read whole. A press
+// opens the weather screen.
 TalkBubble {
     id: row
     required property string messageText
     required property url picture
     bubbleWidth: Math.min(maxBubbleWidth, 260)
-    bubbleHeight: 84
+    bubbleHeight: Math.max(84, weatherLine.implicitHeight + 24)
     pressable: true
 
     TalkBubbleButton {
@@ -38,6 +39,8 @@ TalkBubble {
                 }
             }
             Text {
+                id: weatherLine
+                objectName: "weatherLine"
                 anchors.left: icon.right
                 anchors.leftMargin: 10
                 anchors.right: parent.right
@@ -46,8 +49,6 @@ TalkBubble {
                 text: row.messageText
                 Accessible.ignored: true
                 wrapMode: Text.Wrap
-                maximumLineCount: 3
-                elide: Text.ElideRight
                 color: Theme.ink
                 font.family: Theme.fontFamily
                 font.pixelSize: 14

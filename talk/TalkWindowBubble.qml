@@ -2,8 +2,8 @@ import QtQuick
 import Lumora.ui
 import Lumora.talk
 
-// The character at the window, in the weather of now; it shows no time. A press knocks on her
-// window, as the talk's window does.
+// The character at the window, in the weather of now. A press knocks on her window, as the
+// talk's window does.
 TalkBubble {
     id: row
     required property url picture

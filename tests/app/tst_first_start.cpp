@@ -19,7 +19,9 @@
 #include <QDir>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 class TestFirstStart : public QObject
 {
@@ -36,6 +38,21 @@ private:
         for (int row = 0; row < talk->bubbles()->rowCount(); ++row)
             if (talk->bubbles()->at(row).InputMessage == text)
                 return true;
+        return false;
+    }
+
+    // Some visible item of the talk's lines draws the text.
+    static bool drawsText(StartedApp &app, const QString &text)
+    {
+        QList<QQuickItem *> pending{app.item("TalkContent")};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (!item->isVisible() || item->opacity() == 0)
+                continue;
+            if (item->property("text").toString() == text)
+                return true;
+            pending.append(item->childItems());
+        }
         return false;
     }
 
@@ -83,6 +100,51 @@ private:
                40;
     }
 
+    // The item's middle in the window.
+    static QPointF centreOf(const QQuickItem *item)
+    {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    }
+
+    // Whether her name lies on one line of the text item, laid out as the item lays it out: at
+    // its width and in its font, with as many lines as the item has.
+    static bool nameOnOneLine(const QQuickItem *item)
+    {
+        const QString drawn = item->property("text").toString();
+        QStringList letters;
+        for (const QChar letter : QStringLiteral("ピルナ"))
+            letters.append(QRegularExpression::escape(QString(letter)));
+        // Between her letters only what draws nothing may stand.
+        const QRegularExpressionMatch name =
+            QRegularExpression(letters.join(QStringLiteral("\\p{Cf}*"))).match(drawn);
+        if (!name.hasMatch())
+            return false;
+        QTextLayout layout(drawn, item->property("font").value<QFont>());
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setUseDesignMetrics(true);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(item->width());
+        layout.endLayout();
+        if (layout.lineCount() != item->property("lineCount").toInt())
+            return false;
+        return layout.lineForTextPosition(name.capturedStart()).lineNumber() ==
+               layout.lineForTextPosition(name.capturedEnd() - 1).lineNumber();
+    }
+
+    // How many pixels of the box are darker than a blank screen under a popup's dimming: the
+    // lines of a page's text and its buttons, none where nothing is drawn.
+    static int inkedPixels(const QImage &shot, const QRect &box)
+    {
+        int inked = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                inked += qGray(shot.pixel(x, y)) < 110;
+        return inked;
+    }
+
     // The object name of the item that has the keyboard.
     static QString focused(StartedApp &app)
     {
@@ -126,6 +188,7 @@ private slots:
         QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title")}));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-title.png"));
         VERIFY_ACCESSIBLE_TREE(app.window());
+        const double titleTop = app.find(QStringLiteral("titlePanel"))->mapToScene({}).y();
         QVERIFY(app.tap(newProfile));
         app.advance(0.4);
 
@@ -196,22 +259,58 @@ private slots:
         // All three given, a screen reader finds it enabled with nothing left to say.
         QVERIFY(!QAccessible::queryAccessibleInterface(save)->state().disabled);
         QCOMPARE(QAccessible::queryAccessibleInterface(save)->text(QAccessible::Description), QString());
+        QQuickItem *header = app.find(QStringLiteral("Header_"));
+        const double profileTop = header->mapToScene({}).y();
         QVERIFY(app.tap(save));
 
-        // The offer of the tutorial, then its pages: one page per swipe.
+        // The offer of the tutorial over the profile, which stays drawn under it.
+        QQuickItem *offer = shown(app, "tutorialOffer");
+        QVERIFY(offer);
+        app.advance(0.3);
+        const QImage offered = app.grab();
+        StartedApp::saveArtifact(offered, QStringLiteral("first-start-offer.png"));
+        const QRect above(0, app.pixelRect(header).top(), offered.width(),
+                          app.pixelRect(offer).top() - 60 - app.pixelRect(header).top());
+        QVERIFY2(inkedPixels(offered, above) > 200, "the profile is not drawn under the offer");
+
+        // Then the tutorial's pages: one page per swipe.
         QVERIFY(app.tap(shown(app, "tutorialOfferButton")));
         QVERIFY(app.advanceUntil([&] { return app.scenesSeen().contains(QStringLiteral("Tutorial")); }, 1));
         QQuickItem *swipeArea = shown(app, "swipeArea");
         QVERIFY(swipeArea);
         auto *tutorial = app.window()->findChild<TutorialController *>(QStringLiteral("tutorial"));
         QVERIFY(tutorial);
+        // つぎへ stays where the first page has it, and はじめる takes its place on the last; もどる
+        // stands clear of it. Her name is never broken across lines.
+        QQuickItem *next = app.find(QStringLiteral("tutorialNext"));
+        QQuickItem *back = app.find(QStringLiteral("tutorialBack"));
+        QQuickItem *start = app.find(QStringLiteral("tutorialStart"));
+        const QPointF nextCentre = centreOf(next);
+        const auto text = [&](int page) {
+            return app.find(QStringLiteral("tutorialPage%1").arg(page))
+                ->findChild<QQuickItem *>(QStringLiteral("tutorialText"));
+        };
+        QVERIFY(nameOnOneLine(text(0)));
         for (int page = 1; page <= tutorial->max_state; ++page) {
             swipe(app, swipeArea, QPointF(swipeArea->width() - 30, 300), QPointF(30, 310));
             QCOMPARE(tutorial->state(), page);
             StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-tutorial-%1.png").arg(page));
             VERIFY_ACCESSIBLE_TREE(app.window());
+            QCOMPARE(centreOf(page < tutorial->max_state ? next : start), nextCentre);
+            QVERIFY(back->isVisible());
+            QVERIFY(
+                !app.pixelRect(back).intersects(app.pixelRect(page < tutorial->max_state ? next : start)));
+            QVERIFY2(nameOnOneLine(text(page)), qPrintable(text(page)->property("text").toString()));
         }
         QVERIFY(tutorial->max_state >= 4);
+        const double tutorialTop = app.find(QStringLiteral("tutorialPanel"))->mapToScene({}).y();
+        // A tap where つぎへ stood on the first page leads on from the page before the last.
+        QVERIFY(app.tap(back));
+        app.advance(0.3);
+        QCOMPARE(tutorial->state(), tutorial->max_state - 1);
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, nextCentre.toPoint());
+        app.advance(0.3);
+        QCOMPARE(tutorial->state(), tutorial->max_state);
         QVERIFY(app.tap(shown(app, "tutorialStart")));
 
         // The talk: her first greeting with the nickname, then her first call.
@@ -219,6 +318,12 @@ private slots:
         QCOMPARE(app.scenesSeen(), (QStringList{QStringLiteral("Splash"), QStringLiteral("Title"),
                                                 QStringLiteral("Tutorial"), QStringLiteral("MainTalk")}));
         QVERIFY(eventually(app, [&] { return talkShows(app, QStringLiteral("はじめまして♪ピルナだよ～")); }));
+        // Every screen of the first start left the status-bar band free as the talk does.
+        const double talkTop = app.item("MainTalkPanel")->mapToScene({}).y();
+        QVERIFY(talkTop > 0);
+        QCOMPARE(titleTop, talkTop);
+        QCOMPARE(profileTop, talkTop);
+        QCOMPARE(tutorialTop, talkTop);
         // Nothing covers her greeting.
         QVERIFY(!app.find(QStringLiteral("P25Notice")));
         QVERIFY(eventually(app, [&] {
@@ -228,19 +333,25 @@ private slots:
         QVERIFY(eventually(app, [&] { return call.isCalling(); }));
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-talk.png"));
 
-        // Her notice of the memo screen came with the end of the greeting, under the ringing
-        // call: a tap takes the call, and once it is over the notice is there to put away.
+        // One overlay at a time: her notice of the memo screen waits while she calls, and her
+        // call's bubble says it rings, not that it was missed.
         auto *notice = app.window()->findChild<P25TutorialController *>();
-        QVERIFY(notice && notice->shown());
-        QVERIFY(app.find(QStringLiteral("P25Notice")));
+        QVERIFY(notice && !notice->shown());
+        QVERIFY(!app.find(QStringLiteral("P25Notice")));
+        QVERIFY(drawsText(app, QStringLiteral("着信中…")));
+        QVERIFY(!drawsText(app, QStringLiteral("不在着信")));
         app.advance(0.7);
         QVERIFY(app.tap(app.item("TellButton")));
         QVERIFY(call.isTalking());
         QVERIFY(app.advanceUntil([&] { return call.state() == CallPanelController::CallState::InCall; }));
+        QVERIFY(drawsText(app, QStringLiteral("通話中…")));
+        QVERIFY(!notice->shown());
         QVERIFY(app.tap(app.item("TellButton")));
         QVERIFY(app.advanceUntil([&] { return !call.callPanel()->isActive(); }));
+        // Once the call is over, the notice is there to put away.
         QQuickItem *later = shown(app, "P25NoButton");
         QVERIFY(later);
+        QVERIFY(notice->shown());
         StartedApp::saveArtifact(app.grab(), QStringLiteral("first-start-memo-notice.png"));
         QVERIFY(app.tap(later));
         QVERIFY(!notice->shown());

@@ -98,32 +98,41 @@ private slots:
         QCOMPARE(app.find(QStringLiteral("P25NoticeText"))->property("lineCount").toInt(), 5);
     }
 
-    // Her call over the notice has the keyboard while it rings; declined with Escape, it gives
-    // the keyboard back to the notice, where Escape is あとで.
-    void aCallOverTheNoticeHasTheKeyboard()
+    // One overlay at a time: her call that comes while the notice shows waits for it. Put away
+    // with Escape, the notice gives way to the call, which has the keyboard while it rings;
+    // declined with Escape, it gives the keyboard back to the talk.
+    void aCallWaitsForTheNotice()
     {
         StartedApp app(server, QSize(390, 844), StartedApp::User::Updated);
         QVERIFY(app.reachTalk());
         QVERIFY(app.advanceUntil([&] { return app.find(QStringLiteral("P25OkButton")); }));
         app.advance(0.3);
         CallPanelController &call = *app.talk()->callPanel();
+        const int bubbles = app.talk()->bubbles()->size();
         server.admin("POST", QStringLiteral("/chat/send"),
                      {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
-        // The call comes from the server and then rings on the app's clock.
-        bool ringing = false;
-        for (int i = 0; i < 40 && !ringing; ++i)
-            ringing = app.pumpUntil([&] { return call.isCalling(); }, 100) ||
-                      app.advanceUntil([&] { return call.isCalling(); }, 0.1);
-        QVERIFY(ringing);
+        // The call comes from the server and is paced on the app's clock: its bubble is there,
+        // and it does not ring.
+        bool arrived = false;
+        for (int i = 0; i < 40 && !arrived; ++i)
+            arrived = app.pumpUntil([&] { return app.talk()->bubbles()->size() > bubbles; }, 100) ||
+                      app.advanceUntil([&] { return app.talk()->bubbles()->size() > bubbles; }, 0.1);
+        QVERIFY(arrived);
+        app.advance(1.0);
+        QVERIFY(!call.isCalling());
+        QVERIFY(!call.callPanel()->isActive());
+        QVERIFY(notice(app)->shown());
+        QCOMPARE(app.window()->activeFocusItem(), app.find(QStringLiteral("P25OkButton")));
+        VERIFY_ACCESSIBLE_TREE(app.window());
+
+        QTest::keyClick(app.window(), Qt::Key_Escape);
+        QVERIFY(!notice(app)->shown());
+        QVERIFY(call.isCalling());
         app.advance(0.7);
         QCOMPARE(app.window()->activeFocusItem(), app.item("TellButton"));
         VERIFY_ACCESSIBLE_TREE(app.window());
         QTest::keyClick(app.window(), Qt::Key_Escape);
         QVERIFY(app.advanceUntil([&] { return !call.callPanel()->isActive(); }));
-        QVERIFY(notice(app)->shown());
-        QCOMPARE(app.window()->activeFocusItem(), app.find(QStringLiteral("P25OkButton")));
-        QTest::keyClick(app.window(), Qt::Key_Escape);
-        QVERIFY(!notice(app)->shown());
         app.advance(0.2);
         QCOMPARE(app.window()->activeFocusItem(), app.item("KnockWindow"));
     }

@@ -278,6 +278,10 @@ private slots:
             namesOf(find(QAccessible::List, QStringLiteral("スタンプ")), QAccessible::Button).contains(title),
             qPrintable(title));
         QVERIFY(focused()->property("visualFocus").toBool());
+        // A picture coming in meanwhile leaves the keyboard where it is.
+        app->talk()->RebuildStampFrame();
+        settle(0.1);
+        QCOMPARE(focusedText(), title);
         const int before = rowsOf(*app->talk(), BubbleTemplate::MeStamp);
         key(Qt::Key_Return);
         QVERIFY(!app->talk()->isStampOpen());
@@ -300,8 +304,8 @@ private slots:
     }
 
     // The menu opens from the keyboard with the keyboard on its first entry; Tab and the arrows
-    // stay in it; Escape closes an entry's popup and then the menu, each as its close does, and
-    // the keyboard comes back to where it was.
+    // stay in it; an entry's popup comes with the menu shut behind it; Escape closes the popup
+    // and the menu, each as its close does, and the keyboard comes back to the menu's button.
     void escapeClosesTheMenuAndItsPopup()
     {
         QVERIFY(tabTo(QStringLiteral("MenuOpenButton")));
@@ -324,13 +328,20 @@ private slots:
         settle();
         QVERIFY(app->talk()->oneButtonPopUp()->isActive());
         QVERIFY(find(QAccessible::Dialog, QStringLiteral("スクリーンショット")));
+        // The menu has slid shut behind the popup, as behind every entry.
+        QVERIFY(!app->talk()->isMenuOpen());
+        QVERIFY(!find(QAccessible::PopupMenu, QStringLiteral("メニュー")));
         VERIFY_ACCESSIBLE_TREE(app->window());
 
         key(Qt::Key_Escape);
         QVERIFY(app->advanceUntil([&] { return !app->talk()->oneButtonPopUp()->isActive(); }));
         settle();
+        QCOMPARE(focusedName(), QStringLiteral("MenuOpenButton"));
+        QVERIFY(focused()->property("visualFocus").toBool());
+        key(Qt::Key_Space);
+        settle();
         QVERIFY(app->talk()->isMenuOpen());
-        QCOMPARE(focusedText(), QStringLiteral("スクリーンショット"));
+        QCOMPARE(focusedText(), QStringLiteral("スケジュール"));
         key(Qt::Key_Escape);
         QVERIFY(!app->talk()->isMenuOpen());
         QVERIFY(app->advanceUntil([&] { return !app->talk()->menuPanelActive(); }));
@@ -399,6 +410,7 @@ private slots:
         settle();
         QAccessibleInterface *dialog = find(QAccessible::Dialog, QStringLiteral("スクリーンショット"));
         QVERIFY(dialog);
+        QVERIFY(!app->talk()->isMenuOpen());
         QVERIFY(namesOf(dialog, QAccessible::StaticText)
                     .join(QString())
                     .contains(QStringLiteral("おともだちとシェア")));
@@ -429,9 +441,9 @@ private slots:
         QVERIFY(!find(QAccessible::Graphic, QStringLiteral("写真")));
     }
 
-    // A call pushed by the local server rings the panel over the talk; a tap takes it, the
-    // bubble shows the recording's length and the row becomes an answered call; the hang-up
-    // button's action closes the panel two seconds later.
+    // A call pushed by the local server rings the panel over the talk, its bubble saying so; a
+    // tap takes it and the row becomes an answered call; hung up after three seconds, the panel
+    // closes two seconds later and the bubble shows the three seconds spent on the line.
     void liveCallRingsAndATapTakesIt()
     {
         DatabaseHelper &log = *SocketIOManager::Instance()->DatabaseHelper;
@@ -451,7 +463,7 @@ private slots:
         const int row = app->talk()->recallMessage();
         const MassegeInput &bubble = app->talk()->bubbles()->at(row);
         QCOMPARE(bubble.kind, BubbleTemplate::LumoraCall);
-        QCOMPARE(bubble.MessageText, QStringLiteral("不在着信"));
+        QCOMPARE(bubble.callPhase, CallPhase::Ringing);
         const auto storedLine = [&log, id = bubble.idMissCall] {
             for (const ResultRow &stored : log.findByCharaId(1))
                 if (stored.integer("chat_log_id") == id)
@@ -462,10 +474,11 @@ private slots:
 
         // The card has dropped in over the talk with the green button.
         settle(0.7);
+        QVERIFY(shownText(app->item("TalkContent"), QStringLiteral("着信中…")));
         QVERIFY(find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
         QCOMPARE(app->item("CallPanel")->opacity(), 1.0);
         StartedApp::saveArtifact(app->grab(), QStringLiteral("call-ringing.png"));
-        QVERIFY2(near(callButtonColour(), QColor("#6CC7A9")), qPrintable(callButtonColour().name()));
+        QVERIFY2(near(callButtonColour(), QColor("#369479")), qPrintable(callButtonColour().name()));
         QVERIFY(find(QAccessible::Button, QStringLiteral("電話に出る")));
         // The ringing panel holds the keyboard.
         QCOMPARE(focusedName(), QStringLiteral("TellButton"));
@@ -475,14 +488,14 @@ private slots:
         QTest::mouseClick(app->window(), Qt::LeftButton, {},
                           button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint());
         QVERIFY(call().isTalking());
-        const QString length =
-            TalkMarkup::lengthText(AppMedia::load(AppMedia::defaultFolder()).CallClip.value(0).length);
-        QCOMPARE(app->talk()->bubbles()->at(row).MessageText, length);
         QCOMPARE(storedLine(), QStringLiteral("[receivedcall:0]"));
         QVERIFY(app->advanceUntil([&] { return call().state() == CallPanelController::CallState::InCall; }));
         settle(0.3);
         StartedApp::saveArtifact(app->grab(), QStringLiteral("call-talking.png"));
-        QVERIFY2(near(callButtonColour(), QColor("#FF7A93")), qPrintable(callButtonColour().name()));
+        QVERIFY2(near(callButtonColour(), QColor("#DB5974")), qPrintable(callButtonColour().name()));
+        QVERIFY(shownText(app->item("TalkContent"), QStringLiteral("通話中…")));
+        settle(2.5);
+        const QString length = QStringLiteral("00:03");
 
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("電話を切る"))));
         QCOMPARE(call().state(), CallPanelController::CallState::Ending);
@@ -493,6 +506,65 @@ private slots:
         QVERIFY(find(QAccessible::Button, QStringLiteral("ピルナ、通話時間 ") + length +
                                               QStringLiteral("、") +
                                               app->talk()->bubbles()->at(row).TimeText));
+    }
+
+    // The take-call button is where it is drawn: a tap at its drawn centre takes the call while
+    // the card still slides in, and once the card rests the button stands still while it rings.
+    void callButtonTakesTapsWhereItIsDrawn()
+    {
+        const auto hangUpAndWait = [this] {
+            call().CallButtonPush();
+            return app->advanceUntil([&] { return !call().callPanel()->isActive(); });
+        };
+        const auto centre = [](QQuickItem *item) {
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        };
+
+        QVERIFY(ring());
+        app->advance(0.1);
+        QQuickItem *card = app->item("CallPanel");
+        QQuickItem *button = app->item("TellButton");
+        const double slidingY = card->y();
+        app->advance(1.0 / ManualClock::kFramesPerSecond);
+        QVERIFY2(card->y() > slidingY, "the card is still on its way down");
+        QTest::mouseClick(app->window(), Qt::LeftButton, {}, centre(button).toPoint());
+        QVERIFY(call().isTalking());
+        QVERIFY(hangUpAndWait());
+
+        QVERIFY(ring());
+        settle(0.7);
+        button = app->item("TellButton");
+        const QRectF rest = button->mapRectToScene(button->boundingRect());
+        for (int frame = 0; frame < 24; ++frame) {
+            app->advance(0.05);
+            QCOMPARE(button->mapRectToScene(button->boundingRect()), rest);
+        }
+        QTest::mouseClick(app->window(), Qt::LeftButton, {}, rest.center().toPoint());
+        QVERIFY(call().isTalking());
+        QVERIFY(hangUpAndWait());
+    }
+
+    // A call that rings while a line is typed takes none of its keys: a Return pressed as the
+    // card comes in neither answers nor sends, the line stays in the field, and the field has
+    // the keyboard back when the call is over.
+    void aCallWhileTypingTakesNoKeys()
+    {
+        QVERIFY(tabTo(QStringLiteral("MessageInput")));
+        type("matane");
+        QVERIFY(ring());
+        key(Qt::Key_Return);
+        QVERIFY(call().isCalling());
+        QVERIFY(!call().isTalking());
+        QCOMPARE(app->talk()->messageInputText(), QStringLiteral("matane"));
+        settle(0.7);
+        QCOMPARE(focusedName(), QStringLiteral("TellButton"));
+        key(Qt::Key_Return);
+        QVERIFY(call().isTalking());
+        key(Qt::Key_Escape);
+        QVERIFY(app->advanceUntil([&] { return !call().callPanel()->isActive(); }));
+        QCOMPARE(focusedName(), QStringLiteral("MessageInput"));
+        QCOMPARE(app->talk()->messageInputText(), QStringLiteral("matane"));
+        app->talk()->setMessageInputText(QString());
     }
 
     // A screen opened from the menu takes the keyboard; when it closes the talk has it again,

@@ -1,13 +1,17 @@
 // The window knock in the app started as a user starts it, against the local server: three
 // knocks on the drawn window (0, 1.1 and 1.5 s; a tap, then Space and Enter on the window the tap
 // left the keyboard on) bring her to the window, and the weather card with its icon picture
-// appears in the talk after the window picture, followed by the future lines, each stored.
+// appears in the talk after the window picture, followed by the future lines, each stored. The
+// first knock, left alone for a second, says once what a second one does; the card reads its
+// whole line and carries its time, as the window picture does.
 #include "assets/AssetsPool.h"
 #include "net/chat/SocketIOManager.h"
 #include "platform/Engine.h"
+#include "platform/Preferences.h"
 #include "platform/Scenes.h"
 #include "screens/weather/WeatherCache.h"
 #include "store/DatabaseHelper.h"
+#include "store/PrefKeys.h"
 #include "talk/KnockWindowController.h"
 #include "talk/LumoTalkController.h"
 #include "talk/TalkBubbleModel.h"
@@ -23,6 +27,21 @@ class TestWeatherKnock : public QObject
 
 private:
     LocalServer server;
+
+    // The visible item of the window that draws the text, or null.
+    static QQuickItem *drawing(StartedApp &app, const QString &text)
+    {
+        QList<QQuickItem *> pending{app.window()->contentItem()};
+        while (!pending.isEmpty()) {
+            QQuickItem *item = pending.takeLast();
+            if (!item->isVisible() || item->opacity() == 0)
+                continue;
+            if (item->property("text").toString() == text)
+                return item;
+            pending.append(item->childItems());
+        }
+        return nullptr;
+    }
 
     static int rowOf(const LumoTalkController &talk, BubbleTemplate kind)
     {
@@ -61,7 +80,14 @@ private slots:
                           ->findChild<KnockWindowController *>();
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
         QCOMPARE(app.window()->activeFocusItem(), window);
+        QVERIFY(!drawing(app, KnockWindowController::kHint));
         app.advance(1.1);
+        // The knock stayed alone: the hint is drawn beside the window, and kept as said.
+        QQuickItem *hint = drawing(app, KnockWindowController::kHint);
+        QVERIFY(hint);
+        QVERIFY(app.pixelRect(hint).isValid());
+        StartedApp::saveArtifact(app.grab(), QStringLiteral("weather-knock-hint.png"));
+        QVERIFY(app.launcher().engine().preferences().hasKey(PrefKeys::KnockHint));
         QTest::keyClick(app.window(), Qt::Key_Space);
         QVERIFY(knock->clickable());
         app.advance(0.4);
@@ -84,6 +110,8 @@ private slots:
         const MassegeInput &card = talk->bubbles()->at(cardRow);
         QVERIFY(!card.MessageText.isEmpty());
         QVERIFY(card.InputSprite.isLocalFile());
+        // She came: the hint is gone.
+        QVERIFY(knock->hint().isEmpty());
 
         // The card draws the icon's picture.
         QQuickItem *icon = nullptr;
@@ -109,6 +137,17 @@ private slots:
                          60;
         QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
 
+        // The whole line is drawn inside the card, and the card and the window carry their time.
+        QQuickItem *line = drawing(app, card.MessageText);
+        QVERIFY(line);
+        QVERIFY(!line->property("truncated").toBool());
+        QQuickItem *cardBody = line->parentItem();
+        QVERIFY(line->height() >= line->implicitHeight() - 0.5);
+        QVERIFY(cardBody->mapRectToScene(cardBody->boundingRect())
+                    .contains(line->mapRectToScene(QRectF(0, 0, line->width(), line->implicitHeight()))));
+        QVERIFY(!card.TimeText.isEmpty());
+        QVERIFY(!talk->bubbles()->at(windowRow).TimeText.isEmpty());
+
         // Each posted line is in the message log, in order.
         QVERIFY(app.advanceUntil([knock] { return knock->clickable(); }));
         QStringList stored;
@@ -120,6 +159,12 @@ private slots:
         QVERIFY(last.at(0).startsWith(QStringLiteral("[window:")));
         QVERIFY(last.at(1).startsWith(QStringLiteral("[weather_now:")));
         QVERIFY(!last.at(2).startsWith(QLatin1Char('[')));
+
+        // A later knock left alone says nothing more: the hint was for once.
+        QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
+        app.advance(1.5);
+        QVERIFY(knock->hint().isEmpty());
+        QVERIFY(!drawing(app, KnockWindowController::kHint));
     }
 };
 

@@ -1,6 +1,7 @@
 // The talk's one-time notice of the memo screen: shown once per installation, the location
-// service started with every open of the talk and stopped by either button, and held back while
-// her first greeting plays; moved by the manual clock.
+// service started with every open of the talk and stopped by either button, held back while
+// her first greeting and call play and while the user types, and holding her calls back while it
+// shows; moved by the manual clock.
 #include "net/status/DataManager.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"
@@ -21,7 +22,7 @@ using Status = LocationService::Status;
 // past the first start unless told otherwise.
 struct Notice
 {
-    Notice(TestEngine &t, bool shownBefore, bool firstStart = false)
+    Notice(TestEngine &t, bool shownBefore, bool firstStart = false, const QString &typed = {})
         : prefs(t.engine().preferences()), location(*t.devices().location)
     {
         if (!firstStart)
@@ -34,6 +35,7 @@ struct Notice
         t.services().voice().start();
         t.services().state().start();
         talk.componentComplete();
+        talk.setMessageInputText(typed);
         notice.setTalk(&talk);
         notice.componentComplete();
         QCoreApplication::processEvents();
@@ -119,20 +121,56 @@ private slots:
         QCOMPARE(n.location.status(), Status::Stopped);
     }
 
-    // Her first greeting blocks the talk; the notice waits for it to end, and until it shows it
-    // is not stored as shown. The greeting ends with her first call ringing, over the notice.
-    void waitsForTheFirstGreeting()
+    // One overlay at a time. Her first greeting ends with her first call: the notice waits for
+    // the greeting and then for the call's panel to have gone, and until it shows it is not
+    // stored as shown.
+    void waitsForTheFirstGreetingAndCall()
     {
         TestEngine t;
         Notice n(t, false, true);
         QVERIFY(n.talk.stopAction());
         QVERIFY(!n.notice.shown());
-        QVERIFY(!n.prefs.hasKey(PrefKeys::UpdateP3));
         QCOMPARE(n.location.starts, 1);
         QVERIFY(t.advanceUntil([&] { return !n.talk.stopAction(); }, 10));
+        QVERIFY(n.talk.callPanel()->isCalling());
+        QVERIFY(!n.notice.shown());
+        QVERIFY(!n.prefs.hasKey(PrefKeys::UpdateP3));
+
+        t.advance(CallPanelController::kRingSeconds + CallPanelController::kMissedCloseSeconds + 0.1);
+        QVERIFY(n.talk.callPanel()->callPanel()->isClosing());
+        QVERIFY(!n.notice.shown());
+        // The panel's closing animation ends.
+        n.talk.callPanel()->callPanel()->HideObject();
         QVERIFY(n.notice.shown());
         QCOMPARE(n.prefs.getInt(PrefKeys::UpdateP3, 0), 1);
+    }
+
+    // A call that comes while the notice shows waits for it and then rings.
+    void aCallWaitsForTheNotice()
+    {
+        TestEngine t;
+        Notice n(t, false);
+        QVERIFY(n.notice.shown());
+        n.talk.MessageAdd(false, QStringLiteral("[telephone:0]"), QStringLiteral("09:00"));
+        QVERIFY(!n.talk.callPanel()->isCalling());
+        QCOMPARE(n.talk.bubbles()->at(0).callPhase, CallPhase::Ringing);
+        n.notice.NoButtonClick();
+        QVERIFY(!n.talk.callPanel()->isCalling());
+        // The card's exit ends.
+        n.notice.NoticeGone();
         QVERIFY(n.talk.callPanel()->isCalling());
+        QCOMPARE(n.talk.recallMessage(), 0);
+    }
+
+    // A line being typed keeps the notice back: the keys would go to the notice.
+    void waitsWhileTheUserTypes()
+    {
+        TestEngine again;
+        Notice typing(again, false, false, QStringLiteral("こんにち"));
+        QVERIFY(!typing.notice.shown());
+        QVERIFY(!typing.prefs.hasKey(PrefKeys::UpdateP3));
+        typing.talk.setMessageInputText(QString());
+        QVERIFY(typing.notice.shown());
     }
 };
 

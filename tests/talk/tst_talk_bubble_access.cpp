@@ -36,8 +36,8 @@ const QList<QPair<QAccessible::Role, QString>> kHeard = {
     {QAccessible::StaticText, u"あなた、友だちとカフェに行くよ。新しいお店ができたんだって、08:03"_qs},
     {QAccessible::Graphic, u"あなた、しょんぼり、08:03"_qs},
     {QAccessible::Button, u"ピルナ、不在着信、08:10"_qs},
-    {QAccessible::Button, u"ピルナ、窓の外のようす"_qs},
-    {QAccessible::Button, u"ピルナ、きょうは一日晴れるみたい♪おでかけ日和だね！"_qs},
+    {QAccessible::Button, u"ピルナ、窓の外のようす、09:00"_qs},
+    {QAccessible::Button, u"ピルナ、きょうは一日晴れるみたい♪おでかけ日和だね！ 09:00"_qs},
     {QAccessible::Button, u"ピルナ、海、09:05"_qs},
     {QAccessible::StaticText, u"ピルナ、そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね、09:06"_qs},
 };
@@ -314,7 +314,7 @@ private slots:
         QSignalSpy played(talk.effects, &CorvelSoundEffectPlayer::effectPlayed);
         QVERIFY(talk.tabTo(QStringLiteral("LumoraWindow")));
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(t.window().activeFocusItem());
-        QCOMPARE(node->text(QAccessible::Name), u"ピルナ、窓の外のようす"_qs);
+        QCOMPARE(node->text(QAccessible::Name), u"ピルナ、窓の外のようす、09:00"_qs);
         QCOMPARE(node->text(QAccessible::Description),
                  u"1秒のうちに2回ノックすると、ピルナが窓に来て、いまいる場所のお天気を教えてくれるよ"_qs);
         QTest::keyClick(&t.window(), Qt::Key_Space);

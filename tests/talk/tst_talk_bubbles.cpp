@@ -111,7 +111,7 @@ private slots:
     }
 
     // Each kind's update decides which of its inputs the list draws: a window shows its
-    // picture and no time, a text bubble no picture, a call no picture.
+    // picture and its time, a text bubble no picture, a call no picture.
     void listDrawsWhatTheUpdateCopied_data()
     {
         QTest::addColumn<BubbleTemplate>("kind");
@@ -123,7 +123,7 @@ private slots:
         QTest::newRow("user's stamp") << BubbleTemplate::MeStamp << "Stamp" << false << true << true;
         QTest::newRow("picture") << BubbleTemplate::LumoraImage << "Picture" << false << true << true;
         QTest::newRow("call") << BubbleTemplate::LumoraCall << "Call" << true << true << false;
-        QTest::newRow("window") << BubbleTemplate::LumoraWindow << "Window" << false << false << true;
+        QTest::newRow("window") << BubbleTemplate::LumoraWindow << "Window" << false << true << true;
         QTest::newRow("weather") << BubbleTemplate::LumoraWeather << "Weather" << true << true << true;
     }
     void listDrawsWhatTheUpdateCopied()
@@ -203,32 +203,38 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("waiting");
         QTest::newRow("her text") << BubbleTemplate::LumoraTalk << "こんにちは" << -1 << "10:05"
-                                  << "ピルナ、こんにちは、10:05";
+                                  << "ピルナ、こんにちは、10:05" << false;
         QTest::newRow("user's text ending in a mark")
             << BubbleTemplate::MeTalk << "おはよう、ピルナ！" << -1 << "08:01"
-            << "あなた、おはよう、ピルナ！ 08:01";
+            << "あなた、おはよう、ピルナ！ 08:01" << false;
         QTest::newRow("text starting with a stop")
             << BubbleTemplate::LumoraTalk << "。よろしく" << -1 << "08:01"
-            << "ピルナ 。よろしく、08:01";
+            << "ピルナ 。よろしく、08:01" << false;
         QTest::newRow("stamp 1") << BubbleTemplate::LumoraStamp << "" << 0 << "08:02"
-                                 << "ピルナ、にこにこ、08:02";
+                                 << "ピルナ、にこにこ、08:02" << false;
         QTest::newRow("user's stamp 2") << BubbleTemplate::MeStamp << "" << 1 << "08:03"
-                                        << "あなた、だいすき、08:03";
+                                        << "あなた、だいすき、08:03" << false;
         QTest::newRow("stamp not in the catalogue") << BubbleTemplate::LumoraStamp << "" << 7 << "08:02"
-                                                    << "ピルナ、スタンプ、08:02";
+                                                    << "ピルナ、スタンプ、08:02" << false;
         QTest::newRow("picture") << BubbleTemplate::LumoraImage << "" << 2 << "09:05"
-                                 << "ピルナ、おひさまの公園、09:05";
+                                 << "ピルナ、おひさまの公園、09:05" << false;
         QTest::newRow("remote picture") << BubbleTemplate::LumoraImage << "" << -1 << "09:05"
-                                        << "ピルナ、写真、09:05";
+                                        << "ピルナ、写真、09:05" << false;
         QTest::newRow("missed call") << BubbleTemplate::LumoraCall << "不在着信" << -1 << "08:10"
-                                     << "ピルナ、不在着信、08:10";
+                                     << "ピルナ、不在着信、08:10" << false;
         QTest::newRow("answered call") << BubbleTemplate::LumoraCall << "01:05" << -1 << "08:12"
-                                       << "ピルナ、通話時間 01:05、08:12";
+                                       << "ピルナ、通話時間 01:05、08:12" << false;
         QTest::newRow("weather, no time") << BubbleTemplate::LumoraWeather << "晴れるみたい！" << -1 << ""
-                                          << "ピルナ、晴れるみたい！";
+                                          << "ピルナ、晴れるみたい！" << false;
         QTest::newRow("window, no time") << BubbleTemplate::LumoraWindow << "" << -1 << ""
-                                         << "ピルナ、窓の外のようす";
+                                         << "ピルナ、窓の外のようす" << false;
+        // A line of the user's that has not reached the server says so where its time would be.
+        QTest::newRow("user's waiting text") << BubbleTemplate::MeTalk << "まだかな" << -1 << "08:04"
+                                             << "あなた、まだかな、送信待ち" << true;
+        QTest::newRow("user's waiting stamp") << BubbleTemplate::MeStamp << "" << 0 << "08:04"
+                                              << "あなた、にこにこ、送信待ち" << true;
     }
     void screenReaderNames()
     {
@@ -237,6 +243,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, time);
         QFETCH(QString, name);
+        QFETCH(bool, waiting);
         const TDataClass items = localCatalogue();
         TalkBubbleModel model;
         model.setCatalogue([&items]() -> const TDataClass & { return items; });
@@ -245,8 +252,10 @@ private slots:
         bubble.MessageText = message;
         bubble.TimeText = time;
         bubble.idStamps = position;
+        bubble.waiting = waiting;
         model.append(bubble);
         QCOMPARE(role(model, 0, TalkBubbleModel::AccessibleNameRole).toString(), name);
+        QCOMPARE(role(model, 0, TalkBubbleModel::WaitingRole).toBool(), waiting);
     }
 
     // A pressed bubble says what pressing it does; one that is only read says nothing more. A call

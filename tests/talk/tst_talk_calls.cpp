@@ -11,6 +11,7 @@
 #include "talk/CallPanelController.h"
 #include "talk/LumoTalkController.h"
 #include "talk/StoreTalkPlanner.h"
+#include "talk/TalkBubbleModel.h"
 #include "tests/support/TestEngine.h"
 #include "tests/talk/TalkFakes.h"
 #include "ui/AnimationController.h"
@@ -167,11 +168,13 @@ private slots:
         t.advance(1);
         QCOMPARE(talk.call().state(), State::InCall);
         QVERIFY(!talk.panel().isClosing());
-        QCOMPARE(talk.bubble(0).MessageText, QStringLiteral("01:05"));
+        QCOMPARE(talk.bubble(0).callPhase, CallPhase::Talking);
     }
 
-    // Taken while it rings or returned from its bubble later, the call's bubble shows the
-    // recording's length and its row replays as an answered call.
+    // Taken while it rings or returned from its bubble later: while it rings and plays its bubble
+    // says so (never "missed"), its row turns into an answered call when it is taken, and once it
+    // is hung up the bubble shows the time spent on the line; the row replays with the
+    // recording's length.
     void takenCallBecomesAnAnsweredCall_data()
     {
         QTest::addColumn<bool>("missFirst");
@@ -184,31 +187,40 @@ private slots:
         TestEngine t;
         CallTalk talk(t, clips);
         const int id = talk.arrive(QStringLiteral("[telephone:0]"));
+        const QModelIndex shown = talk.controller.bubbles()->indexOf(0);
+        const auto callLine = [&] { return shown.data(TalkBubbleModel::CallLineRole).toString(); };
+        QCOMPARE(callLine(), QStringLiteral("着信中…"));
+        QVERIFY(!shown.data(TalkBubbleModel::MissedCallRole).toBool());
         if (missFirst) {
             t.advance(8.1);
             QVERIFY(!talk.call().isCalling());
+            QCOMPARE(callLine(), QStringLiteral("不在着信"));
+            QVERIFY(shown.data(TalkBubbleModel::MissedCallRole).toBool());
             t.advance(60);
             talk.controller.ReplayCall(0);
             QCOMPARE(talk.call().message_id, id);
             QVERIFY(talk.call().isCalling());
+            QCOMPARE(callLine(), QStringLiteral("着信中…"));
         } else {
             t.advance(2);
         }
-        QSignalSpy redrawn(talk.controller.bubbles(), &QAbstractItemModel::dataChanged);
         talk.call().CallButtonPush();
 
         QVERIFY(talk.call().isTalking());
         QCOMPARE(talk.call().state(), State::Taking);
         QVERIFY(talk.voice().isPlaying());
         QCOMPARE(talk.voice().source().clip(), clips.CallClip.value(0).source);
-        QCOMPARE(talk.bubble(0).MessageText, QStringLiteral("01:05"));
-        QVERIFY(!talk.bubble(0).isMissedCall());
-        QCOMPARE(redrawn.size(), 1);
+        QCOMPARE(callLine(), QStringLiteral("通話中…"));
         QCOMPARE(storedLines(talk.log), QStringList{QStringLiteral("[receivedcall:0]")});
         QCOMPARE(talk.call().message_id, 0);
-        QCOMPARE(talk.controller.recallMessage(), -1);
-        t.advance(0.5);
+        t.advance(3.2);
         QCOMPARE(talk.call().state(), State::InCall);
+        talk.call().CallButtonPush();
+        QCOMPARE(talk.bubble(0).MessageText, QStringLiteral("00:03"));
+        QCOMPARE(callLine(), QStringLiteral("通話時間 00:03"));
+        QVERIFY(!talk.bubble(0).isMissedCall());
+        QCOMPARE(talk.controller.recallMessage(), -1);
+        QCOMPARE(storedLines(talk.log), QStringList{QStringLiteral("[receivedcall:0]")});
 
         // The next time the talk opens, the row replays as the answered call.
         LumoTalkController reopened;
@@ -218,6 +230,19 @@ private slots:
         reopened.InitSetNode();
         QCOMPARE(reopened.bubbles()->at(0).MessageText, QStringLiteral("01:05"));
         QVERIFY(!reopened.bubbles()->at(0).isMissedCall());
+    }
+
+    // A recording heard to its end shows its whole length, however the clock ran.
+    void callHeardToTheEndShowsTheRecordingsLength()
+    {
+        TestEngine t;
+        CallTalk talk(t, clips);
+        talk.arrive(QStringLiteral("[telephone:0]"));
+        talk.call().PlayVoiceClip = shortClip;
+        talk.call().CallButtonPush();
+        QTRY_COMPARE_WITH_TIMEOUT(talk.call().state(), State::Ending, 10000);
+        QCOMPARE(talk.bubble(0).MessageText, TalkMarkup::lengthText(shortClip.length));
+        QCOMPARE(talk.bubble(0).callPhase, CallPhase::Over);
     }
 
     // An answered call replayed from its bubble plays again; neither its row nor the missed

@@ -227,14 +227,14 @@ private slots:
                                      << "LumoraCall"
                                      << "不在着信"
                                      << "10:00" << 0;
-        QTest::newRow("window shows no time") << false << "[window:snow]"
-                                              << "LumoraWindow"
-                                              << ""
-                                              << "" << 1;
+        QTest::newRow("window") << false << "[window:snow]"
+                                << "LumoraWindow"
+                                << ""
+                                << "10:00" << 1;
         QTest::newRow("weather keeps two parts") << false << "[weather_now:rain,雨だよ,余り]"
                                                  << "LumoraWeather"
                                                  << "雨だよ"
-                                                 << "" << 1;
+                                                 << "10:00" << 1;
         QTest::newRow("replay-only token is text") << false << "[remote:https://x/p.png]"
                                                    << "LumoraTalk"
                                                    << "[remote:https://x/p.png]"

@@ -12,10 +12,12 @@
 #include <QAccessible>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 // Days of talk before the conversation: bubbles of every height, so that the list's estimate of
@@ -434,9 +436,40 @@ private slots:
         auto *image = screen.item("image");
         QVERIFY(image->width() > 300);
         screen.save(QStringLiteral("talk-picture-viewer.png"));
+
+        // A turn of the wheel or a drag over the picture stays with the viewer: the talk behind
+        // keeps its place. Closed, the same turn scrolls the talk.
+        const QPoint onViewer = screen.centreOf(image);
+        // A few notches in a row, a frame apart: the list reads a speed from their times.
+        ulong stamp = 1000;
+        const auto wheel = [&] {
+            for (int notch = 0; notch < 3; ++notch) {
+                QWheelEvent turn(onViewer, t.window().mapToGlobal(onViewer), QPoint(), QPoint(0, 120),
+                                 Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                turn.setTimestamp(stamp += 16);
+                QGuiApplication::sendEvent(&t.window(), &turn);
+                t.advance(1.0 / 60);
+            }
+            screen.settle(500);
+        };
+        const qreal place = screen.list()->property("contentY").toReal();
+        wheel();
+        QCOMPARE(screen.list()->property("contentY").toReal(), place);
+        QTest::mousePress(&t.window(), Qt::LeftButton, {}, onViewer);
+        for (int step = 1; step <= 10; ++step) {
+            QTest::mouseMove(&t.window(), onViewer + QPoint(0, 30 * step), 16);
+            t.advance(1.0 / 60);
+        }
+        QTest::mouseRelease(&t.window(), Qt::LeftButton, {}, onViewer + QPoint(0, 300), 16);
+        screen.settle(500);
+        QCOMPARE(screen.list()->property("contentY").toReal(), place);
+        QVERIFY(viewer->isActive());
+
         screen.tap(screen.item("imageClose"));
         QCOMPARE(viewer->state(), 0);
         QVERIFY(t.advanceUntil([&] { return !viewer->isActive(); }));
+        wheel();
+        QVERIFY(screen.list()->property("contentY").toReal() != place);
     }
 
     void fingerReadingOlderLinesIsNotPulledToTheNewest()
@@ -542,9 +575,9 @@ private slots:
         QCOMPARE(read.value(
                      QStringLiteral("ピルナ、そうなんだ！楽しんできてね♡ 帰ったらおはなし聞かせてね、09:06")),
                  QAccessible::StaticText);
-        QCOMPARE(read.value(QStringLiteral("ピルナ、きょうは一日晴れるみたい♪おでかけ日和だね！")),
+        QCOMPARE(read.value(QStringLiteral("ピルナ、きょうは一日晴れるみたい♪おでかけ日和だね！ 09:00")),
                  QAccessible::Button);
-        QCOMPARE(read.value(QStringLiteral("ピルナ、窓の外のようす")), QAccessible::Button);
+        QCOMPARE(read.value(QStringLiteral("ピルナ、窓の外のようす、09:00")), QAccessible::Button);
         QVERIFY(picture);
         QCOMPARE(picture->role(), QAccessible::Button);
         QVERIFY(picture->actionInterface());
