@@ -1,7 +1,8 @@
 // How often the app wakes while the user only reads: the app itself (a returning user on the
 // talk screen, against the local server) and a bare Qt Quick window with one text, each a child
-// process left at rest and then watched for 10 s. A wake-up is a context switch of any of the
-// process's threads, read from /proc.
+// process left at rest and then watched for 10 s; then the talk through one of her calls, watched
+// while it rings and once it has been missed and the talk rests again. A wake-up is a context
+// switch of any of the process's threads, read from /proc.
 #include "platform/Preferences.h"
 #include "store/PrefKeys.h"
 #include "tests/support/LocalServer.h"
@@ -27,6 +28,10 @@ constexpr int kWatchSeconds = 10;
 constexpr int kStartSeconds = 8;
 constexpr double kFramesPerSecond = 60;
 constexpr double kGoal = 0.02;
+// The call rings 7 s and its panel closes a second later; the ringing is watched from 1 s in.
+constexpr int kRingWatchSeconds = 4;
+constexpr int kAfterCallSeconds = 6 + kRestSeconds;
+constexpr double kAfterCallGoal = 1.0;
 
 // Context switches of every thread of the process, by thread id.
 QHash<QString, qint64> switchesByThread(qint64 pid)
@@ -45,15 +50,22 @@ QHash<QString, qint64> switchesByThread(qint64 pid)
 }
 
 // Wake-ups per second of the running process over the watch window.
-double wakeupsPerSecond(const QProcess &process)
+double wakeupsPerSecond(const QProcess &process, int seconds = kWatchSeconds)
 {
     const QHash<QString, qint64> before = switchesByThread(process.processId());
-    QThread::sleep(kWatchSeconds);
+    QThread::sleep(seconds);
     const QHash<QString, qint64> after = switchesByThread(process.processId());
     qint64 total = 0;
     for (auto it = after.begin(); it != after.end(); ++it)
         total += it.value() - before.value(it.key(), 0);
-    return double(total) / kWatchSeconds;
+    return double(total) / seconds;
+}
+
+void stop(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(5000))
+        process.kill();
 }
 
 double watch(QProcess &process, int startSeconds)
@@ -64,10 +76,47 @@ double watch(QProcess &process, int startSeconds)
     if (process.state() != QProcess::Running)
         return -1;
     const double rate = wakeupsPerSecond(process);
-    process.terminate();
-    if (!process.waitForFinished(5000))
-        process.kill();
+    stop(process);
     return rate;
+}
+
+struct CallRates
+{
+    double ringing = -1;
+    double after = -1;
+};
+
+// The talk at rest, then her call pushed by the server and left to ring out.
+CallRates watchThroughACall(QProcess &process, LocalServer &server)
+{
+    CallRates rates;
+    if (!process.waitForStarted(10000))
+        return rates;
+    QThread::sleep(kStartSeconds + kRestSeconds);
+    const QJsonDocument sent = server.admin("POST", QStringLiteral("/chat/send"),
+                                            {{QStringLiteral("value"), QStringLiteral("[telephone:0]")}});
+    if (process.state() != QProcess::Running ||
+        sent[QLatin1String("data")][QLatin1String("clients")].toInt() < 1) {
+        stop(process);
+        return rates;
+    }
+    QThread::sleep(1);
+    rates.ringing = wakeupsPerSecond(process, kRingWatchSeconds);
+    QThread::sleep(kAfterCallSeconds);
+    rates.after = wakeupsPerSecond(process);
+    if (process.state() != QProcess::Running)
+        rates.after = -1;
+    stop(process);
+    return rates;
+}
+
+// The app on the data folder, its output dropped.
+void startApp(QProcess &app, const QTemporaryDir &data, const QString &configFile)
+{
+    app.setStandardOutputFile(QProcess::nullDevice());
+    app.setStandardErrorFile(QProcess::nullDevice());
+    app.start(QStringLiteral(LUMORA_APP_PATH),
+              {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--config"), configFile});
 }
 
 int runBare(int argc, char **argv)
@@ -122,17 +171,21 @@ int main(int argc, char **argv)
     const double bareRate = watch(bare, 1);
 
     QProcess talk;
-    talk.setStandardOutputFile(QProcess::nullDevice());
-    talk.setStandardErrorFile(QProcess::nullDevice());
-    talk.start(QStringLiteral(LUMORA_APP_PATH),
-               {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--config"), configFile});
+    startApp(talk, data, configFile);
     const double talkRate = watch(talk, kStartSeconds);
-    if (bareRate < 0 || talkRate < 0) {
-        std::fprintf(stderr, "bench_idle: a watched process did not keep running\n");
+
+    QProcess called;
+    startApp(called, data, configFile);
+    const CallRates call = watchThroughACall(called, server);
+    if (bareRate < 0 || talkRate < 0 || call.ringing < 0 || call.after < 0) {
+        std::fprintf(stderr, "bench_idle: a watched process did not keep running, or no call reached it\n");
         return 1;
     }
     std::printf("bare_idle_wakeups: %.1f per_s\n", bareRate);
     std::printf("talk_idle_wakeups: %.1f per_s ratio %.3f goal <= %.2f\n", talkRate,
                 talkRate / kFramesPerSecond, kGoal);
+    std::printf("talk_ringing_wakeups: %.1f per_s\n", call.ringing);
+    std::printf("talk_after_call_wakeups: %.1f per_s against bare %.1f goal <= %.1f per_s\n", call.after,
+                bareRate, kAfterCallGoal);
     return 0;
 }
