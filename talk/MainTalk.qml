@@ -593,12 +593,12 @@ FocusScope {
         sourceComponent: TalkImageViewer { viewer: talk.imageView }
     }
 
-    // The one-time notice of the memo screen, over the talk once its opening has faded; a call
-    // that rings while it shows comes over it and can be taken.
+    // The one-time notice of the memo screen, over the talk once its opening is over; a call
+    // that would ring while it shows waits for it.
     P25Notice {
         objectName: "P25Tutorial"
         controller: P25TutorialController { talk: talk }
-        held: openingCover.visible
+        held: opening.active
     }
 
     // Her call, over the talk, its popups and the memo notice, and over the screens opened above
@@ -681,26 +681,11 @@ FocusScope {
         Keys.onReleased: (event) => event.accepted = true
     }
 
-    // The talk's opening: a soft fade from the splash colour; gone from the screen and its
-    // reader once faded.
+    // The talk's opening: the whole scene comes up from the splash colour of the window behind
+    // it, drawn whole from its first frame.
     LoadingAnimation { id: opening }
-    Rectangle {
-        id: openingCover
-        objectName: "OpeningCover"
-        anchors.fill: parent
-        z: 60
-        color: Theme.background
-        visible: opening.active || opacity > 0
-        Accessible.ignored: true
-        Image {
-            anchors.centerIn: parent
-            width: 120; height: 120
-            source: "qrc:/Lumora/images/splash-mark.svg"
-            sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)
-        }
-        NumberAnimation on opacity {
-            from: 1; to: 0; duration: 700; easing.type: Easing.InQuad
-            onFinished: { opening.EndAnimation(); opening.EndFade() }
-        }
+    NumberAnimation on opacity {
+        from: 0.6; to: 1; duration: 700; easing.type: Easing.OutQuad
+        onFinished: { opening.EndAnimation(); opening.EndFade() }
     }
 }

@@ -173,7 +173,7 @@ private slots:
     }
 
     // At rest the tree says what is drawn: her name, the talk, the input bar, top to bottom,
-    // and nothing of the closed picker, menu and call, or of the faded opening cover.
+    // and nothing of the closed picker, menu and call; the opening is over.
     void treeReadsAsDrawn()
     {
         settle();
@@ -196,7 +196,10 @@ private slots:
         QCOMPARE(readAt(order, QAccessible::List, QStringLiteral("スタンプ")), -1);
         QCOMPARE(readAt(order, QAccessible::PopupMenu, QStringLiteral("メニュー")), -1);
         QCOMPARE(readAt(order, QAccessible::Dialog, QStringLiteral("ピルナからの電話")), -1);
-        QVERIFY(!app->item("OpeningCover")->isVisible());
+        const auto *scene = qobject_cast<QQuickItem *>(
+            app->launcher().engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
+        QVERIFY(scene);
+        QCOMPARE(scene->opacity(), 1.0);
     }
 
     // Tab walks the header, the talk and the input bar in the order they are drawn, with the
