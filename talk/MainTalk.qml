@@ -114,28 +114,33 @@ FocusScope {
                     display: AbstractButton.IconOnly
                     Accessible.description: "1秒のうちに2回ノックすると、ピルナがお天気を教えてくれるよ"
                     onClicked: windowKnock.editorCheck()
-                    // Said once, after a first knock that stayed alone: a small bubble under the window.
-                    ToolTip {
-                        id: knockHint
-                        objectName: "knockHint"
-                        visible: windowKnock.hint.length > 0
-                        text: windowKnock.hint
-                        y: knockWindow.height + 8
-                        x: knockWindow.width - width
-                        width: Math.min(implicitWidth, 240)
-                        padding: 10
-                        contentItem: Text {
-                            text: knockHint.text
-                            wrapMode: Text.Wrap
-                            color: Theme.ink
-                            font.family: Theme.fontFamily
-                            font.pixelSize: 13
-                        }
-                        background: Rectangle {
-                            radius: 12
-                            color: Theme.white
-                            border.color: Theme.accent
-                            border.width: 2
+                    // Said once, after a first knock that stayed alone: a small bubble under the
+                    // window, made only then.
+                    Loader {
+                        active: windowKnock.hint.length > 0
+                        sourceComponent: ToolTip {
+                            id: knockHint
+                            objectName: "knockHint"
+                            parent: knockWindow
+                            visible: true
+                            text: windowKnock.hint
+                            y: knockWindow.height + 8
+                            x: knockWindow.width - width
+                            width: Math.min(implicitWidth, 240)
+                            padding: 10
+                            contentItem: Text {
+                                text: knockHint.text
+                                wrapMode: Text.Wrap
+                                color: Theme.ink
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                            }
+                            background: Rectangle {
+                                radius: 12
+                                color: Theme.white
+                                border.color: Theme.accent
+                                border.width: 2
+                            }
                         }
                     }
                     Rectangle {
