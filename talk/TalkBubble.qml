@@ -19,6 +19,8 @@ Item {
     required property bool startsRun
     required property string accessibleName
     required property string accessibleDescription
+    // A line of the user's that has not reached the server yet.
+    required property bool waiting
     property LumoTalkController controller
     // Set by the kinds that hold a TalkBubbleButton.
     property bool pressable: false
@@ -61,6 +63,15 @@ Item {
             border.color: Theme.accentSoft
             border.width: 2
         }
+    }
+
+    // Where the time will stand, a line still waiting for the server has its mark; made only
+    // for such a line.
+    Loader {
+        active: row.waiting
+        x: row.bubbleX - width - 6
+        y: row.bubbleY + row.bubbleHeight - height - 2
+        sourceComponent: TalkWaitingMark {}
     }
 
     // The time sits beside the bubble's lower edge, towards the middle of the screen.

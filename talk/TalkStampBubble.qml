@@ -6,7 +6,6 @@ import Lumora.talk
 TalkBubble {
     id: row
     required property url picture
-    required property bool waiting
     bubbleWidth: 118
     bubbleHeight: 118
     Accessible.role: Accessible.Graphic
@@ -32,10 +31,5 @@ TalkBubble {
         color: "#66FFFFFF"
         border.color: Theme.accentSoft
         Text { anchors.centerIn: parent; text: "…"; color: Theme.inkSoft; font.pixelSize: 28; Accessible.ignored: true }
-    }
-    TalkWaitingMark {
-        visible: row.waiting
-        x: row.bubbleX - width - 6
-        y: row.bubbleY + row.bubbleHeight - height - 2
     }
 }

@@ -6,7 +6,6 @@ import Lumora.talk
 TalkBubble {
     id: row
     required property string messageText
-    required property bool waiting
     bubbleWidth: Math.min(maxBubbleWidth, label.implicitWidth + 28)
     bubbleHeight: label.implicitHeight + 20
 
@@ -45,10 +44,5 @@ TalkBubble {
             font.pixelSize: 15
             lineHeight: 1.15
         }
-    }
-    TalkWaitingMark {
-        visible: row.waiting
-        x: row.bubbleX - width - 6
-        y: row.bubbleY + row.bubbleHeight - height - 2
     }
 }

@@ -38,10 +38,7 @@ QQuickItem *rowNamed(const StartedApp &app, const QString &name)
 
 QQuickItem *markOf(QQuickItem *row)
 {
-    for (QQuickItem *child : row->childItems())
-        if (child->objectName() == QLatin1String("waitingMark"))
-            return child;
-    return nullptr;
+    return row->findChild<QQuickItem *>(QStringLiteral("waitingMark"));
 }
 
 // Pixels of the window's grab inside rect that are the mark's ink.
@@ -189,7 +186,8 @@ private slots:
         QCOMPARE(rowsSaying(*talk, BubbleTemplate::MeTalk, kLine), 1);
         const QString sentName = TalkBubbleModel::spoken({TalkBubbleModel::kUserSide, kLine, time});
         QVERIFY(app.advanceUntil([&] { return rowNamed(app, sentName) != nullptr; }));
-        QVERIFY(!markOf(rowNamed(app, sentName))->isVisible());
+        const QQuickItem *mark = markOf(rowNamed(app, sentName));
+        QVERIFY(!mark || !mark->isVisible());
 
         // The server had each once, and the log holds each once, as the user's.
         QCOMPARE(published(kLine), 1);
