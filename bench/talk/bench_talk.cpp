@@ -1,7 +1,12 @@
-// Opening the talk with a full log of mixed lines, and scrolling it, against the same list drawn
-// with 200 plain text rows in the same window: time until the list has rendered, and the median
-// time of a frame while scrolling from one end to the other. Also how the open grows with the log:
-// a log of 2,000 lines against one of 200.
+// Opening the talk with a full log of mixed lines, and scrolling it, against a reference view of
+// the same look written plainly (ReferenceTalk.qml: the same room picture, header, bubbles of
+// every kind with their pictures, avatars and times, and input bar, over the same 200 lines read
+// from the store and parsed once), in the same window: the time until the first frame that
+// shows the newest bubbles (pictures may still be on their way in either), and the median time
+// of a frame while scrolling from one end to the other once the pictures in view are in. Also
+// how the talk's open grows with the log: a log of 2,000 lines against one of 200.
+#include "ReferenceLines.h"
+
 #include "assets/AssetsPool.h"
 #include "assets/StampPool.h"
 #include "platform/json/JsonMapper.h"
@@ -25,14 +30,18 @@
 
 namespace {
 
-constexpr int kRounds = 5;
+constexpr int kOpenRounds = 11;
+constexpr int kScrollRounds = 7;
 constexpr int kLines = 200;
 constexpr int kLongLog = 2000;
-constexpr double kGoal = 1.5;
+constexpr double kOpenGoal = 1.2;
+constexpr double kScrollGoal = 1.1;
 constexpr double kGrowthGoal = 1.2;
 
 // The operator server the app talks to, local, so that the catalogue answers as it does in use.
 LocalServer *server = nullptr;
+// The files the reference view shows, read once as the app holds its catalogue and media.
+const ReferencePictures *pictures = nullptr;
 
 TestEngine::Options withServer()
 {
@@ -42,32 +51,12 @@ TestEngine::Options withServer()
     return options;
 }
 
-const char *const kPlainList = R"(
-import QtQuick
-Rectangle {
-    color: "#FFF2F4"
-    ListView {
-        objectName: "TalkContent"
-        anchors.fill: parent
-        anchors.topMargin: 106
-        anchors.bottomMargin: 60
-        model: 200
-        delegate: Rectangle {
-            required property int index
-            width: ListView.view.width
-            height: label.implicitHeight + 34
-            color: "transparent"
-            Rectangle {
-                x: 58; y: 7
-                width: Math.min(265, label.implicitWidth + 28); height: label.implicitHeight + 20
-                radius: 18; color: "white"
-                Text { id: label; anchors.centerIn: parent; text: "きょうもいっしょにおはなししようね " + index; font.pixelSize: 15 }
-            }
-        }
-        Component.onCompleted: positionViewAtEnd()
-    }
+[[noreturn]] void fail(const char *why)
+{
+    std::fprintf(stderr, "%s\n", why);
+    server->stop();
+    std::exit(1);
 }
-)";
 
 void fillLog(DatabaseHelper &db, int lines)
 {
@@ -97,22 +86,29 @@ QQuickItem *listOf(QObject *root)
     return root->findChild<QQuickItem *>(QStringLiteral("TalkContent"));
 }
 
-// Runs the app until the list holds its rows, then renders the window once. A list that never
-// fills ends the bench rather than leaving it spinning.
-void renderedAfter(TestEngine &t, const std::function<bool()> &filled)
+// Runs the app a frame of its clock at a time until `shown` holds, then renders the window once.
+// A view that never gets there ends the bench rather than leaving it spinning.
+void renderedAfter(TestEngine &t, const std::function<bool()> &shown)
 {
     QElapsedTimer wall;
     wall.start();
-    while (!filled()) {
-        if (wall.elapsed() > 20000) {
-            std::fprintf(stderr, "the list did not fill within 20 s\n");
-            server->stop();
-            std::exit(1);
-        }
+    while (!shown()) {
+        if (wall.elapsed() > 20000)
+            fail("the view did not show its rows within 20 s");
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         t.clock().advanceFrames(1);
     }
     t.window().grabWindow();
+}
+
+// The talk shows its newest bubbles in the first frame with its rows in: its opening rises from
+// the window's colour with the scene drawn whole.
+void talkShown(TestEngine &t, QObject *root)
+{
+    auto *talk = root->findChild<LumoTalkController *>();
+    if (!talk)
+        fail("the talk scene has no controller");
+    renderedAfter(t, [talk] { return talk->bubbles()->rowCount() >= kLines; });
 }
 
 // The talk scene over a full log, opened as the app opens it: after the start-up scenes made
@@ -134,24 +130,40 @@ QObject *loadTalk(TestEngine &t, QElapsedTimer &clock)
     clock.start();
     t.engine().scenes().load(QStringLiteral("MainTalk"));
     QObject *root = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
-    auto *talk = root->findChild<LumoTalkController *>();
-    renderedAfter(t, [talk] { return talk->bubbles()->rowCount() >= kLines; });
+    talkShown(t, root);
     return root;
 }
 
-// The plain list in the same window; timing starts just before it is made.
-std::unique_ptr<QObject> loadPlain(TestEngine &t, QElapsedTimer &clock)
+// The reference view and the lines it shows.
+struct ReferenceView
+{
+    std::unique_ptr<ReferenceLines> lines;
+    std::unique_ptr<QObject> root;
+};
+
+// The reference view over `log` in the same window. Timing starts just before the log is read;
+// the store is open already, as the chat session's is when the talk opens.
+ReferenceView loadReference(TestEngine &t, DatabaseHelper &log, QElapsedTimer &clock)
 {
     t.window().show();
     clock.start();
-    QQmlComponent component(&t.qml());
-    component.setData(kPlainList, QUrl());
-    std::unique_ptr<QObject> root(component.create());
-    auto *item = qobject_cast<QQuickItem *>(root.get());
-    item->setParentItem(t.window().contentItem());
-    item->setSize(t.window().size());
-    renderedAfter(t, [] { return true; });
-    return root;
+    ReferenceView view;
+    view.lines = std::make_unique<ReferenceLines>(log.findByCharaId(1), *pictures);
+    QQmlComponent component(&t.qml(), QUrl(QStringLiteral("qrc:/LumoraBench/talk/ReferenceTalk.qml")));
+    view.root.reset(component.createWithInitialProperties({
+        {QStringLiteral("lines"), QVariant::fromValue<QObject *>(view.lines.get())},
+        {QStringLiteral("background"), pictures->media.BackgroundSprite.value(0)},
+        {QStringLiteral("width"), t.window().width()},
+        {QStringLiteral("height"), t.window().height()},
+    }));
+    if (!view.root) {
+        std::fprintf(stderr, "%s", qPrintable(component.errorString()));
+        fail("the reference view did not build");
+    }
+    qobject_cast<QQuickItem *>(view.root.get())->setParentItem(t.window().contentItem());
+    QQuickItem *list = listOf(view.root.get());
+    renderedAfter(t, [list] { return list->property("count").toInt() >= kLines; });
+    return view;
 }
 
 // The talk opens without waiting for the catalogue, whose pictures come after; this waits until
@@ -172,11 +184,8 @@ void untilPoolFilled(TestEngine &t)
     wall.start();
     qint64 accounted = 0;
     while (!filled()) {
-        if (wall.elapsed() > 20000) {
-            std::fprintf(stderr, "the picture pool did not fill within 20 s\n");
-            server->stop();
-            std::exit(1);
-        }
+        if (wall.elapsed() > 20000)
+            fail("the picture pool did not fill within 20 s");
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const qint64 frames = (wall.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
         if (frames > 0) {
@@ -209,17 +218,18 @@ TalkOpen openTalk(int logLines = kLines)
     }
     clock.start();
     t.engine().scenes().load(QStringLiteral("MainTalk"));
-    auto *talk = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"))->findChild<LumoTalkController *>();
-    renderedAfter(t, [talk] { return talk->bubbles()->rowCount() >= kLines; });
+    talkShown(t, t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
     open.poolHeld = clock.nsecsElapsed() / 1e6;
     return open;
 }
 
-double openPlain()
+double openReference()
 {
     TestEngine t;
+    DatabaseHelper log;
+    fillLog(log, kLines);
     QElapsedTimer clock;
-    const auto root = loadPlain(t, clock);
+    const ReferenceView view = loadReference(t, log, clock);
     return clock.nsecsElapsed() / 1e6;
 }
 
@@ -248,6 +258,34 @@ double scrollFrame(TestEngine &t, QQuickItem *list)
     return frames.at(frames.size() / 2);
 }
 
+// Whether a picture that shows in the window is still being loaded.
+bool pictureLoading(const QQuickItem *item, const QRectF &window)
+{
+    if (!item->isVisible())
+        return false;
+    constexpr int kLoading = 2; // Image.Loading
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading &&
+        item->mapRectToScene(item->boundingRect()).intersects(window))
+        return true;
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](const QQuickItem *child) { return pictureLoading(child, window); });
+}
+
+// Waits until the pictures in the window are in, so that their arrival is not counted as
+// scrolling. They load on Qt's threads, in real time.
+void untilPicturesIn(TestEngine &t)
+{
+    const QRectF window(QPointF(), t.window().size());
+    QElapsedTimer wall;
+    wall.start();
+    while (pictureLoading(t.window().contentItem(), window)) {
+        if (wall.elapsed() > 20000)
+            fail("the pictures in view did not load within 20 s");
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
 double scrollTalk()
 {
     TestEngine t(withServer());
@@ -261,27 +299,43 @@ double scrollTalk()
     for (int i = 0; i < 600 && talk->property("StopAction").toBool(); ++i)
         t.advance(0.1);
     t.advance(1.0);
+    untilPicturesIn(t);
     return scrollFrame(t, listOf(root));
 }
 
-double scrollPlain()
+double scrollReference()
 {
     TestEngine t;
+    DatabaseHelper log;
+    fillLog(log, kLines);
     QElapsedTimer clock;
-    const auto root = loadPlain(t, clock);
-    return scrollFrame(t, listOf(root.get()));
+    const ReferenceView view = loadReference(t, log, clock);
+    untilPicturesIn(t);
+    return scrollFrame(t, listOf(view.root.get()));
 }
 
-double median(QList<double> values)
+// The median and the range of a figure's rounds.
+struct Figure
+{
+    double median = 0;
+    double min = 0;
+    double max = 0;
+};
+
+Figure figure(QList<double> values)
 {
     std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
+    return {values.at(values.size() / 2), values.front(), values.back()};
 }
 
-void report(const char *name, double value, double baseline, double goal = kGoal)
+void report(const char *name, const QList<double> &values, const QList<double> &baselineValues, double goal)
 {
-    std::printf("%s: %.2f ms ratio %.2f goal <= %.1f\n", name, value, value / baseline, goal);
-    std::printf("%s_baseline: %.2f ms\n", name, baseline);
+    const Figure value = figure(values);
+    const Figure baseline = figure(baselineValues);
+    std::printf("%s: %.2f ms ratio %.2f goal <= %.1f range %.2f-%.2f ms\n", name, value.median,
+                value.median / baseline.median, goal, value.min, value.max);
+    std::printf("%s_baseline: %.2f ms range %.2f-%.2f ms\n", name, baseline.median, baseline.min,
+                baseline.max);
     std::fflush(stdout);
 }
 
@@ -299,24 +353,29 @@ int main(int argc, char **argv)
         return 1;
     }
     server = &local;
+    const QString sources = qEnvironmentVariable("LUMORA_SOURCE_DIR", QStringLiteral(LUMORA_SOURCE_DIR));
+    const ReferencePictures files = ReferencePictures::load(sources + QStringLiteral("/server"));
+    if (files.items.stamp.isEmpty())
+        fail("the server's catalogue did not read");
+    pictures = &files;
     // One warm-up of each so that both start with the QML types compiled and fonts loaded.
     openTalk();
-    openPlain();
-    QList<double> talkOpen, talkOpenPoolHeld, longLogOpen, plainOpen, talkScroll, plainScroll;
-    for (int round = 0; round < kRounds; ++round) {
+    openReference();
+    QList<double> talkOpen, talkOpenPoolHeld, longLogOpen, referenceOpen, talkScroll, referenceScroll;
+    for (int round = 0; round < kOpenRounds; ++round) {
         const TalkOpen open = openTalk();
         talkOpen.append(open.first);
         talkOpenPoolHeld.append(open.poolHeld);
-        plainOpen.append(openPlain());
+        referenceOpen.append(openReference());
         longLogOpen.append(openTalk(kLongLog).poolHeld);
     }
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < kScrollRounds; ++round) {
         talkScroll.append(scrollTalk());
-        plainScroll.append(scrollPlain());
+        referenceScroll.append(scrollReference());
     }
-    report("talk_open_rendered", median(talkOpen), median(plainOpen));
-    report("talk_open_rendered_pool_held", median(talkOpenPoolHeld), median(plainOpen));
-    report("talk_scroll_frame", median(talkScroll), median(plainScroll));
-    report("talk_open_rendered_2000_lines", median(longLogOpen), median(talkOpenPoolHeld), kGrowthGoal);
+    report("talk_open_rendered", talkOpen, referenceOpen, kOpenGoal);
+    report("talk_open_rendered_pool_held", talkOpenPoolHeld, referenceOpen, kOpenGoal);
+    report("talk_scroll_frame", talkScroll, referenceScroll, kScrollGoal);
+    report("talk_open_rendered_2000_lines", longLogOpen, talkOpenPoolHeld, kGrowthGoal);
     return 0;
 }
