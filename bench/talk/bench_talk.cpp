@@ -8,6 +8,7 @@
 #include "ReferenceLines.h"
 
 #include "assets/AssetsPool.h"
+#include "assets/catalogue/Chara.h"
 #include "assets/StampPool.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/Preferences.h"
@@ -111,11 +112,62 @@ void talkShown(TestEngine &t, QObject *root)
     renderedAfter(t, [talk] { return talk->bubbles()->rowCount() >= kLines; });
 }
 
+// Runs the app until `done`, the app's clock following real time as the network's deadlines do.
+void runUntil(TestEngine &t, const std::function<bool()> &done, const char *late)
+{
+    QElapsedTimer wall;
+    wall.start();
+    qint64 accounted = 0;
+    while (!done()) {
+        if (wall.elapsed() > 20000)
+            fail(late);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const qint64 frames = (wall.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
+        if (frames > 0) {
+            t.clock().advanceFrames(int(frames));
+            accounted += frames * 1000 / ManualClock::kFramesPerSecond;
+        }
+    }
+}
+
+// The talk opens without waiting for the catalogue's pictures, which come after; this waits until
+// they are all in.
+void untilPoolFilled(TestEngine &t)
+{
+    runUntil(
+        t,
+        [] {
+            const AssetsPool *pool = AssetsPool::instance();
+            if (!pool || !pool->Stamp || pool->Stamp->isEmpty())
+                return false;
+            for (qsizetype p = 0; p < pool->Stamp->size(); ++p) {
+                if (!pool->Stamp->hasPicture(p))
+                    return false;
+            }
+            return true;
+        },
+        "the picture pool did not fill within 20 s");
+}
+
+// In the app the splash and the title come before the talk: by then the services have the
+// catalogue, over a secure connection already made.
+void untilServicesReady(TestEngine &t)
+{
+    runUntil(
+        t,
+        [] {
+            const Chara *chara = Chara::Instance();
+            return chara && chara->isSetData();
+        },
+        "the services did not have the catalogue within 20 s");
+}
+
 // The talk scene over a full log, opened as the app opens it: after the start-up scenes made
 // the long-lived services. Timing starts just before the scene is loaded.
 QObject *loadTalk(TestEngine &t, QElapsedTimer &clock)
 {
     t.services().start();
+    untilServicesReady(t);
     t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
     t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
     DataSave::SaveDataWithTypeString(PrefKeys::UserId, QStringLiteral("483"));
@@ -166,37 +218,8 @@ ReferenceView loadReference(TestEngine &t, DatabaseHelper &log, QElapsedTimer &c
     return view;
 }
 
-// The talk opens without waiting for the catalogue, whose pictures come after; this waits until
-// they are all in, the app's clock following real time as the downloads' deadlines do.
-void untilPoolFilled(TestEngine &t)
-{
-    const auto filled = [] {
-        const AssetsPool *pool = AssetsPool::instance();
-        if (!pool || !pool->Stamp || pool->Stamp->isEmpty())
-            return false;
-        for (qsizetype p = 0; p < pool->Stamp->size(); ++p) {
-            if (!pool->Stamp->hasPicture(p))
-                return false;
-        }
-        return true;
-    };
-    QElapsedTimer wall;
-    wall.start();
-    qint64 accounted = 0;
-    while (!filled()) {
-        if (wall.elapsed() > 20000)
-            fail("the picture pool did not fill within 20 s");
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const qint64 frames = (wall.elapsed() - accounted) * ManualClock::kFramesPerSecond / 1000;
-        if (frames > 0) {
-            t.clock().advanceFrames(int(frames));
-            accounted += frames * 1000 / ManualClock::kFramesPerSecond;
-        }
-    }
-}
-
-// The first open of a run, with the catalogue asked by the services just before; a talk opened
-// again in the same run takes the run's picture pool, whole. Before it opens again the log grows
+// The first open of a run, with the catalogue in but no picture pool yet; a talk opened again in
+// the same run takes the run's picture pool, whole. Before it opens again the log grows
 // to `logLines` (the replay shows the newest 200; the rest is trimmed as the talk opens).
 struct TalkOpen
 {
