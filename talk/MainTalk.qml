@@ -686,11 +686,20 @@ FocusScope {
         Keys.onReleased: (event) => event.accepted = true
     }
 
-    // The talk's opening: the whole scene comes up from the splash colour of the window behind
-    // it, drawn whole from its first frame.
+    // The talk's opening: a light veil of the splash colour lifts off the scene, which is drawn
+    // whole from its first frame. A veil, not the scene's own opacity: the software renderer
+    // blends a solid colour far faster than the room's picture.
     LoadingAnimation { id: opening }
-    NumberAnimation on opacity {
-        from: 0.6; to: 1; duration: 700; easing.type: Easing.OutQuad
-        onFinished: { opening.EndAnimation(); opening.EndFade() }
+    Rectangle {
+        objectName: "OpeningVeil"
+        anchors.fill: parent
+        z: 60
+        color: Theme.background
+        visible: opacity > 0
+        Accessible.ignored: true
+        NumberAnimation on opacity {
+            from: 0.4; to: 0; duration: 700; easing.type: Easing.OutQuad
+            onFinished: { opening.EndAnimation(); opening.EndFade() }
+        }
     }
 }

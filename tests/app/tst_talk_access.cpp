@@ -196,10 +196,7 @@ private slots:
         QCOMPARE(readAt(order, QAccessible::List, QStringLiteral("スタンプ")), -1);
         QCOMPARE(readAt(order, QAccessible::PopupMenu, QStringLiteral("メニュー")), -1);
         QCOMPARE(readAt(order, QAccessible::Dialog, QStringLiteral("ピルナからの電話")), -1);
-        const auto *scene = qobject_cast<QQuickItem *>(
-            app->launcher().engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
-        QVERIFY(scene);
-        QCOMPARE(scene->opacity(), 1.0);
+        QVERIFY(!app->item("OpeningVeil")->isVisible());
     }
 
     // Tab walks the header, the talk and the input bar in the order they are drawn, with the
