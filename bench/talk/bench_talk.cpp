@@ -162,6 +162,14 @@ void untilServicesReady(TestEngine &t)
         "the services did not have the catalogue within 20 s");
 }
 
+// Starts the clock with the script heap's garbage already collected, so that neither view pays
+// for a collection the other left behind.
+void startClock(TestEngine &t, QElapsedTimer &clock)
+{
+    t.qml().collectGarbage();
+    clock.start();
+}
+
 // The talk scene over a full log, opened as the app opens it: after the start-up scenes made
 // the long-lived services. Timing starts just before the scene is loaded.
 QObject *loadTalk(TestEngine &t, QElapsedTimer &clock)
@@ -179,7 +187,7 @@ QObject *loadTalk(TestEngine &t, QElapsedTimer &clock)
     // The setup's own settings are written now, not in the open's first pass.
     t.engine().preferences().save();
     t.window().show();
-    clock.start();
+    startClock(t, clock);
     t.engine().scenes().load(QStringLiteral("MainTalk"));
     QObject *root = t.engine().scenes().sceneRoot(QStringLiteral("MainTalk"));
     talkShown(t, root);
@@ -198,7 +206,7 @@ struct ReferenceView
 ReferenceView loadReference(TestEngine &t, DatabaseHelper &log, QElapsedTimer &clock)
 {
     t.window().show();
-    clock.start();
+    startClock(t, clock);
     ReferenceView view;
     view.lines = std::make_unique<ReferenceLines>(log.findByCharaId(1), *pictures);
     QQmlComponent component(&t.qml(), QUrl(QStringLiteral("qrc:/LumoraBench/talk/ReferenceTalk.qml")));
@@ -239,7 +247,10 @@ TalkOpen openTalk(int logLines = kLines)
         DatabaseHelper db;
         fillLog(db, logLines - kLines);
     }
-    clock.start();
+    // The first talk goes before the clock starts, as the reference view's teardown is not timed.
+    t.engine().scenes().unload(QStringLiteral("MainTalk"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    startClock(t, clock);
     t.engine().scenes().load(QStringLiteral("MainTalk"));
     talkShown(t, t.engine().scenes().sceneRoot(QStringLiteral("MainTalk")));
     open.poolHeld = clock.nsecsElapsed() / 1e6;
