@@ -89,10 +89,11 @@ void WeatherTalkAPI::setPool(AssetsPool *pool)
 
 void WeatherTalkAPI::componentComplete()
 {
-    // The scene's long-lived services are all awake by its first frame.
+    // Once the talk has opened: the lines and icons are for her later visits to the window, and
+    // their secure connections would otherwise be made while the first frames are drawn.
     Engine::instance()->frames().start(
         [](WeatherTalkAPI *self) -> Routine {
-            co_await nextFrame();
+            co_await wait(kStartDelaySeconds);
             self->GetAllWeatherTalk();
             self->GetAllWeatherIcon();
         }(this),

@@ -25,6 +25,8 @@ class WeatherTalkAPI : public QObject, public QQmlParserStatus
 public:
     // Icons are drawn small; none is kept larger than this.
     static constexpr QSize kIconBox{256, 256};
+    // Seconds after the scene starts that the lines and icons are asked for: past the opening.
+    static constexpr double kStartDelaySeconds = 1.0;
 
     using QObject::QObject;
 
