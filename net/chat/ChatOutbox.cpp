@@ -22,12 +22,8 @@ QList<TalkingData> ChatOutbox::read(const QDateTime &now) const
     const JsonFile file = JsonFile::read(m_path, kMaxFileBytes);
     if (!file.exists)
         return {};
-    QString problem = file.problem;
-    if (problem.isEmpty() && !file.document.isArray())
-        problem = QStringLiteral("not a list");
-    const QJsonArray array = file.document.array();
-    if (problem.isEmpty() && array.size() > kMaxLines)
-        problem = QStringLiteral("more than %1 lines").arg(kMaxLines);
+    QString problem;
+    const QJsonArray array = file.list(kMaxLines, QStringLiteral("lines"), problem);
     QList<TalkingData> lines;
     for (const QJsonValue &value : array) {
         if (!problem.isEmpty())

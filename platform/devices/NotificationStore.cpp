@@ -105,12 +105,8 @@ QList<PendingNotification> NotificationStore::load(qint64 nowUtcMs, int *dropped
     const JsonFile file = JsonFile::read(m_path, kMaxFileBytes);
     if (!file.exists)
         return {};
-    QString problem = file.problem;
-    if (problem.isEmpty() && !file.document.isArray())
-        problem = QStringLiteral("not a list");
-    const QJsonArray array = file.document.array();
-    if (problem.isEmpty() && array.size() > kMaxEntries)
-        problem = QStringLiteral("more than %1 entries").arg(kMaxEntries);
+    QString problem;
+    const QJsonArray array = file.list(kMaxEntries, QStringLiteral("entries"), problem);
     QList<PendingNotification> entries;
     for (const QJsonValue &value : array) {
         if (!problem.isEmpty())

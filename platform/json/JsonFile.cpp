@@ -21,3 +21,13 @@ JsonFile JsonFile::read(const QString &path, qint64 maxBytes)
     }
     return read;
 }
+
+QJsonArray JsonFile::list(qsizetype maxItems, const QString &items, QString &why) const
+{
+    why = problem;
+    if (why.isEmpty() && !document.isArray())
+        why = QStringLiteral("not a list");
+    if (why.isEmpty() && document.array().size() > maxItems)
+        why = QStringLiteral("more than %1 %2").arg(maxItems).arg(items);
+    return why.isEmpty() ? document.array() : QJsonArray();
+}

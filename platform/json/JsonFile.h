@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QString>
 
@@ -12,4 +13,6 @@ struct JsonFile
     QString problem;
 
     static JsonFile read(const QString &path, qint64 maxBytes);
+    // The document's list when it is one of at most `maxItems`; else empty, and `why` says why.
+    QJsonArray list(qsizetype maxItems, const QString &items, QString &why) const;
 };
