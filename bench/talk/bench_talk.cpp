@@ -325,9 +325,16 @@ double scrollTalk()
     TestEngine t(withServer());
     QElapsedTimer clock;
     QObject *root = loadTalk(t, clock);
-    // The scroll is measured once the catalogue's pictures are in, so that their arrival is not
-    // counted as scrolling.
+    // The scroll is measured once the catalogue's pictures and the window's weather lines and
+    // icons are in, so that their arrival is not counted as scrolling.
     untilPoolFilled(t);
+    runUntil(
+        t,
+        [] {
+            const AssetsPool *pool = AssetsPool::instance();
+            return pool && !pool->WeatherTalkNow.isEmpty() && pool->WeatherIcons.isComplete();
+        },
+        "the weather lines and icons did not come within 20 s");
     // Touches wait while a greeting plays.
     auto *talk = root->findChild<LumoTalkController *>();
     for (int i = 0; i < 600 && talk->property("StopAction").toBool(); ++i)
