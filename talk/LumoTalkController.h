@@ -247,6 +247,13 @@ private:
         int row = -1;
         TalkLine line;
     };
+    // A call that waits for the talk to be free: its bubble, clip and log row.
+    struct HeldCall
+    {
+        int row = -1;
+        SoundClip clip;
+        int messageId = 0;
+    };
     Shown addLive(bool isMe, const QString &text, const QString &time, int storedId);
     void addReplayed(bool isMe, const QString &text, const QString &time, int id);
     int addBubble(MassegeInput bubble);
@@ -267,6 +274,8 @@ private:
     Routine remindDelivery();
     // Posts the card, stores its line and marks the reminder delivered.
     void deliverRemind(const TSchedule &schedule);
+    // Rings the call now, or keeps it until the talk is free.
+    void ring(const HeldCall &call);
     Routine playVoiceLater(QUrl clip);
     Routine downloadRemotePicture(int row, QUrl address);
     Routine trimOldLines();
@@ -313,14 +322,6 @@ private:
     QList<int> m_waitingRows;
     RoutineHandle m_remindLoop;
     int m_recallMessage = -1;
-    // A call that waits for the talk to be free: its bubble, clip and log row.
-    struct HeldCall
-    {
-        int row = -1;
-        SoundClip clip;
-        int messageId = 0;
-    };
-    void ring(const HeldCall &call);
     bool m_callsHeld = false;
     std::optional<HeldCall> m_heldCall;
 

@@ -59,16 +59,6 @@ Item {
             Accessible.role: Accessible.Dialog
             Accessible.name: viewerRoot.viewer.title
 
-            // Wheel turns and drags end here: the talk behind keeps its place while the picture
-            // shows, whatever the toolkit's popup passes on.
-            MouseArea {
-                anchors.fill: parent
-                acceptedButtons: Qt.AllButtons
-                preventStealing: true
-                Accessible.ignored: true
-                onWheel: (wheel) => wheel.accepted = true
-            }
-
             Image {
                 id: image
                 objectName: "image"

@@ -120,6 +120,20 @@ QQuickItem *StartedApp::find(const QString &objectName) const
     return nullptr;
 }
 
+QQuickItem *StartedApp::drawing(const QString &text, QQuickItem *under) const
+{
+    QList<QQuickItem *> pending{under ? under : window()->contentItem()};
+    while (!pending.isEmpty()) {
+        QQuickItem *item = pending.takeLast();
+        if (!item->isVisible() || item->opacity() == 0)
+            continue;
+        if (item->property("text").toString() == text)
+            return item;
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
 bool StartedApp::tap(QQuickItem *item)
 {
     if (!item || !item->isVisible())

@@ -62,6 +62,8 @@ public:
     QQuickItem *item(const char *objectName) const;
     // The item by object name anywhere in the window.
     QQuickItem *find(const QString &objectName) const;
+    // A visible item of the window (or under `under`) that draws the text, or null.
+    QQuickItem *drawing(const QString &text, QQuickItem *under = nullptr) const;
     // A tap on the middle of the item, the way a finger gives it.
     bool tap(QQuickItem *item);
     // The data folder.

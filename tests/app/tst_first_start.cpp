@@ -41,21 +41,6 @@ private:
         return false;
     }
 
-    // Some visible item of the talk's lines draws the text.
-    static bool drawsText(StartedApp &app, const QString &text)
-    {
-        QList<QQuickItem *> pending{app.item("TalkContent")};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeLast();
-            if (!item->isVisible() || item->opacity() == 0)
-                continue;
-            if (item->property("text").toString() == text)
-                return true;
-            pending.append(item->childItems());
-        }
-        return false;
-    }
-
     // A finger drawn across the item from one point to another in a few moves.
     static void swipe(StartedApp &app, QQuickItem *item, QPointF from, QPointF to)
     {
@@ -338,13 +323,13 @@ private slots:
         auto *notice = app.window()->findChild<P25TutorialController *>();
         QVERIFY(notice && !notice->shown());
         QVERIFY(!app.find(QStringLiteral("P25Notice")));
-        QVERIFY(drawsText(app, QStringLiteral("着信中…")));
-        QVERIFY(!drawsText(app, QStringLiteral("不在着信")));
+        QVERIFY(app.drawing(QStringLiteral("着信中…"), app.item("TalkContent")));
+        QVERIFY(!app.drawing(QStringLiteral("不在着信"), app.item("TalkContent")));
         app.advance(0.7);
         QVERIFY(app.tap(app.item("TellButton")));
         QVERIFY(call.isTalking());
         QVERIFY(app.advanceUntil([&] { return call.state() == CallPanelController::CallState::InCall; }));
-        QVERIFY(drawsText(app, QStringLiteral("通話中…")));
+        QVERIFY(app.drawing(QStringLiteral("通話中…"), app.item("TalkContent")));
         QVERIFY(!notice->shown());
         QVERIFY(app.tap(app.item("TellButton")));
         QVERIFY(app.advanceUntil([&] { return !call.callPanel()->isActive(); }));

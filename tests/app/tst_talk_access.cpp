@@ -40,19 +40,6 @@ bool near(QColor a, QColor b)
            qAbs(a.blue() - b.blue()) <= 24;
 }
 
-// A shown item under root whose text is the given one.
-QQuickItem *shownText(QQuickItem *root, const QString &text)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->property("text").toString() == text)
-        return root;
-    for (QQuickItem *child : root->childItems())
-        if (QQuickItem *found = shownText(child, text))
-            return found;
-    return nullptr;
-}
-
 // Where the node stands in the reading order; -1 when it is not read.
 qsizetype readAt(const QList<ExposedNode> &order, QAccessible::Role role, const QString &name)
 {
@@ -474,7 +461,7 @@ private slots:
 
         // The card has dropped in over the talk with the green button.
         settle(0.7);
-        QVERIFY(shownText(app->item("TalkContent"), QStringLiteral("着信中…")));
+        QVERIFY(app->drawing(QStringLiteral("着信中…"), app->item("TalkContent")));
         QVERIFY(find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
         QCOMPARE(app->item("CallPanel")->opacity(), 1.0);
         StartedApp::saveArtifact(app->grab(), QStringLiteral("call-ringing.png"));
@@ -493,7 +480,7 @@ private slots:
         settle(0.3);
         StartedApp::saveArtifact(app->grab(), QStringLiteral("call-talking.png"));
         QVERIFY2(near(callButtonColour(), QColor("#DB5974")), qPrintable(callButtonColour().name()));
-        QVERIFY(shownText(app->item("TalkContent"), QStringLiteral("通話中…")));
+        QVERIFY(app->drawing(QStringLiteral("通話中…"), app->item("TalkContent")));
         settle(2.5);
         const QString length = QStringLiteral("00:03");
 
@@ -502,7 +489,7 @@ private slots:
         QVERIFY(app->advanceUntil([&] { return !call().callPanel()->isActive(); }));
         settle();
         QVERIFY(!find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
-        QVERIFY(shownText(app->item("TalkContent"), QStringLiteral("通話時間 ") + length));
+        QVERIFY(app->drawing(QStringLiteral("通話時間 ") + length, app->item("TalkContent")));
         QVERIFY(find(QAccessible::Button, QStringLiteral("ピルナ、通話時間 ") + length +
                                               QStringLiteral("、") +
                                               app->talk()->bubbles()->at(row).TimeText));

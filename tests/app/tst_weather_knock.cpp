@@ -28,21 +28,6 @@ class TestWeatherKnock : public QObject
 private:
     LocalServer server;
 
-    // The visible item of the window that draws the text, or null.
-    static QQuickItem *drawing(StartedApp &app, const QString &text)
-    {
-        QList<QQuickItem *> pending{app.window()->contentItem()};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeLast();
-            if (!item->isVisible() || item->opacity() == 0)
-                continue;
-            if (item->property("text").toString() == text)
-                return item;
-            pending.append(item->childItems());
-        }
-        return nullptr;
-    }
-
     static int rowOf(const LumoTalkController &talk, BubbleTemplate kind)
     {
         for (int row = 0; row < talk.bubbles()->rowCount(); ++row)
@@ -80,10 +65,10 @@ private slots:
                           ->findChild<KnockWindowController *>();
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
         QCOMPARE(app.window()->activeFocusItem(), window);
-        QVERIFY(!drawing(app, KnockWindowController::kHint));
+        QVERIFY(!app.drawing(KnockWindowController::kHint));
         app.advance(1.1);
         // The knock stayed alone: the hint is drawn beside the window, and kept as said.
-        QQuickItem *hint = drawing(app, KnockWindowController::kHint);
+        QQuickItem *hint = app.drawing(KnockWindowController::kHint);
         QVERIFY(hint);
         QVERIFY(app.pixelRect(hint).isValid());
         StartedApp::saveArtifact(app.grab(), QStringLiteral("weather-knock-hint.png"));
@@ -138,7 +123,7 @@ private slots:
         QVERIFY2(inked > drawn.width() * drawn.height() / 10, qPrintable(QString::number(inked)));
 
         // The whole line is drawn inside the card, and the card and the window carry their time.
-        QQuickItem *line = drawing(app, card.MessageText);
+        QQuickItem *line = app.drawing(card.MessageText);
         QVERIFY(line);
         QVERIFY(!line->property("truncated").toBool());
         QQuickItem *cardBody = line->parentItem();
@@ -164,7 +149,7 @@ private slots:
         QTest::mouseClick(app.window(), Qt::LeftButton, {}, centre);
         app.advance(1.5);
         QVERIFY(knock->hint().isEmpty());
-        QVERIFY(!drawing(app, KnockWindowController::kHint));
+        QVERIFY(!app.drawing(KnockWindowController::kHint));
     }
 };
 
