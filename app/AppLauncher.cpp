@@ -9,6 +9,7 @@
 #include "platform/devices/DesktopLocalNotifications.h"
 #include "platform/devices/DesktopMusicControl.h"
 #include "platform/devices/DesktopPushService.h"
+#include "platform/devices/LoggingAnalytics.h"
 #include "platform/devices/DesktopReachability.h"
 #include "platform/devices/FixedLocationService.h"
 #include "platform/devices/PositioningLocationService.h"
@@ -98,6 +99,7 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.audioOutput = std::make_unique<DesktopAudioOutput>();
     devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
     devices.pushService = std::make_unique<DesktopPushService>();
+    devices.analytics = std::make_unique<LoggingAnalytics>();
     auto sounds = std::make_unique<DesktopMusicControl>(
         QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));
     devices.localNotifications = std::make_unique<DesktopLocalNotifications>(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/devices/Analytics.h"
 #include "platform/devices/AppInfo.h"
 #include "platform/devices/AudioOutput.h"
 #include "platform/devices/Browser.h"
@@ -21,6 +22,7 @@ struct DeviceServices
     std::unique_ptr<AudioOutput> audioOutput;
     std::unique_ptr<ScreenMetrics> screenMetrics;
     std::unique_ptr<PushService> pushService;
+    std::unique_ptr<Analytics> analytics;
     // Before the notifications, which play their sounds through it, so that it outlives them.
     std::unique_ptr<MusicControl> musicControl;
     std::unique_ptr<LocalNotifications> localNotifications;

@@ -35,6 +35,7 @@ public:
     AudioOutput &audioOutput() const { return *m_devices.audioOutput; }
     ScreenMetrics &screenMetrics() const { return *m_devices.screenMetrics; }
     PushService &pushService() const { return *m_devices.pushService; }
+    Analytics &analytics() const { return *m_devices.analytics; }
     MusicControl &musicControl() const { return *m_devices.musicControl; }
     LocalNotifications &localNotifications() const { return *m_devices.localNotifications; }
     LocationService &location() const { return *m_devices.location; }

@@ -5,6 +5,7 @@
 #include "net/chat/TalkPlaceholders.h"
 #include "net/http/RequestHelper.h"
 #include "net/status/DataManager.h"
+#include "platform/AnalyticsReporter.h"
 #include "platform/Clock.h"
 #include "platform/config/AppConfig.h"
 #include "platform/DateText.h"
@@ -88,6 +89,7 @@ void KnockWindowController::setHint(const QString &hint)
 
 Routine KnockWindowController::WindowKnock()
 {
+    AnalyticsReporter::AnalyticsOnClickKNOCK();
     DebugLog::Show(QStringLiteral("Window knock"));
     m_hinting.stop();
     setHint({});

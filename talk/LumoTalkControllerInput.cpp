@@ -4,6 +4,7 @@
 
 #include "net/chat/ChatOutbox.h"
 #include "net/chat/SocketIOManager.h"
+#include "platform/AnalyticsReporter.h"
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
@@ -107,6 +108,7 @@ void LumoTalkController::StampButtonPush()
 
 void LumoTalkController::SendStamp(int stampId)
 {
+    AnalyticsReporter::AnalyticsUseStamp(stampId);
     send(QStringLiteral("[stamp:%1]").arg(stampId), stampId);
     setFlag(m_stampOpen, false);
 }

@@ -3,6 +3,7 @@
 #include "talk/LumoTalkController.h"
 
 #include "net/status/DataManager.h"
+#include "platform/AnalyticsReporter.h"
 #include "platform/DebugLog.h"
 #include "platform/devices/Browser.h"
 #include "platform/Engine.h"
@@ -144,14 +145,17 @@ void LumoTalkController::MoveToOsirase()
 
 void LumoTalkController::PushComic()
 {
+    AnalyticsReporter::AnalyticsOnClickMANGA();
     OpenURL(comicAddress);
 }
 void LumoTalkController::PushRadio()
 {
+    AnalyticsReporter::AnalyticsOnClickRADIO();
     OpenURL(radioAddress);
 }
 void LumoTalkController::PushHp()
 {
+    AnalyticsReporter::AnalyticsOnClickWEB();
     OpenURL(homeAddress);
 }
 

@@ -64,6 +64,21 @@ public:
     static inline const QString API_REMOTE_MESSAGE =
         QStringLiteral("api/2/remote_message/remote_message.php");
 
+    // Analytics event names.
+    static inline const QString EVENT_USE_STAMP = QStringLiteral("use_stamp");
+    static inline const QString EVENT_USE_SEAL = QStringLiteral("use_seal");
+    static inline const QString EVENT_USE_BACKGROUND = QStringLiteral("use_background");
+    static inline const QString EVENT_OPEN_ALARM = QStringLiteral("openScene_alarm");
+    static inline const QString EVENT_OPEN_OSHIRASE = QStringLiteral("openScene_oshirase");
+    static inline const QString EVENT_OPEN_SCHEDULE = QStringLiteral("openScene_schedule");
+    static inline const QString EVENT_OPEN_WEATHER = QStringLiteral("openScene_weather");
+    static inline const QString EVENT_CLICK_ITEM_OSHIRASE = QStringLiteral("onClick_item_oshirase");
+    static inline const QString EVENT_CLICK_BANNER = QStringLiteral("onClick_banner");
+    static inline const QString EVENT_CLICK_WEB = QStringLiteral("onClick_web");
+    static inline const QString EVENT_CLICK_RADIO = QStringLiteral("onClick_radio");
+    static inline const QString EVENT_CLICK_MANGA = QStringLiteral("onClick_manga");
+    static inline const QString EVENT_CLICK_KNOCK = QStringLiteral("onClick_knock");
+
     // The full address of an API path.
     static QString url(const QString &path);
 

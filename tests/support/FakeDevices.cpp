@@ -79,6 +79,7 @@ FakeDevices::FakeDevices(const QString &dataFolder)
     m_services.audioOutput = std::make_unique<FakeAudioOutput>();
     m_services.screenMetrics = std::make_unique<FakeScreenMetrics>();
     m_services.pushService = std::make_unique<FakePushService>();
+    m_services.analytics = std::make_unique<FakeAnalytics>();
     m_services.musicControl = std::make_unique<FakeMusicControl>();
     m_services.localNotifications = std::make_unique<FakeLocalNotifications>();
     m_services.location = std::make_unique<FakeLocationService>();
@@ -88,6 +89,7 @@ FakeDevices::FakeDevices(const QString &dataFolder)
     audioOutput = static_cast<FakeAudioOutput *>(m_services.audioOutput.get());
     screenMetrics = static_cast<FakeScreenMetrics *>(m_services.screenMetrics.get());
     pushService = static_cast<FakePushService *>(m_services.pushService.get());
+    analytics = static_cast<FakeAnalytics *>(m_services.analytics.get());
     musicControl = static_cast<FakeMusicControl *>(m_services.musicControl.get());
     localNotifications = static_cast<FakeLocalNotifications *>(m_services.localNotifications.get());
     location = static_cast<FakeLocationService *>(m_services.location.get());

@@ -91,6 +91,29 @@ public:
     void requestAdvertisingId() override { ++advertisingIdRequests; }
 };
 
+// Keeps every event in the order reported.
+class FakeAnalytics final : public Analytics
+{
+public:
+    struct Event
+    {
+        QString name;
+        QVariantMap parameters;
+    };
+    QList<Event> events;
+    void logEvent(const QString &name, const QVariantMap &parameters) override
+    {
+        events.append({name, parameters});
+    }
+    QStringList names() const
+    {
+        QStringList list;
+        for (const Event &event : events)
+            list.append(event.name);
+        return list;
+    }
+};
+
 class FakeMusicControl final : public MusicControl
 {
 public:
@@ -186,6 +209,7 @@ struct FakeDevices
     FakeAudioOutput *audioOutput;
     FakeScreenMetrics *screenMetrics;
     FakePushService *pushService;
+    FakeAnalytics *analytics;
     FakeMusicControl *musicControl;
     FakeLocalNotifications *localNotifications;
     FakeLocationService *location;

@@ -564,9 +564,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("button");
         QTest::addColumn<QString>("key");
-        QTest::newRow("comic") << QByteArray("PushComic") << QStringLiteral("URL_COMIC");
-        QTest::newRow("radio") << QByteArray("PushRadio") << QStringLiteral("URL_RADIO");
-        QTest::newRow("home page") << QByteArray("PushHp") << QStringLiteral("URL_HP");
+        QTest::addColumn<QString>("event");
+        QTest::newRow("comic") << QByteArray("PushComic") << QStringLiteral("URL_COMIC")
+                               << QStringLiteral("onClick_manga");
+        QTest::newRow("radio") << QByteArray("PushRadio") << QStringLiteral("URL_RADIO")
+                               << QStringLiteral("onClick_radio");
+        QTest::newRow("home page") << QByteArray("PushHp") << QStringLiteral("URL_HP")
+                                   << QStringLiteral("onClick_web");
     }
 
     // Each menu page comes from the --config file and opens in the browser 0.2 s after its tap.
@@ -574,6 +578,7 @@ private slots:
     {
         QFETCH(QByteArray, button);
         QFETCH(QString, key);
+        QFETCH(QString, event);
         const QJsonObject pages{
             {QStringLiteral("URL_COMIC"), QStringLiteral("https://pages.example/lumora")},
             {QStringLiteral("URL_RADIO"), QStringLiteral("https://video.example/lumora")},
@@ -594,6 +599,7 @@ private slots:
         QVERIFY(t.devices().browser->opened.isEmpty());
         t.advance(0.04);
         QCOMPARE(t.devices().browser->opened, QList<QUrl>{QUrl(pages.value(key).toString())});
+        QCOMPARE(t.devices().analytics->names(), QStringList{event});
     }
 
     void aScreenNotInThisBuildSaysItIsComing()
@@ -637,6 +643,9 @@ private slots:
                                                              {QStringLiteral("[stamp:7]"), 7}}));
         QVERIFY(talk.controller.messageInputText().isEmpty());
         QVERIFY(!talk.controller.isMenuOpen() && !talk.controller.isStampOpen());
+        QCOMPARE(t.devices().analytics->names(), QStringList{QStringLiteral("use_stamp")});
+        QCOMPARE(t.devices().analytics->events.first().parameters.value(QStringLiteral("stamp_id")),
+                 QStringLiteral("7"));
         QCOMPARE(talk.controller.bubbles()->rowCount(), 0);
     }
 

@@ -73,6 +73,7 @@ private slots:
             f.knock->editorCheck();
         }
         QCOMPARE(!f.knock->clickable(), visit);
+        QCOMPARE(f.t.devices().analytics->names().count(QStringLiteral("onClick_knock")), visit ? 1 : 0);
         f.t.advance(5);
         QCOMPARE(f.stored().size(), visit ? kSequence.size() : 0);
         QVERIFY(f.knock->clickable());

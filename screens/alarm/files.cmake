@@ -1,0 +1,3 @@
+list(APPEND SCREENS_SOURCES
+    alarm/AlarmDataManager.h alarm/AlarmDataManager.cpp
+)

@@ -1,0 +1,3 @@
+list(APPEND SCREENS_SOURCES
+    schedule/ScheduleDataManager.h schedule/ScheduleDataManager.cpp
+)
