@@ -106,6 +106,8 @@ void AppServices::start()
         m_voice->start();
         m_popups->start();
         m_chara->start();
+        // While the splash and the title show, so that the talk opens without compiling.
+        m_engine.scenes().prepare(kTalk);
     }
     startIdentity();
     if (m_engine.scenes().isLoaded(kTalk))

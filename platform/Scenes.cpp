@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QMetaProperty>
 #include <QQmlComponent>
+
+#include <memory>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -112,17 +114,36 @@ void Scenes::keepAcrossScenes(QObject *object)
         item->setParentItem(m_keptLayer);
 }
 
+void Scenes::prepare(const QString &name)
+{
+    if (!m_files.contains(name) || m_prepared.contains(name))
+        return;
+    m_prepared.insert(name, new QQmlComponent(&m_engine, m_files.value(name), QQmlComponent::Asynchronous, this));
+}
+
+bool Scenes::isPrepared(const QString &name) const
+{
+    const QQmlComponent *component = m_prepared.value(name);
+    return component && component->isReady();
+}
+
 bool Scenes::instantiate(const QString &name)
 {
     emit sceneLoading(name);
-    QQmlComponent component(&m_engine, m_files.value(name), QQmlComponent::PreferSynchronous);
-    if (component.isError() || !component.isReady()) {
-        qCritical("scenes: %s failed to load: %s", qPrintable(name), qPrintable(component.errorString()));
+    QQmlComponent *component = m_prepared.value(name);
+    std::unique_ptr<QQmlComponent> own;
+    if (!component || !component->isReady()) {
+        // One still compiling in the background is finished here, as they share the compiled type.
+        own = std::make_unique<QQmlComponent>(&m_engine, m_files.value(name), QQmlComponent::PreferSynchronous);
+        component = own.get();
+    }
+    if (component->isError() || !component->isReady()) {
+        qCritical("scenes: %s failed to load: %s", qPrintable(name), qPrintable(component->errorString()));
         return false;
     }
-    QObject *root = component.beginCreate(m_engine.rootContext());
+    QObject *root = component->beginCreate(m_engine.rootContext());
     if (!root) {
-        qCritical("scenes: %s failed to create: %s", qPrintable(name), qPrintable(component.errorString()));
+        qCritical("scenes: %s failed to create: %s", qPrintable(name), qPrintable(component->errorString()));
         return false;
     }
     root->setObjectName(name);
@@ -134,7 +155,7 @@ bool Scenes::instantiate(const QString &name)
             item->setSize(m_container->size());
     }
     m_loaded.append({name, root});
-    component.completeCreate();
+    component->completeCreate();
     const QMetaProperty covers =
         root->metaObject()->property(root->metaObject()->indexOfProperty("coversBelow"));
     if (covers.isValid() && covers.hasNotifySignal())

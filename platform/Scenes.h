@@ -30,6 +30,9 @@ public:
     bool isRegistered(const QString &name) const { return m_files.contains(name); }
 
     bool load(const QString &name);
+    // Compiles the scene's QML in the background, so that its later load only creates it.
+    void prepare(const QString &name);
+    bool isPrepared(const QString &name) const;
     bool loadAdditive(const QString &name);
     bool unload(const QString &name);
     void unloadAll();
@@ -75,6 +78,7 @@ private:
     void focusTopScene();
 
     QQmlEngine &m_engine;
+    QHash<QString, QQmlComponent *> m_prepared;
     FrameLoop &m_frames;
     QPointer<QQuickItem> m_container;
     QQuickItem *m_keptLayer = nullptr;

@@ -150,14 +150,14 @@ void untilPoolFilled(TestEngine &t)
 }
 
 // In the app the splash and the title come before the talk: by then the services have the
-// catalogue, over a secure connection already made.
+// catalogue, over a secure connection already made, and the talk's scene is compiled.
 void untilServicesReady(TestEngine &t)
 {
     runUntil(
         t,
-        [] {
+        [&t] {
             const Chara *chara = Chara::Instance();
-            return chara && chara->isSetData();
+            return chara && chara->isSetData() && t.engine().scenes().isPrepared(QStringLiteral("MainTalk"));
         },
         "the services did not have the catalogue within 20 s");
 }

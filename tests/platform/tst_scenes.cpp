@@ -54,6 +54,25 @@ private slots:
         QVERIFY(!scenes.load(QStringLiteral("Nowhere")));
     }
 
+    // A scene compiled in the background loads as one compiled on the spot, whether the
+    // background work has ended or is still going.
+    void preparedScenesLoad()
+    {
+        TestEngine t;
+        registerTestScenes(t);
+        Scenes &scenes = t.engine().scenes();
+        scenes.prepare(QStringLiteral("Nowhere"));
+        QVERIFY(!scenes.isPrepared(QStringLiteral("Nowhere")));
+        scenes.prepare(QStringLiteral("First"));
+        QTRY_VERIFY(scenes.isPrepared(QStringLiteral("First")));
+        QVERIFY(scenes.load(QStringLiteral("First")));
+        QVERIFY(scenes.sceneRoot(QStringLiteral("First"))->findChild<QObject *>(QStringLiteral("splash")));
+
+        scenes.prepare(QStringLiteral("Cover"));
+        QVERIFY(scenes.loadAdditive(QStringLiteral("Cover")));
+        QVERIFY(scenes.isLoaded(QStringLiteral("Cover")));
+    }
+
     // A covering scene hides only what is under it, and only while it covers.
     void coveredScenesAreHidden()
     {
