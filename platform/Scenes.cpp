@@ -118,7 +118,8 @@ void Scenes::prepare(const QString &name)
 {
     if (!m_files.contains(name) || m_prepared.contains(name))
         return;
-    m_prepared.insert(name, new QQmlComponent(&m_engine, m_files.value(name), QQmlComponent::Asynchronous, this));
+    m_prepared.insert(name,
+                      new QQmlComponent(&m_engine, m_files.value(name), QQmlComponent::Asynchronous, this));
 }
 
 bool Scenes::isPrepared(const QString &name) const
@@ -134,7 +135,8 @@ bool Scenes::instantiate(const QString &name)
     std::unique_ptr<QQmlComponent> own;
     if (!component || !component->isReady()) {
         // One still compiling in the background is finished here, as they share the compiled type.
-        own = std::make_unique<QQmlComponent>(&m_engine, m_files.value(name), QQmlComponent::PreferSynchronous);
+        own =
+            std::make_unique<QQmlComponent>(&m_engine, m_files.value(name), QQmlComponent::PreferSynchronous);
         component = own.get();
     }
     if (component->isError() || !component->isReady()) {
