@@ -1,8 +1,9 @@
 // How often the app wakes while the user only reads: the app itself (a returning user on the
 // talk screen, against the local server) and a bare Qt Quick window with one text, each a child
 // process left at rest and then watched for 10 s; then the talk through one of her calls, watched
-// while it rings and once it has been missed and the talk rests again. A wake-up is a context
-// switch of any of the process's threads, read from /proc.
+// while it rings and once it has been missed and the talk rests again; then a first start typed
+// on the keyboard of a virtual display, watched once her first call has rung out. A wake-up is a
+// context switch of any of the process's threads, read from /proc.
 #include "platform/Preferences.h"
 #include "store/PrefKeys.h"
 #include "tests/support/LocalServer.h"
@@ -32,6 +33,8 @@ constexpr double kGoal = 0.02;
 constexpr int kRingWatchSeconds = 4;
 constexpr int kAfterCallSeconds = 6 + kRestSeconds;
 constexpr double kAfterCallGoal = 1.0;
+// Her greeting, her first call ringing out and the notice that follows it.
+constexpr int kFirstCallSeconds = 30;
 
 // Context switches of every thread of the process, by thread id.
 QHash<QString, qint64> switchesByThread(qint64 pid)
@@ -119,6 +122,101 @@ void startApp(QProcess &app, const QTemporaryDir &data, const QString &configFil
               {QStringLiteral("--data-dir"), data.path(), QStringLiteral("--config"), configFile});
 }
 
+// A virtual display of a phone's size on the first free number.
+bool startDisplay(QProcess &xvfb, QString &display)
+{
+    for (int n = 40; n < 80; ++n) {
+        if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            continue;
+        display = QStringLiteral(":%1").arg(n);
+        xvfb.setStandardOutputFile(QProcess::nullDevice());
+        xvfb.setStandardErrorFile(QProcess::nullDevice());
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {display, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("600x1000x24")});
+        if (!xvfb.waitForStarted(5000))
+            return false;
+        for (int wait = 0; wait < 50 && xvfb.state() == QProcess::Running; ++wait) {
+            if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
+    return false;
+}
+
+// One step of the first start: keys or text for the focused window, then a pause for the screen.
+struct Step
+{
+    QStringList xdotool;
+    double pauseSeconds;
+};
+
+// The whole first start by keyboard: はじめる; the nickname, the birthday chooser (one month
+// back, 決定), the rest days (Sunday, back), 登録する and つぎへ; then every tutorial page.
+const QList<Step> kFirstStart{
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1.5},
+    {{QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("miki")}, 0.5},
+    {{QStringLiteral("key"), QStringLiteral("Tab")}, 0.3},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1},
+    {{QStringLiteral("key"), QStringLiteral("Down")}, 0.3},
+    {{QStringLiteral("key"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab")}, 0.3},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1},
+    {{QStringLiteral("key"), QStringLiteral("Tab")}, 0.3},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1},
+    {{QStringLiteral("key"), QStringLiteral("space")}, 0.3},
+    {{QStringLiteral("key"), QStringLiteral("Escape")}, 1},
+    {{QStringLiteral("key"), QStringLiteral("Tab")}, 0.3},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 3},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 2},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1},
+    {{QStringLiteral("key"), QStringLiteral("Return")}, 1},
+};
+
+// The app on a new data folder through its first start on the display, then watched at rest.
+double watchAfterFirstStart(const QString &configFile)
+{
+    QProcess xvfb;
+    QString display;
+    QTemporaryDir data;
+    if (!data.isValid() || !startDisplay(xvfb, display)) {
+        std::fprintf(stderr, "bench_idle: no virtual display (Xvfb) started\n");
+        return -1;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess app;
+    app.setProcessEnvironment(env);
+    startApp(app, data, configFile);
+    double rate = -1;
+    if (app.waitForStarted(10000)) {
+        QThread::sleep(kStartSeconds);
+        for (const Step &step : kFirstStart) {
+            QProcess keys;
+            keys.setProcessEnvironment(env);
+            keys.start(QStringLiteral("xdotool"), step.xdotool);
+            keys.waitForFinished(5000);
+            QThread::msleep(int(step.pauseSeconds * 1000));
+        }
+        QThread::sleep(kFirstCallSeconds);
+        rate = app.state() == QProcess::Running ? wakeupsPerSecond(app) : -1;
+    }
+    stop(app);
+    stop(xvfb);
+    // Only a first start that registered the nickname and reached the talk counts.
+    const Preferences prefs(data.filePath(QStringLiteral("prefs.json")));
+    if (prefs.getString(PrefKeys::UserName) != QLatin1String("miki") ||
+        !prefs.hasKey(PrefKeys::IsFirstTime)) {
+        std::fprintf(stderr, "bench_idle: the first start did not get through to the talk\n");
+        return -1;
+    }
+    return rate;
+}
+
 int runBare(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
@@ -177,7 +275,8 @@ int main(int argc, char **argv)
     QProcess called;
     startApp(called, data, configFile);
     const CallRates call = watchThroughACall(called, server);
-    if (bareRate < 0 || talkRate < 0 || call.ringing < 0 || call.after < 0) {
+    const double firstStart = watchAfterFirstStart(configFile);
+    if (bareRate < 0 || talkRate < 0 || call.ringing < 0 || call.after < 0 || firstStart < 0) {
         std::fprintf(stderr, "bench_idle: a watched process did not keep running, or no call reached it\n");
         return 1;
     }
@@ -187,5 +286,7 @@ int main(int argc, char **argv)
     std::printf("talk_ringing_wakeups: %.1f per_s\n", call.ringing);
     std::printf("talk_after_call_wakeups: %.1f per_s against bare %.1f goal <= %.1f per_s\n", call.after,
                 bareRate, kAfterCallGoal);
+    std::printf("talk_after_first_start_wakeups: %.1f per_s against bare %.1f goal <= %.1f per_s\n",
+                firstStart, bareRate, kAfterCallGoal);
     return 0;
 }
