@@ -80,6 +80,11 @@ void LumoTalkController::componentComplete()
     if (ErrorPopUpManager::HasInstance())
         ErrorPopUpManager::Instance()->ShowLoading();
     setChatBackground(prefs().getInt(PrefKeys::BackgroundId, 0));
+    // The background chooser stores its choice; the talk shows it at once.
+    connect(&prefs(), &Preferences::changed, this, [this](const QString &key) {
+        if (key == PrefKeys::BackgroundId)
+            setChatBackground(prefs().getInt(PrefKeys::BackgroundId, 0));
+    });
 
     FrameLoop &frames = Engine::instance()->frames();
     if (!prefs().hasKey(PrefKeys::IsFirstTime)) {
@@ -209,7 +214,9 @@ MassegeInput LumoTalkController::callBubble(const TalkLine &line, const QString 
 
 void LumoTalkController::setChatBackground(int id)
 {
-    const QUrl background = media().BackgroundSprite.value(id);
+    // An id out of the list (a damaged or foreign preference) shows the first background.
+    const QList<QUrl> &pictures = media().BackgroundSprite;
+    const QUrl background = pictures.value(id, pictures.value(0));
     if (background != m_background) {
         m_background = background;
         emit chatBackgroundChanged();
