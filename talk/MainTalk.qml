@@ -275,7 +275,23 @@ FocusScope {
                     positionViewAtBeginning()
                     contentY = endY()
                 }
-                onMovementEnded: reading = !atYEnd
+                // The rows a screen reader hears and Tab reaches are those in view once the
+                // list rests; while a finger moves it they keep what they had, so that no row
+                // works out again on every frame whether it shows.
+                property real readTop: 0
+                property real readBottom: 0
+                property bool fingerMoving: false
+                function settleReading() {
+                    readTop = contentY
+                    readBottom = contentY + height
+                }
+                onContentYChanged: if (!fingerMoving) settleReading()
+                onMovementStarted: fingerMoving = true
+                onMovementEnded: {
+                    fingerMoving = false
+                    settleReading()
+                    reading = !atYEnd
+                }
                 onCountChanged: if (reading || moving) unseenLines = true
                 onAtYEndChanged: if (atYEnd) unseenLines = false
                 // When the stamp picker or a growing message takes or gives back room, the newest
@@ -285,6 +301,7 @@ FocusScope {
                 onHeightChanged: {
                     if (!reading)
                         Qt.callLater(keepNewest)
+                    settleReading()
                     else if (laidOutHeight > 0)
                         contentY = Math.min(contentY + height - laidOutHeight, endY())
                     laidOutHeight = height

@@ -32,10 +32,10 @@ Item {
     readonly property real maxBubbleWidth: Math.min(width * 0.68, 320)
 
     readonly property ListView list: ListView.view
-    // Some of the bubble shows in the list: only then is it read, and reached by Tab.
+    // Some of the bubble shows in the list at rest: only then is it read, and reached by Tab.
     readonly property bool inView: list !== null && !hidden
-                                   && y + bubbleY + bubbleHeight > list.contentY + 0.5
-                                   && y + bubbleY < list.contentY + list.height - 0.5
+                                   && y + bubbleY + bubbleHeight > list.readTop + 0.5
+                                   && y + bubbleY < list.readBottom - 0.5
 
     width: list ? list.width : 0
     height: hidden ? 0 : bubbleHeight + 14
@@ -45,7 +45,7 @@ Item {
     Accessible.name: accessibleName
     Accessible.ignored: pressable || !inView
 
-    TalkRowOrder {}
+    TalkRowOrder { held: row.list !== null && row.list.fingerMoving }
 
     Image {
         visible: showsAvatar

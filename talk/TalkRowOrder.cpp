@@ -14,9 +14,25 @@ void TalkRowOrder::componentComplete()
     schedule();
 }
 
+void TalkRowOrder::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    emit heldChanged();
+    if (!m_held && m_waiting) {
+        m_waiting = false;
+        schedule();
+    }
+}
+
 // Once the list has placed all the rows it is moving, not after each of them.
 void TalkRowOrder::schedule()
 {
+    if (m_held) {
+        m_waiting = true;
+        return;
+    }
     if (m_pending)
         return;
     m_pending = true;

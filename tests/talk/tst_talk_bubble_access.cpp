@@ -209,6 +209,42 @@ private slots:
             QVERIFY2(nodes.at(i).rect.top() > nodes.at(i - 1).rect.top(), qPrintable(nodes.at(i).name));
     }
 
+    // While a finger moves the list, what is heard stays as it was; once the list rests, the rows
+    // in view are heard in their drawn order.
+    void aMovedListIsReadWhereItRests()
+    {
+        TestEngine t;
+        Talk talk(t, QSize(390, 844));
+        if (QTest::currentTestFailed())
+            return;
+        auto *list = talk.root->findChild<QQuickItem *>(QStringLiteral("TalkContent"));
+        QVERIFY(list);
+        const QList<ExposedNode> before = talk.heard();
+        QVERIFY(!before.isEmpty());
+        QCOMPARE(before.last().name, kHeard.last().second);
+
+        QVERIFY(QMetaObject::invokeMethod(list, "movementStarted"));
+        list->setProperty("contentY",
+                          list->property("originY").toDouble() - list->property("topMargin").toDouble());
+        talk.settle(0.3);
+        QList<QString> held;
+        for (const ExposedNode &node : talk.heard())
+            held.append(node.name);
+        QList<QString> kept;
+        for (const ExposedNode &node : before)
+            kept.append(node.name);
+        QCOMPARE(held, kept);
+
+        QVERIFY(QMetaObject::invokeMethod(list, "movementEnded"));
+        talk.settle(0.3);
+        const QList<ExposedNode> after = talk.heard();
+        QVERIFY(!after.isEmpty());
+        QCOMPARE(after.first().name, kHeard.first().second);
+        QVERIFY(after.last().name != kHeard.last().second);
+        for (qsizetype i = 1; i < after.size(); ++i)
+            QVERIFY2(after.at(i).rect.top() > after.at(i - 1).rect.top(), qPrintable(after.at(i).name));
+    }
+
     // Each pressed bubble is a button that Tab reaches (top to bottom) and that Space, Enter and
     // its press action press, with what a tap does.
     void pressedBubblesAreButtons_data()
