@@ -299,9 +299,9 @@ FocusScope {
                 // instead.
                 property real laidOutHeight: 0
                 onHeightChanged: {
+                    settleReading()
                     if (!reading)
                         Qt.callLater(keepNewest)
-                    settleReading()
                     else if (laidOutHeight > 0)
                         contentY = Math.min(contentY + height - laidOutHeight, endY())
                     laidOutHeight = height
