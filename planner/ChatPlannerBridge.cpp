@@ -42,8 +42,10 @@ std::optional<QList<TAlarm>> ChatPlannerBridge::checkAlarmNotif(DatabaseHelper &
     const std::optional<QList<TAlarm>> alarms = planner.checkAlarmNotif();
     if (!alarms)
         return std::nullopt;
-    if (IOSForegroundManage *holder = IOSForegroundManage::Instance())
+    if (IOSForegroundManage *holder = IOSForegroundManage::Instance()) {
         holder->alarms = *alarms;
+        emit holder->alarmsChanged();
+    }
     return planner.alarmsCheckDuplicated;
 }
 

@@ -92,5 +92,12 @@ inline QString EventNotif(int id)
 {
     return QStringLiteral("event_notif_") + QString::number(id);
 }
+// Present once the alarm screen's first-visit hint was shown.
+inline const QString AlarmTutorial = QStringLiteral("AlarmTutorial");
+// The time ("H:mm") an older version of the app kept for alarm index 0 to 3.
+inline QString AlarmTime(int index)
+{
+    return QStringLiteral("ALARM_TIME_") + QString::number(index);
+}
 
 } // namespace PrefKeys

@@ -51,6 +51,8 @@ public:
 
 signals:
     void playingChanged();
+    // The alarms were replaced (start, return) or one of them was edited.
+    void alarmsChanged();
 
 private:
     Routine ringForAWhile();

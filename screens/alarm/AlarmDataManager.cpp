@@ -3,15 +3,25 @@
 #include "net/chat/SocketIOManager.h"
 #include "planner/alarms/AlarmNotification.h"
 #include "planner/alarms/IOSForegroundManage.h"
+#include "platform/AnalyticsReporter.h"
 #include "platform/DebugLog.h"
+#include "platform/Engine.h"
+#include "platform/Preferences.h"
+#include "store/PrefKeys.h"
 
 AlarmDataManager::AlarmDataManager(QObject *parent) : QObject(parent)
 {
     if (SocketIOManager::HasInstance())
         db = SocketIOManager::Instance()->DatabaseHelper.get();
+    if (IOSForegroundManage *holder = IOSForegroundManage::Instance())
+        connect(holder, &IOSForegroundManage::alarmsChanged, this, &AlarmDataManager::alarmsChanged);
 }
 
-AlarmDataManager::AlarmDataManager(DatabaseHelper &store, QObject *parent) : QObject(parent), db(&store) {}
+AlarmDataManager::AlarmDataManager(DatabaseHelper &store, QObject *parent) : QObject(parent), db(&store)
+{
+    if (IOSForegroundManage *holder = IOSForegroundManage::Instance())
+        connect(holder, &IOSForegroundManage::alarmsChanged, this, &AlarmDataManager::alarmsChanged);
+}
 
 AlarmDataManager::~AlarmDataManager() = default;
 
@@ -52,6 +62,11 @@ void AlarmDataManager::setAlarm(const TAlarm &alarm, int index)
         plan->setAlarm(getAlarms(), alarm, index);
         alarmsCheckDuplicated = plan->alarmsCheckDuplicated;
     }
+    // Every screen on the shared alarms follows, this one through the holder.
+    if (IOSForegroundManage *holder = IOSForegroundManage::Instance())
+        emit holder->alarmsChanged();
+    else
+        emit alarmsChanged();
 }
 
 void AlarmDataManager::notifyAlarm(const TAlarm &alarm)
@@ -68,4 +83,25 @@ QList<TAlarm> AlarmDataManager::RemoveDuplicatesAlarms(const QList<TAlarm> &list
 void AlarmDataManager::OnAction(const QString &identifier)
 {
     DebugLog::Show(QStringLiteral("Got action ") + identifier);
+}
+
+void AlarmDataManager::start()
+{
+    init();
+    Preferences &preferences = Engine::instance()->preferences();
+    if (!preferences.hasKey(PrefKeys::AlarmTutorial)) {
+        m_tutorialShown = true;
+        emit tutorialShownChanged();
+        preferences.setInt(PrefKeys::AlarmTutorial, 1);
+        preferences.save();
+    }
+    AnalyticsReporter::AnalyticsOpenAlarm();
+}
+
+void AlarmDataManager::CloseTutorial()
+{
+    if (!m_tutorialShown)
+        return;
+    m_tutorialShown = false;
+    emit tutorialShownChanged();
 }

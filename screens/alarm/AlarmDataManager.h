@@ -7,16 +7,21 @@
 #include <memory>
 #include <QList>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 class DatabaseHelper;
 
 // The alarm screen's data holder: the shared four alarms, the one being edited, and saving an
-// alarm with its device notifications.
-class AlarmDataManager : public QObject
+// alarm with its device notifications. Made by the scene, it starts the screen: the first
+// visit's hint and the report of the opening.
+class AlarmDataManager : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
+    // The first visit's hint is over the list.
+    Q_PROPERTY(bool tutorialShown READ tutorialShown NOTIFY tutorialShownChanged)
 public:
     explicit AlarmDataManager(QObject *parent = nullptr);
     // On another store than the chat session's.
@@ -45,7 +50,22 @@ public:
     static QList<TAlarm> RemoveDuplicatesAlarms(const QList<TAlarm> &list);
     Q_INVOKABLE void OnAction(const QString &identifier);
 
+    // The screen opens: the shared alarms taken, the hint on the first visit, the opening
+    // reported.
+    void start();
+    bool tutorialShown() const { return m_tutorialShown; }
+    Q_INVOKABLE void CloseTutorial();
+
+    void classBegin() override {}
+    void componentComplete() override { start(); }
+
+signals:
+    // The shared alarms changed: replaced on start or return, or one of them saved.
+    void alarmsChanged();
+    void tutorialShownChanged();
+
 private:
+    bool m_tutorialShown = false;
     QList<TAlarm> m_ownAlarms;
     std::unique_ptr<AlarmPlanner> planner();
 };
