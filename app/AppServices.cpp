@@ -187,6 +187,7 @@ void AppServices::registerScenes(Engine &engine)
     scene("Tutorial", "qrc:/Lumora/Tutorial.qml");
     scene("MainTalk", "qrc:/Lumora/talk/MainTalk.qml");
     scene("UserSetting", "qrc:/Lumora/screens/settings/UserSetting.qml");
+    scene("Schedule", "qrc:/Lumora/screens/schedule/Schedule.qml");
     scene("Alarm", "qrc:/Lumora/screens/alarm/Alarm.qml");
     scene("Background", "qrc:/Lumora/screens/background/Background.qml");
 }

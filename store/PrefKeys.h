@@ -43,6 +43,8 @@ inline const QString KnockHint = QStringLiteral("knock_hint");
 inline const QString BackgroundId = QStringLiteral("background_id");
 // "YES" once a schedule's details were opened from the talk.
 inline const QString OpenSchedule = QStringLiteral("OPEN_SCHEDULE");
+// Present once the schedule screen's first-visit hint has been shown.
+inline const QString ScheduleTutorial = QStringLiteral("ScheduleTutorial");
 // The number of notices there were when the user last opened the notice list.
 inline const QString NumNewNotice = QStringLiteral("NUM_NEW_NOTICE");
 

@@ -195,7 +195,9 @@ private slots:
         QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QString());
 
         talk.strip.GoToDetails(int(titles(talk.strip, false).indexOf(QStringLiteral("残る予定"))));
-        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
+        // The schedule screen opened on it, and took the flag that tells it so.
+        QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("NO"));
         QCOMPARE(DataManager::Instance()->scheduleDetails.event_id, kept);
     }
 
@@ -287,7 +289,9 @@ private slots:
         editor.updateRemindView();
         t.advance(0.5);
         QVERIFY(press(findShown(screen, QAccessible::Button, QStringLiteral("歯医者"))));
-        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
+        // The schedule screen opened on it, and took the flag that tells it so.
+        QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("NO"));
     }
 
     // From the keyboard: Tab reaches the open button after the first entry, Space opens the
@@ -338,7 +342,9 @@ private slots:
         key(t, Qt::Key_Backtab);
         QCOMPARE(focusedText(), QStringLiteral("買い物"));
         key(t, Qt::Key_Return);
-        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("YES"));
+        // The schedule screen opened on it, and took the flag that tells it so.
+        QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Schedule")));
+        QCOMPARE(t.engine().preferences().getString(PrefKeys::OpenSchedule), QStringLiteral("NO"));
         QCOMPARE(DataManager::Instance()->scheduleDetails.event_name, QStringLiteral("買い物"));
     }
 
