@@ -1,0 +1,2 @@
+list(APPEND SCREENS_SOURCES
+)
