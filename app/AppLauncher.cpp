@@ -10,6 +10,8 @@
 #include "platform/devices/DesktopMusicControl.h"
 #include "platform/devices/DesktopPushService.h"
 #include "platform/devices/LoggingAnalytics.h"
+#include "platform/devices/DesktopBackupDrive.h"
+#include "platform/devices/KeychainSecretStore.h"
 #include "platform/devices/DesktopReachability.h"
 #include "platform/devices/FixedLocationService.h"
 #include "platform/devices/PositioningLocationService.h"
@@ -27,6 +29,21 @@
 #include <QQuickWindow>
 
 namespace {
+
+// The configured backup drive folder, or one inside the data folder.
+QString backupFolder(const AppOptions &options, const AppInfo &info)
+{
+    if (!options.servers.BACKUP_DIR.isEmpty())
+        return options.servers.BACKUP_DIR;
+    return QDir(info.dataFolder()).filePath(QStringLiteral("backup-drive"));
+}
+
+// The desktop's own account stands for the drive's.
+QString backupAccount()
+{
+    const QString user = qEnvironmentVariable("USER");
+    return user.isEmpty() ? QStringLiteral("desktop") : user;
+}
 
 // A desktop has no positioning source that gives a fix (its plugins start and stay silent), so
 // it tells the weather of a configured point unless the configuration asks for the device's.
@@ -100,6 +117,8 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
     devices.pushService = std::make_unique<DesktopPushService>();
     devices.analytics = std::make_unique<LoggingAnalytics>();
+    devices.backupDrive = std::make_unique<DesktopBackupDrive>(backupFolder(options, *devices.appInfo), backupAccount());
+    devices.secrets = std::make_unique<KeychainSecretStore>(options.servers.PACKAGE_ID);
     auto sounds = std::make_unique<DesktopMusicControl>(
         QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));
     devices.localNotifications = std::make_unique<DesktopLocalNotifications>(

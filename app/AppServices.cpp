@@ -189,5 +189,6 @@ void AppServices::registerScenes(Engine &engine)
     scene("UserSetting", "qrc:/Lumora/screens/settings/UserSetting.qml");
     scene("Schedule", "qrc:/Lumora/screens/schedule/Schedule.qml");
     scene("Alarm", "qrc:/Lumora/screens/alarm/Alarm.qml");
+    scene("DataBackup", "qrc:/Lumora/screens/backup/DataBackup.qml");
     scene("Background", "qrc:/Lumora/screens/background/Background.qml");
 }

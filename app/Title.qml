@@ -29,10 +29,12 @@ FocusScope {
         Column {
             id: heading
             anchors.horizontalCenter: parent.horizontalCenter
-            y: title.backgroundState === 0 ? parent.height * 0.22 : parent.height * 0.06
+            // Up out of the way of the profile and of the restore.
+            y: title.backgroundState === 0 && !title.RestorePopup.active ? parent.height * 0.22 : parent.height * 0.06
             spacing: 16
-            // Under the profile it is neither drawn nor read.
-            visible: !title.profileShown
+            // Under the profile it is neither drawn nor read, nor on a screen too short for it
+            // and the restore's card.
+            visible: !title.profileShown && !(restoreScreen.item && restoreScreen.item.cardTop < y + height + 16)
             Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
             Image {
@@ -146,16 +148,26 @@ FocusScope {
         }
     }
 
-    // The restore arrives with the backup; until then the choice says so and leads back.
-    PopupWindow {
-        objectName: "restorePopup"
-        controller: title.RestorePopup
-        message: "データの引き継ぎは、まだ準備中です。"
-        primaryText: "もどる"
-        onPrimary: {
-            title.BackToStart()
-            // Back on the choice the keyboard is where it was before.
-            restoreButton.forceActiveFocus(root.restoreByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+    // The restore from the backup drive; after it the talk, or back to the choice.
+    Item {
+        SafeArea {}
+        Loader {
+            id: restoreScreen
+            objectName: "restorePopup"
+            anchors.fill: parent
+            active: title.RestorePopup.active
+            source: "qrc:/Lumora/screens/backup/RestoreScreen.qml"
+            onLoaded: {
+                item.isRestore = Qt.binding(() => title.isRestore)
+                item.back.connect(() => {
+                    title.BackToStart()
+                    // Back on the choice the keyboard is where it was before.
+                    restoreButton.forceActiveFocus(root.restoreByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+                })
+                item.finished.connect(title.MoveToTalk)
+                item.focus = true
+                restoreScreen.forceActiveFocus(root.restoreByKeyboard ? Qt.TabFocusReason : Qt.OtherFocusReason)
+            }
         }
     }
 }

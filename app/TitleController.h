@@ -22,7 +22,7 @@ class TitleController : public QObject, public QQmlParserStatus
     Q_PROPERTY(bool slide READ slide NOTIFY changed)
     // The new-profile screen is shown.
     Q_PROPERTY(bool profileShown READ profileShown NOTIFY changed)
-    // The restore screen; until the backup arrives, a one-button popup that leads back.
+    // The restore screen.
     Q_PROPERTY(AnimationController *RestorePopup READ restorePopup CONSTANT)
     // The holder of the error popups is shown.
     Q_PROPERTY(bool errorPopupShown READ errorPopupShown NOTIFY changed)

@@ -3,6 +3,7 @@
 #include "platform/devices/Analytics.h"
 #include "platform/devices/AppInfo.h"
 #include "platform/devices/AudioOutput.h"
+#include "platform/devices/BackupDrive.h"
 #include "platform/devices/Browser.h"
 #include "platform/devices/LocalNotifications.h"
 #include "platform/devices/LocationService.h"
@@ -10,6 +11,7 @@
 #include "platform/devices/PushService.h"
 #include "platform/devices/Reachability.h"
 #include "platform/devices/ScreenMetrics.h"
+#include "platform/devices/SecretStore.h"
 
 #include <memory>
 
@@ -23,6 +25,8 @@ struct DeviceServices
     std::unique_ptr<ScreenMetrics> screenMetrics;
     std::unique_ptr<PushService> pushService;
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<BackupDrive> backupDrive;
+    std::unique_ptr<SecretStore> secrets;
     // Before the notifications, which play their sounds through it, so that it outlives them.
     std::unique_ptr<MusicControl> musicControl;
     std::unique_ptr<LocalNotifications> localNotifications;

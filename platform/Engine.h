@@ -36,6 +36,8 @@ public:
     ScreenMetrics &screenMetrics() const { return *m_devices.screenMetrics; }
     PushService &pushService() const { return *m_devices.pushService; }
     Analytics &analytics() const { return *m_devices.analytics; }
+    BackupDrive &backupDrive() const { return *m_devices.backupDrive; }
+    SecretStore &secrets() const { return *m_devices.secrets; }
     MusicControl &musicControl() const { return *m_devices.musicControl; }
     LocalNotifications &localNotifications() const { return *m_devices.localNotifications; }
     LocationService &location() const { return *m_devices.location; }

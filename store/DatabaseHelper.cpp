@@ -110,6 +110,17 @@ void DatabaseHelper::rollback()
         execute("rollback");
 }
 
+bool DatabaseHelper::Transaction(const std::function<bool()> &work)
+{
+    if (m_db.inTransaction() || !execute("begin immediate"))
+        return false;
+    if (!work() || !execute("commit")) {
+        rollback();
+        return false;
+    }
+    return true;
+}
+
 ResultTable DatabaseHelper::run(QByteArrayView sql, std::initializer_list<Param> params, Log log)
 {
     if (!m_db.isOpen()) {

@@ -4,6 +4,7 @@
 #include "store/sqlite/SqliteDatabase.h"
 #include "store/sqlite/SqliteStatementCache.h"
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <QByteArrayView>
@@ -44,6 +45,10 @@ public:
     // a fresh one started in its place, by this helper or another on the same file; the talk
     // then tells the user.
     [[nodiscard]] bool takeRenewedNotice();
+
+    // Runs the operations of work in one transaction: what they wrote stays only when work
+    // returns true and the commit succeeds; otherwise none of it does.
+    bool Transaction(const std::function<bool()> &work);
 
     // ---- message log (t_chat_log) ----
 

@@ -70,8 +70,15 @@ inline const QString Food = QStringLiteral("food");
 inline const QString BirthD = QStringLiteral("birth_d");
 // The month of the birthday the server holds.
 inline const QString BirthM = QStringLiteral("birth_m");
-// The take-over code the server gave.
+// The take-over code the server gave: the keystore's key for it. Never written to the file; an
+// earlier version's value there is moved to the keystore.
 inline const QString Passwd = QStringLiteral("passwd");
+// The backup drive account the backup screen last showed.
+inline const QString Account = QStringLiteral("account");
+// The size in bytes (decimal text) of the last backup.
+inline const QString FileSize = QStringLiteral("file_size");
+// When the birthday notification planned by a restore falls, "yyyy-MM-dd HH:mm:ss".
+inline const QString BirToday = QStringLiteral("BIR_TODAY");
 
 // Present once the greetings of the year were first planned.
 inline const QString IsFirstNotifNew = QStringLiteral("isFirstNotif_new");

@@ -13,7 +13,8 @@ bool Validate::IsAlphabetNumeric(const QString &s)
     static const QRegularExpression mark(
         QStringLiteral("[\\\\s\\^\\.\\$\\*\\?\\|\\(\\)\\[\\]\\{\\}\\+\\-,:;_\\&\\#\\'\\\"]"));
     const bool found = s.contains(digit) || s.contains(letter) || s.contains(mark);
+    // The text is a take-over code or a password: the line never carries it.
     if (found)
-        DebugLog::Show(s + QStringLiteral(" --> true"));
+        DebugLog::Show(QStringLiteral("IsAlphabetNumeric --> true"));
     return found;
 }

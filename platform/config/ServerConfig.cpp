@@ -47,6 +47,7 @@ bool ServerConfig::load(const QString &path)
     take("URL_RADIO", URL_RADIO);
     take("URL_HP", URL_HP);
     take("LOCATION", LOCATION);
+    take("BACKUP_DIR", BACKUP_DIR);
     const QJsonValue limits = o.value(QLatin1String("TRANSFER_LIMITS"));
     if (limits.isObject())
         TRANSFER_LIMITS.read(limits.toObject());

@@ -23,6 +23,8 @@ struct ServerConfig
     // Where the weather is asked for: "lat,lon" of a fixed point, or "device" for the platform's
     // positioning source. Empty: a fixed point in Tokyo.
     QString LOCATION;
+    // The desktop's backup drive folder; empty: one inside the data folder.
+    QString BACKUP_DIR;
     // Size caps, deadlines and downloads in flight of the requests; an object of numbers.
     TransferLimits TRANSFER_LIMITS;
 

@@ -26,6 +26,8 @@ public:
     // Opens the operator's page of that name; the pages come with the in-app web view, until then
     // the entry says it is coming.
     Q_INVOKABLE void OpenPage(const QString &page);
+    // Opens the backup screen over the settings.
+    Q_INVOKABLE void OpenBackup();
 
 private:
     QPointer<UserSettingFrameController> m_frame;

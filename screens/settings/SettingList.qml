@@ -55,7 +55,7 @@ FocusScope {
                 Entry {
                     objectName: "backupEntry"
                     label: "データバックアップ"
-                    onActivated: root.frame.ComingSoonPopUpOpen()
+                    onActivated: root.other.OpenBackup()
                 }
             }
 

@@ -4,6 +4,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
+#include "platform/devices/SecretStore.h"
 #include "store/DataSave.h"
 #include "store/PrefKeys.h"
 
@@ -55,7 +56,7 @@ void Me::init()
     load(food, PrefKeys::Food);
     load(birth_d, PrefKeys::BirthD);
     load(birth_m, PrefKeys::BirthM);
-    load(passwd, PrefKeys::Passwd);
+    loadPasswd();
     isSetData = true;
     Register();
 }
@@ -155,7 +156,30 @@ void Me::setBirthD(const QString &value)
 }
 void Me::setPasswd(const QString &value)
 {
-    store(passwd, PrefKeys::Passwd, value);
+    // A secret: the keystore keeps it, never the preferences.
+    passwd = orEmpty(value);
+    Engine::instance()->secrets().write(PrefKeys::Passwd, passwd);
+}
+
+void Me::loadPasswd()
+{
+    SecretStore &secrets = Engine::instance()->secrets();
+    Preferences &prefs = Engine::instance()->preferences();
+    // A code that an earlier version wrote to the preferences moves into the keystore.
+    if (prefs.hasKey(PrefKeys::Passwd)) {
+        passwd = prefs.getString(PrefKeys::Passwd);
+        prefs.remove(PrefKeys::Passwd);
+        prefs.save();
+        if (!passwd.isEmpty())
+            secrets.write(PrefKeys::Passwd, passwd);
+        return;
+    }
+    QPointer<Me> self(this);
+    secrets.read(PrefKeys::Passwd, [self](const std::optional<QString> &value) {
+        // The registration's answer may have brought it first.
+        if (self && value && self->passwd.isEmpty())
+            self->passwd = *value;
+    });
 }
 
 int Me::getGroup() const

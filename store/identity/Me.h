@@ -91,6 +91,8 @@ private:
 
     static QString orEmpty(const QString &value) { return value.isNull() ? QStringLiteral("") : value; }
     void store(QString &field, const QString &key, const QString &value);
+    // The take-over code from the keystore (moving one found in the preferences there).
+    void loadPasswd();
     // The names, tutorial stage and profile values of a record, in the order both copies use.
     void setProfile(const TUser &record);
 };

@@ -256,17 +256,12 @@ private slots:
             return;
         }
         QVERIFY(title->restorePopup()->isActive());
-        // The popup takes the keyboard onto its one button.
-        QVERIFY(t.advanceUntil(
-            [&] {
-                QQuickItem *item = t.window().activeFocusItem();
-                return item && item->property("text").toString() == QStringLiteral("もどる");
-            },
-            0.5));
+        // The restore screen takes the keyboard onto its sign-in button.
+        QVERIFY(t.advanceUntil([&] { return focused(t) == QLatin1String("restoreLoginButton"); }, 0.5));
         t.advance(0.3);
         VERIFY_ACCESSIBLE_TREE(&t.window());
 
-        // Escape runs the popup's もどる: back on the choice, with the keyboard where it was.
+        // Escape runs the screen's もどる: back on the choice, with the keyboard where it was.
         QTest::keyClick(&t.window(), Qt::Key_Escape);
         t.advance(0.05);
         QVERIFY(!title->restorePopup()->isActive());

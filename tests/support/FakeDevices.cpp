@@ -4,6 +4,8 @@
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 
+#include <QTimer>
+
 void FakeLocalNotifications::scheduleOnce(int id, qint64 delayMs, const NotificationContent &content)
 {
     calls.append({Op::Once, id, delayMs, 0, content, now()});
@@ -71,6 +73,50 @@ void FakeLocationService::stop()
     setStatus(Status::Stopped);
 }
 
+void FakeBackupDrive::backup(const QByteArray &json)
+{
+    calls.append(QStringLiteral("backup"));
+    QTimer::singleShot(0, this, [this, json] {
+        emit accountShown(account);
+        if (failBackup) {
+            emit progress(50);
+            emit backupFailed();
+            return;
+        }
+        emit progress(50);
+        document = json;
+        emit storedSize(QString::number(json.size()));
+        emit progress(100);
+        emit backupDone();
+    });
+}
+
+void FakeBackupDrive::getRestore()
+{
+    calls.append(QStringLiteral("getRestore"));
+    QTimer::singleShot(0, this, [this] {
+        emit accountShown(account);
+        emit storedSize(document.isNull() ? QString() : QString::number(document.size()));
+    });
+}
+
+void FakeBackupDrive::restore()
+{
+    calls.append(QStringLiteral("restore"));
+    QTimer::singleShot(0, this, [this] {
+        if (document.isNull())
+            emit restoreFailed();
+        else
+            emit restoreDocument(document);
+    });
+}
+
+void FakeSecretStore::read(const QString &key, Found found)
+{
+    const std::optional<QString> value = values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
+    QTimer::singleShot(0, this, [found, value] { found(value); });
+}
+
 FakeDevices::FakeDevices(const QString &dataFolder)
 {
     m_services.reachability = std::make_unique<FakeReachability>();
@@ -80,6 +126,8 @@ FakeDevices::FakeDevices(const QString &dataFolder)
     m_services.screenMetrics = std::make_unique<FakeScreenMetrics>();
     m_services.pushService = std::make_unique<FakePushService>();
     m_services.analytics = std::make_unique<FakeAnalytics>();
+    m_services.backupDrive = std::make_unique<FakeBackupDrive>();
+    m_services.secrets = std::make_unique<FakeSecretStore>();
     m_services.musicControl = std::make_unique<FakeMusicControl>();
     m_services.localNotifications = std::make_unique<FakeLocalNotifications>();
     m_services.location = std::make_unique<FakeLocationService>();
@@ -90,6 +138,8 @@ FakeDevices::FakeDevices(const QString &dataFolder)
     screenMetrics = static_cast<FakeScreenMetrics *>(m_services.screenMetrics.get());
     pushService = static_cast<FakePushService *>(m_services.pushService.get());
     analytics = static_cast<FakeAnalytics *>(m_services.analytics.get());
+    backupDrive = static_cast<FakeBackupDrive *>(m_services.backupDrive.get());
+    secrets = static_cast<FakeSecretStore *>(m_services.secrets.get());
     musicControl = static_cast<FakeMusicControl *>(m_services.musicControl.get());
     localNotifications = static_cast<FakeLocalNotifications *>(m_services.localNotifications.get());
     location = static_cast<FakeLocationService *>(m_services.location.get());

@@ -4,6 +4,7 @@
 #include "platform/Routine.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMarginsF>
@@ -114,6 +115,34 @@ public:
     }
 };
 
+// A drive that keeps its document in memory and answers on the next pass of the event loop,
+// as a real one answers later; a test can make it fail or move its document elsewhere.
+class FakeBackupDrive final : public BackupDrive
+{
+    Q_OBJECT
+public:
+    QString account = QStringLiteral("hana@example.jp");
+    // What the drive keeps; null when there is none.
+    QByteArray document;
+    bool failBackup = false;
+    QStringList calls; // "backup", "logout", "getRestore", "restore" in order
+    void backup(const QByteArray &json) override;
+    void logout() override { calls.append(QStringLiteral("logout")); }
+    void getRestore() override;
+    void restore() override;
+};
+
+// Secrets in memory, answered on the next pass of the event loop as a keystore answers.
+class FakeSecretStore final : public SecretStore
+{
+    Q_OBJECT
+public:
+    QHash<QString, QString> values;
+    void read(const QString &key, Found found) override;
+    void write(const QString &key, const QString &value) override { values.insert(key, value); }
+    void remove(const QString &key) override { values.remove(key); }
+};
+
 class FakeMusicControl final : public MusicControl
 {
 public:
@@ -210,6 +239,8 @@ struct FakeDevices
     FakeScreenMetrics *screenMetrics;
     FakePushService *pushService;
     FakeAnalytics *analytics;
+    FakeBackupDrive *backupDrive;
+    FakeSecretStore *secrets;
     FakeMusicControl *musicControl;
     FakeLocalNotifications *localNotifications;
     FakeLocationService *location;

@@ -52,7 +52,7 @@ TestEngine::TestEngine(Options options) : m_devices(m_dir.path())
     if (options.servers.NODEJS_SERVER == appDefaults.NODEJS_SERVER)
         options.servers.NODEJS_SERVER = QStringLiteral("wss://") + closed;
     if (options.withServices)
-        m_services = std::make_unique<AppServices>(*m_engine, options.servers, false);
+        m_services = std::make_unique<AppServices>(*m_engine, options.servers, options.debug);
 }
 
 TestEngine::~TestEngine()

@@ -32,6 +32,7 @@ public:
     struct Options
     {
         bool withServices = true; // also build the app's long-lived services
+        bool debug = false;       // the services' debug switch (AppConfig::isDebug)
         QDateTime start = QDateTime(QDate(2026, 4, 1), QTime(9, 0));
         // Where the services find the operator's servers. DOMAIN and NODEJS_SERVER left at the
         // app's defaults point at a closed port of this engine's own instead.
