@@ -190,5 +190,6 @@ void AppServices::registerScenes(Engine &engine)
     scene("Schedule", "qrc:/Lumora/screens/schedule/Schedule.qml");
     scene("Alarm", "qrc:/Lumora/screens/alarm/Alarm.qml");
     scene("DataBackup", "qrc:/Lumora/screens/backup/DataBackup.qml");
+    scene("Weather", "qrc:/Lumora/screens/weather/Weather.qml");
     scene("Background", "qrc:/Lumora/screens/background/Background.qml");
 }

@@ -8,6 +8,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "screens/weather/WeatherForecast.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -30,6 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         (void)WeatherForecast::currentIcon(*answer);
         for (int hour = 0; hour < 24; ++hour)
             (void)WeatherForecast::bandIcon(*answer, WeatherLines::futureBand(hour).forecast);
+        // What the weather screen shows of it: the look of now and every day's numbers.
+        const WeatherForecast::WeatherClass look =
+            WeatherForecast::weatherClass(WeatherForecast::currentIcon(*answer));
+        FUZZ_CHECK(!WeatherForecast::className(look).isEmpty());
+        const QJsonObject sky = WeatherForecast::darkSky(*answer);
+        for (const QJsonValue &day : sky.value(QLatin1String("daily")).toArray()) {
+            for (const char *field : {"icon", "temperatureMax", "temperatureMin", "precipProbability"}) {
+                const QJsonValue value = day.toObject().value(QLatin1String(field));
+                FUZZ_CHECK(!value.isDouble() || !WeatherForecast::shownText(value).isEmpty());
+            }
+        }
     }
     const QJsonObject body =
         QJsonDocument::fromJson(text.toUtf8()).object().value(QLatin1String("data")).toObject();

@@ -28,6 +28,10 @@ inline const std::array<QString, 7> RestDays = {
 inline const QString GetWeatherTime = QStringLiteral("get_weather_time");
 // The body of the last forecast answer; "" after a failed one.
 inline const QString TextAPIWeather = QStringLiteral("TextAPIWeather");
+// 1 once the weather screen's tutorial was closed.
+inline const QString WeatherTutorial = QStringLiteral("WeatherTutorial");
+// Debug builds: where the weather is asked for, 1 and 2 fixed test points, 3 the device.
+inline const QString LocationTest = QStringLiteral("LocationTest");
 
 // The day ("yyyy-MM-dd") the talk's header cards were closed on; they stay hidden that day.
 inline const QString HideRemind = QStringLiteral("HideRemind");

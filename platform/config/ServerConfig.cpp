@@ -46,6 +46,7 @@ bool ServerConfig::load(const QString &path)
     take("URL_COMIC", URL_COMIC);
     take("URL_RADIO", URL_RADIO);
     take("URL_HP", URL_HP);
+    take("URL_WEATHER_CREDIT", URL_WEATHER_CREDIT);
     take("LOCATION", LOCATION);
     take("BACKUP_DIR", BACKUP_DIR);
     const QJsonValue limits = o.value(QLatin1String("TRANSFER_LIMITS"));
@@ -76,6 +77,7 @@ void ServerConfig::complete()
     orDefault(URL_STORE, QStringLiteral("market://details?id=") + PACKAGE_ID);
     orDefault(URL_COMIC, SV_WEB + QStringLiteral("html/lumora.php"));
     orDefault(URL_RADIO, SV_WEB + QStringLiteral("html/lumora-channel.php"));
+    orDefault(URL_WEATHER_CREDIT, SV_WEB + QStringLiteral("html/weather-credit.php?os=0"));
     orDefault(URL_HP,
               SV_WEB +
                   QStringLiteral(

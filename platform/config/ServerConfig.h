@@ -20,6 +20,8 @@ struct ServerConfig
     // The character's pages that the talk menu opens in the browser; URL_HP is her page with
     // the query keys that tell where the visit came from.
     QString URL_COMIC, URL_RADIO, URL_HP;
+    // The weather data provider's attribution page, opened from the weather screen.
+    QString URL_WEATHER_CREDIT;
     // Where the weather is asked for: "lat,lon" of a fixed point, or "device" for the platform's
     // positioning source. Empty: a fixed point in Tokyo.
     QString LOCATION;

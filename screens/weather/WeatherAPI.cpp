@@ -34,5 +34,7 @@ void WeatherAPI::GetAllWeather()
             DataManager::Instance()->getWeatherError();
         if (ErrorPopUpManager::HasInstance())
             ErrorPopUpManager::Instance()->PopUpWeatherOpen();
+        if (self)
+            emit self->failed();
     });
 }

@@ -18,4 +18,6 @@ public:
 signals:
     // A fresh forecast is in the cache: the screen stops loading and fills itself.
     void gettingFinish();
+    // The request failed and the weather popup shows: the screen stops loading.
+    void failed();
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <QDebug>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
 
@@ -13,11 +14,12 @@ QString queryValue(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+} // namespace
+
 QJsonObject darkSky(const QJsonObject &answer)
 {
     return answer.value(QLatin1String("data")).toObject().value(QLatin1String("dark_sky")).toObject();
 }
-} // namespace
 
 QString coordinateText(float degrees)
 {
@@ -75,9 +77,53 @@ bool isStale(const QDateTime &requested, const QDateTime &now, const QString &ca
 {
     if (cached.isEmpty() || !requested.isValid())
         return true;
+    return now > freshUntil(requested);
+}
+
+QDateTime freshUntil(const QDateTime &requested)
+{
+    if (!requested.isValid())
+        return {};
     const QDateTime later = requested.addSecs(3600);
-    const QDateTime next(later.date(), QTime(later.time().hour(), 0));
-    return now > next;
+    return QDateTime(later.date(), QTime(later.time().hour(), 0));
+}
+
+WeatherClass weatherClass(const QString &icon)
+{
+    if (icon == QLatin1String("clear-day") || icon == QLatin1String("clear-night"))
+        return WeatherClass::Sunny;
+    if (icon == QLatin1String("snow") || icon == QLatin1String("sleet") || icon == QLatin1String("hail"))
+        return WeatherClass::Snowy;
+    if (icon == QLatin1String("rain") || icon == QLatin1String("fog") ||
+        icon == QLatin1String("thunderstorm"))
+        return WeatherClass::Rainy;
+    return WeatherClass::Cloudy;
+}
+
+QString className(WeatherClass look)
+{
+    switch (look) {
+    case WeatherClass::Sunny:
+        return QStringLiteral("sunny");
+    case WeatherClass::Snowy:
+        return QStringLiteral("snowy");
+    case WeatherClass::Rainy:
+        return QStringLiteral("rainy");
+    case WeatherClass::Cloudy:
+        break;
+    }
+    return QStringLiteral("cloudy");
+}
+
+QString shownText(const QJsonValue &value)
+{
+    if (value.isString())
+        return value.toString();
+    if (!value.isDouble())
+        return QString();
+    // JSON's own writing of the number: 12 stays 12, 21.5 stays 21.5.
+    const QByteArray written = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromLatin1(written.mid(1, written.size() - 2));
 }
 
 } // namespace WeatherForecast

@@ -30,5 +30,25 @@ QString bandIcon(const QJsonObject &answer, const QString &band);
 // The freshness rule: a forecast requested at `requested` serves until the whole hour after
 // `requested` plus one hour; with nothing cached it is stale at once.
 bool isStale(const QDateTime &requested, const QDateTime &now, const QString &cached);
+// The moment up to which a forecast requested at `requested` serves (invalid for an invalid one).
+QDateTime freshUntil(const QDateTime &requested);
+
+// The four looks of the weather an icon key stands for.
+enum class WeatherClass
+{
+    Sunny,
+    Snowy,
+    Rainy,
+    Cloudy
+};
+WeatherClass weatherClass(const QString &icon);
+// "sunny", "snowy", "rainy" or "cloudy".
+QString className(WeatherClass look);
+
+// data.dark_sky of the answer.
+QJsonObject darkSky(const QJsonObject &answer);
+// A value as the screen shows it: a number as JSON writes it (12, 21.5), a text as it is; empty
+// for anything else.
+QString shownText(const QJsonValue &value);
 
 } // namespace WeatherForecast

@@ -10,7 +10,7 @@ before(async () => {
 });
 after(() => server.stop());
 
-const PAGES = ['news.php', 'contact.php', 'contact-bag.php', 'help2.5.php', 'privacy-policy.php', 'terms-of-use.php', 'backup.php'];
+const PAGES = ['news.php', 'contact.php', 'contact-bag.php', 'help2.5.php', 'privacy-policy.php', 'terms-of-use.php', 'backup.php', 'weather-credit.php'];
 
 test('every page is an HTML page that can close itself and reports its load to the app', async () => {
   for (const name of PAGES) {

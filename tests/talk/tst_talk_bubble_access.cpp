@@ -310,9 +310,9 @@ private slots:
         } else if (kind == QLatin1String("LumoraWindow")) {
             QCOMPARE(talk.knock->tapCount(), 1);
         } else {
-            // The weather screen is not in this build: it says it is coming.
-            QVERIFY(talk.talk->oneButtonPopUp()->isActive());
-            QCOMPARE(talk.talk->oneButtonPopUp()->title(), ClosePopUpSetter::kComingSoonTitle);
+            // The weather screen opens over the talk.
+            QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Weather")));
+            QVERIFY(!talk.talk->oneButtonPopUp()->isActive());
         }
     }
 
