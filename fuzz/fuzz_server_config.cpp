@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
          {&config.SV_URL, &config.SV_WEB, &config.API_URL, &config.CA_FILE, &config.URL_NEWS,
           &config.URL_CONTACT, &config.URL_CONTACT_BAG, &config.URL_HELP, &config.URL_PRIVACY,
           &config.URL_TERMS, &config.URL_BACKUP, &config.URL_STORE, &config.URL_COMIC, &config.URL_RADIO,
-          &config.URL_HP})
+          &config.URL_HP, &config.URL_WEATHER_CREDIT})
         FUZZ_CHECK(!derived->isEmpty());
     const TransferLimits &limits = config.TRANSFER_LIMITS;
     for (const TransferLimit *limit : {&limits.api, &limits.picture, &limits.sound}) {
