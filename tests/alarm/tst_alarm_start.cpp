@@ -16,6 +16,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/TestEngine.h"
 
 #include <QAccessible>
@@ -25,30 +26,6 @@
 namespace {
 
 const QString kScene = QStringLiteral("Alarm");
-
-// Whether the colours are within a few steps of each other on every channel.
-bool near(QColor a, QColor b)
-{
-    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
-           qAbs(a.blue() - b.blue()) <= 12;
-}
-
-// What a screen reader says of the control that has the keyboard.
-QString focusedName(QQuickWindow *window)
-{
-    QAccessibleInterface *focused = window->activeFocusItem()
-                                        ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
-                                        : nullptr;
-    return focused ? focused->text(QAccessible::Name) : QString();
-}
-
-// Presses the key until the control with the name has the keyboard, at most twenty times.
-bool keyTo(QQuickWindow *window, Qt::Key key, const QString &name)
-{
-    for (int step = 0; step < 20 && focusedName(window) != name; ++step)
-        QTest::keyClick(window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    return focusedName(window) == name;
-}
 
 // The ids of alarm 1's weekday block, Monday to Friday, ring and both snoozes.
 QList<int> weekdayIds()
@@ -103,27 +80,9 @@ private:
         QQuickItem *sheet = app.find(QStringLiteral("alarmSheet"));
         return frame(app) && sheet && sheet->y() == 0;
     }
-    // The menu's entry with the label, tapped as a finger does.
-    static bool tapMenuEntry(StartedApp &app, const QString &label)
-    {
-        if (!app.tap(app.item("MenuOpenButton")))
-            return false;
-        app.advance(0.4);
-        QList<QQuickItem *> pending{app.item("MenuAriePanel")};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeLast();
-            if (!item)
-                continue;
-            if (item->objectName() == QLatin1String("menuEntry") &&
-                item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
-                return app.tap(item);
-            pending.append(item->childItems());
-        }
-        return false;
-    }
     static bool openAlarms(StartedApp &app)
     {
-        return tapMenuEntry(app, QStringLiteral("アラーム")) &&
+        return app.tapMenuEntry(QStringLiteral("アラーム")) &&
                app.advanceUntil([&] { return listShown(app); }, 3);
     }
     // The colour drawn a little inside the item's left edge, at its middle height.
@@ -176,11 +135,11 @@ private slots:
             QImage shot = app->grab();
             StartedApp::saveArtifact(shot, QStringLiteral("alarm-list.png"));
             const QRect sheet = app->pixelRect(app->find(QStringLiteral("alarmSheet")));
-            QVERIFY(near(shot.pixelColor(sheet.left() + 6, sheet.center().y()), QColor("#FFF2F4")));
-            QVERIFY(near(leftColour(*app, shot, QStringLiteral("alarmRow0"), 8), QColor("#FFFFFF")));
+            QVERIFY(nearColour(shot.pixelColor(sheet.left() + 6, sheet.center().y()), QColor("#FFF2F4")));
+            QVERIFY(nearColour(leftColour(*app, shot, QStringLiteral("alarmRow0"), 8), QColor("#FFFFFF")));
             const QRect track =
                 app->pixelRect(app->find(QStringLiteral("alarmSwitch0"))->findChild<QQuickItem *>("track"));
-            QVERIFY(near(shot.pixelColor(track.right() - 6, track.center().y()), QColor("#948C90")));
+            QVERIFY(nearColour(shot.pixelColor(track.right() - 6, track.center().y()), QColor("#948C90")));
             QCOMPARE(rowName(*app, 0), QStringLiteral("0:00、くりかえしなし、オフ"));
             QVERIFY(app->drawing(QStringLiteral("0:00"), app->find(QStringLiteral("alarmRow3"))));
             VERIFY_ACCESSIBLE_TREE(window);
@@ -264,7 +223,7 @@ private slots:
             // At rest, after the preview and the slides, the screen asks for no frames.
             QVERIFY(!app->launcher().engine().frames().needsFrames());
             // On, the thumb has gone to the right and the track is coloured.
-            QVERIFY(near(shot.pixelColor(track.left() + 6, track.center().y()), QColor("#B0526B")));
+            QVERIFY(nearColour(shot.pixelColor(track.left() + 6, track.center().y()), QColor("#B0526B")));
 
             // Weekly from the next Monday to Friday at 7:05, each with two snoozes.
             FakeLocalNotifications &notifications = *app->devices().localNotifications;

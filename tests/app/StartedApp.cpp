@@ -144,6 +144,24 @@ bool StartedApp::tap(QQuickItem *item)
     return true;
 }
 
+bool StartedApp::tapMenuEntry(const QString &label)
+{
+    if (!tap(item("MenuOpenButton")))
+        return false;
+    advance(0.4);
+    QList<QQuickItem *> pending{item("MenuAriePanel")};
+    while (!pending.isEmpty()) {
+        QQuickItem *entry = pending.takeLast();
+        if (!entry)
+            continue;
+        if (entry->objectName() == QLatin1String("menuEntry") &&
+            entry->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
+            return tap(entry);
+        pending.append(entry->childItems());
+    }
+    return false;
+}
+
 QList<QQuickItem *> StartedApp::images(QQuickItem *under) const
 {
     // The drawn tree: scenes, delegates and loaded items hang there whoever owns them.

@@ -66,6 +66,8 @@ public:
     QQuickItem *drawing(const QString &text, QQuickItem *under = nullptr) const;
     // A tap on the middle of the item, the way a finger gives it.
     bool tap(QQuickItem *item);
+    // Opens the talk's menu and taps its entry with the label, as a finger does.
+    bool tapMenuEntry(const QString &label);
     // The data folder.
     QString dataFolder() const { return m_folder; }
 

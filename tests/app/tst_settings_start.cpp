@@ -13,6 +13,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/TestEngine.h"
 
 #include <QAccessible>
@@ -21,30 +22,6 @@
 #include <QTest>
 
 namespace {
-
-// Whether the colours are within a few steps of each other on every channel.
-bool near(QColor a, QColor b)
-{
-    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
-           qAbs(a.blue() - b.blue()) <= 12;
-}
-
-// What a screen reader says of the control that has the keyboard.
-QString focusedName(QQuickWindow *window)
-{
-    QAccessibleInterface *focused = window->activeFocusItem()
-                                        ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
-                                        : nullptr;
-    return focused ? focused->text(QAccessible::Name) : QString();
-}
-
-// Presses the key until the control with the name has the keyboard, at most ten times.
-bool keyTo(QQuickWindow *window, Qt::Key key, const QString &name)
-{
-    for (int step = 0; step < 10 && focusedName(window) != name; ++step)
-        QTest::keyClick(window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    return focusedName(window) == name;
-}
 
 // The names of the controls a screen reader meets, in its reading order.
 QStringList controlsRead(QQuickWindow *window)
@@ -102,27 +79,9 @@ private:
         QQuickItem *sheet = app.find(QStringLiteral("userSettingSheet"));
         return frame(app) && sheet && sheet->y() == 0 && title(app) == QStringLiteral("設定");
     }
-    // The menu's entry with the label, tapped as a finger does.
-    static bool tapMenuEntry(StartedApp &app, const QString &label)
-    {
-        if (!app.tap(app.item("MenuOpenButton")))
-            return false;
-        app.advance(0.4);
-        QList<QQuickItem *> pending{app.item("MenuAriePanel")};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeLast();
-            if (!item)
-                continue;
-            if (item->objectName() == QLatin1String("menuEntry") &&
-                item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
-                return app.tap(item);
-            pending.append(item->childItems());
-        }
-        return false;
-    }
     static bool openSettings(StartedApp &app)
     {
-        return tapMenuEntry(app, QStringLiteral("設定")) &&
+        return app.tapMenuEntry(QStringLiteral("設定")) &&
                app.advanceUntil([&] { return settingsShown(app); }, 3);
     }
     static QQuickItem *sceneRoot(StartedApp &app, const char *name)
@@ -172,9 +131,9 @@ private slots:
         QImage shot = app->grab();
         StartedApp::saveArtifact(shot, QStringLiteral("settings-list-%1.png").arg(tag));
         const QRect sheet = app->pixelRect(app->find(QStringLiteral("userSettingSheet")));
-        QVERIFY(near(shot.pixelColor(sheet.left() + 6, sheet.center().y()), QColor("#FFF2F4")));
-        QVERIFY(near(leftColour(*app, shot, "settingHeader", 70), QColor("#FFFFFF")));
-        QVERIFY(near(leftColour(*app, shot, "track"), QColor("#B0526B")));
+        QVERIFY(nearColour(shot.pixelColor(sheet.left() + 6, sheet.center().y()), QColor("#FFF2F4")));
+        QVERIFY(nearColour(leftColour(*app, shot, "settingHeader", 70), QColor("#FFFFFF")));
+        QVERIFY(nearColour(leftColour(*app, shot, "track"), QColor("#B0526B")));
         QVERIFY(!app->find(QStringLiteral("LeftButton"))->isVisible());
         QVERIFY(app->find(QStringLiteral("RightButton"))->isVisible());
         // At rest over the talk, the settings ask for no frames.
@@ -226,7 +185,7 @@ private slots:
         app->advance(0.3);
         shot = app->grab();
         StartedApp::saveArtifact(shot, QStringLiteral("settings-profile-%1.png").arg(tag));
-        QVERIFY(near(leftColour(*app, shot, "save", 30), QColor("#B0526B")));
+        QVERIFY(nearColour(leftColour(*app, shot, "save", 30), QColor("#B0526B")));
 
         // Saved, the list comes back and the data folder holds the new profile.
         QVERIFY(app->tap(save));
@@ -354,7 +313,7 @@ private slots:
         const auto ringShown = [&](const char *objectName) {
             const QRect row = app->pixelRect(app->find(QLatin1String(objectName)));
             // The ring is drawn a few pixels outside the row.
-            return near(app->grab().pixelColor(row.left() - 2, row.center().y()), QColor("#7A5CC8"));
+            return nearColour(app->grab().pixelColor(row.left() - 2, row.center().y()), QColor("#7A5CC8"));
         };
         QVERIFY(!ringShown("profileEntry"));
 
@@ -389,7 +348,7 @@ private slots:
         app->advance(0.3);
         QQuickItem *voice = app->find(QStringLiteral("voiceSwitch"));
         const QRect track = app->pixelRect(voice->findChild<QQuickItem *>(QStringLiteral("track")));
-        QVERIFY(near(app->grab().pixelColor(track.right() - 6, track.center().y()), QColor("#948C90")));
+        QVERIFY(nearColour(app->grab().pixelColor(track.right() - 6, track.center().y()), QColor("#948C90")));
 
         // Enter on a page not in this build opens the popup that says so; Escape closes it and the
         // keyboard is back on the row.

@@ -14,6 +14,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/TestEngine.h"
 #include "ui/ClosePopUpSetter.h"
 
@@ -31,13 +32,6 @@ int rowsOf(const LumoTalkController &talk, BubbleTemplate kind)
     for (int row = 0; row < talk.bubbles()->rowCount(); ++row)
         count += talk.bubbles()->at(row).kind == kind;
     return count;
-}
-
-// Whether the colours are within a few steps of each other on every channel.
-bool near(QColor a, QColor b)
-{
-    return qAbs(a.red() - b.red()) <= 24 && qAbs(a.green() - b.green()) <= 24 &&
-           qAbs(a.blue() - b.blue()) <= 24;
 }
 
 // Where the node stands in the reading order; -1 when it is not read.
@@ -465,7 +459,8 @@ private slots:
         QVERIFY(find(QAccessible::Dialog, QStringLiteral("ピルナからの電話")));
         QCOMPARE(app->item("CallPanel")->opacity(), 1.0);
         StartedApp::saveArtifact(app->grab(), QStringLiteral("call-ringing.png"));
-        QVERIFY2(near(callButtonColour(), QColor("#369479")), qPrintable(callButtonColour().name()));
+        QVERIFY2(nearColour(callButtonColour(), QColor("#369479"), 24),
+                 qPrintable(callButtonColour().name()));
         QVERIFY(find(QAccessible::Button, QStringLiteral("電話に出る")));
         // The ringing panel holds the keyboard.
         QCOMPARE(focusedName(), QStringLiteral("TellButton"));
@@ -479,7 +474,8 @@ private slots:
         QVERIFY(app->advanceUntil([&] { return call().state() == CallPanelController::CallState::InCall; }));
         settle(0.3);
         StartedApp::saveArtifact(app->grab(), QStringLiteral("call-talking.png"));
-        QVERIFY2(near(callButtonColour(), QColor("#DB5974")), qPrintable(callButtonColour().name()));
+        QVERIFY2(nearColour(callButtonColour(), QColor("#DB5974"), 24),
+                 qPrintable(callButtonColour().name()));
         QVERIFY(app->drawing(QStringLiteral("通話中…"), app->item("TalkContent")));
         settle(2.5);
         const QString length = QStringLiteral("00:03");

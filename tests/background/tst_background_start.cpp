@@ -9,6 +9,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ScreenChecks.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -18,15 +19,6 @@
 namespace {
 
 const QString kScene = QStringLiteral("Background");
-
-// What a screen reader says of the control that has the keyboard.
-QString focusedName(QQuickWindow *window)
-{
-    QAccessibleInterface *focused = window->activeFocusItem()
-                                        ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
-                                        : nullptr;
-    return focused ? focused->text(QAccessible::Name) : QString();
-}
 
 // The talk's background picture of the name, as its file in the app's pictures.
 QString pictureName(const QString &name)

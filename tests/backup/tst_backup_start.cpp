@@ -14,6 +14,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/TestEngine.h"
 
 #include <QTest>
@@ -42,25 +43,6 @@ bool talkShows(StartedApp &app, const QString &text)
     return false;
 }
 
-// The talk menu's entry with the label, tapped as a finger does.
-bool tapMenuEntry(StartedApp &app, const QString &label)
-{
-    if (!app.tap(app.item("MenuOpenButton")))
-        return false;
-    app.advance(0.4);
-    QList<QQuickItem *> pending{app.item("MenuAriePanel")};
-    while (!pending.isEmpty()) {
-        QQuickItem *item = pending.takeLast();
-        if (!item)
-            continue;
-        if (item->objectName() == QLatin1String("menuEntry") &&
-            item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
-            return app.tap(item);
-        pending.append(item->childItems());
-    }
-    return false;
-}
-
 QString focused(StartedApp &app)
 {
     QQuickItem *item = app.window()->activeFocusItem();
@@ -71,13 +53,6 @@ void key(StartedApp &app, Qt::Key key)
 {
     QTest::keyClick(app.window(), key);
     app.advance(0.05);
-}
-
-// Whether the colours are within a few steps of each other on every channel.
-bool near(QColor a, QColor b)
-{
-    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
-           qAbs(a.blue() - b.blue()) <= 12;
 }
 
 // The colour drawn a little inside the item's left edge, at its middle height.
@@ -166,7 +141,7 @@ private slots:
             QCOMPARE(before.sealsByName, QStringList{"2026-04-20>コンサート"});
 
             // Settings, then its データバックアップ entry.
-            QVERIFY(tapMenuEntry(app, QStringLiteral("設定")));
+            QVERIFY(app.tapMenuEntry(QStringLiteral("設定")));
             QVERIFY(app.advanceUntil([&] { return app.find(QStringLiteral("backupEntry")) != nullptr; }, 3));
             app.advance(0.5);
             QVERIFY(app.tap(app.find(QStringLiteral("backupEntry"))));
@@ -193,7 +168,7 @@ private slots:
             StartedApp::saveArtifact(shot, QStringLiteral("backup-finished.png"));
             // The panel's card is drawn white over the dimmed screen.
             QQuickItem *finished = app.drawing(QStringLiteral("バックアップが完了したよ！"));
-            QVERIFY(near(leftColour(app, shot, finished, -4), QColor("#FFFFFF")));
+            QVERIFY(nearColour(leftColour(app, shot, finished, -4), QColor("#FFFFFF")));
 
             // Its button closes it, the back button leaves for the settings list.
             QTest::keyClick(app.window(), Qt::Key_Return);
@@ -251,8 +226,8 @@ private slots:
         const QImage signedIn = app.grab();
         StartedApp::saveArtifact(signedIn, QStringLiteral("restore-signed-in.png"));
         // The restore button is drawn in the main colour once there is a backup to restore.
-        QVERIFY(near(leftColour(app, signedIn, app.find(QStringLiteral("restoreStartButton")), 24),
-                     QColor("#B0526B")));
+        QVERIFY(nearColour(leftColour(app, signedIn, app.find(QStringLiteral("restoreStartButton")), 24),
+                           QColor("#B0526B")));
 
         key(app, Qt::Key_Tab);
         QCOMPARE(focused(app), QStringLiteral("restoreStartButton"));

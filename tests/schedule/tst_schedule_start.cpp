@@ -19,6 +19,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/TestEngine.h"
 
 #include <QAccessible>
@@ -26,28 +27,6 @@
 #include <QTest>
 
 namespace {
-
-bool near(QColor a, QColor b, int steps = 12)
-{
-    return qAbs(a.red() - b.red()) <= steps && qAbs(a.green() - b.green()) <= steps &&
-           qAbs(a.blue() - b.blue()) <= steps;
-}
-
-QString focusedName(QQuickWindow *window)
-{
-    QAccessibleInterface *focused = window->activeFocusItem()
-                                        ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
-                                        : nullptr;
-    return focused ? focused->text(QAccessible::Name) : QString();
-}
-
-// Presses the key until the control with the name has the keyboard, at most forty times.
-bool keyTo(QQuickWindow *window, Qt::Key key, const QString &name)
-{
-    for (int step = 0; step < 40 && focusedName(window) != name; ++step)
-        QTest::keyClick(window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    return focusedName(window) == name;
-}
 
 void type(QQuickWindow *window, const QString &text)
 {
@@ -105,26 +84,9 @@ private:
         QQuickItem *sheet = app.find(QStringLiteral("scheduleSheet"));
         return frame(app) && sheet && sheet->y() == 0;
     }
-    static bool tapMenuEntry(StartedApp &app, const QString &label)
-    {
-        if (!app.tap(app.item("MenuOpenButton")))
-            return false;
-        app.advance(0.4);
-        QList<QQuickItem *> pending{app.item("MenuAriePanel")};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeLast();
-            if (!item)
-                continue;
-            if (item->objectName() == QLatin1String("menuEntry") &&
-                item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
-                return app.tap(item);
-            pending.append(item->childItems());
-        }
-        return false;
-    }
     static bool openSchedule(StartedApp &app)
     {
-        return tapMenuEntry(app, QStringLiteral("スケジュール")) &&
+        return app.tapMenuEntry(QStringLiteral("スケジュール")) &&
                app.advanceUntil([&] { return shown(app); }, 3);
     }
     // The drawn item with the object name whose screen-reader name begins with the text.
@@ -201,10 +163,12 @@ private slots:
         QImage shot = app->grab();
         StartedApp::saveArtifact(shot, QStringLiteral("schedule-calendar-%1.png").arg(tag));
         const QRect todayBox = app->pixelRect(todayCell);
-        QVERIFY(near(shot.pixelColor(todayBox.left() + 6, todayBox.center().y()), QColor(255, 242, 244)));
-        QVERIFY(near(shot.pixelColor(app->pixelRect(app->find(QStringLiteral("scheduleHeader"))).center() +
-                                     QPoint(0, 20)),
-                     QColor(Qt::white)));
+        QVERIFY(
+            nearColour(shot.pixelColor(todayBox.left() + 6, todayBox.center().y()), QColor(255, 242, 244)));
+        QVERIFY(
+            nearColour(shot.pixelColor(app->pixelRect(app->find(QStringLiteral("scheduleHeader"))).center() +
+                                       QPoint(0, 20)),
+                       QColor(Qt::white)));
         VERIFY_ACCESSIBLE_TREE(window);
         // At rest the screen asks for no frames.
         QVERIFY(!app->launcher().engine().frames().needsFrames());
@@ -218,10 +182,10 @@ private slots:
         QVERIFY(app->advanceUntil([&] { return frame(*app)->editorShown(); }, 1));
         app->advance(0.3);
         QVERIFY(app->drawing(QStringLiteral("予定を追加")));
-        QVERIFY(
-            near(app->grab().pixelColor(app->pixelRect(app->find(QStringLiteral("scheduleHeader"))).center() +
-                                        QPoint(0, 20)),
-                 QColor(251, 224, 232)));
+        QVERIFY(nearColour(
+            app->grab().pixelColor(app->pixelRect(app->find(QStringLiteral("scheduleHeader"))).center() +
+                                   QPoint(0, 20)),
+            QColor(251, 224, 232)));
         VERIFY_ACCESSIBLE_TREE(window);
 
         QQuickItem *name = app->find(QStringLiteral("event_name"));
@@ -307,7 +271,7 @@ private slots:
         StartedApp::saveArtifact(shot, QStringLiteral("schedule-saved-%1.png").arg(tag));
         // The seal's pink where the cell is otherwise its chosen colour.
         const QRect sealBox = app->pixelRect(seal);
-        QVERIFY(near(shot.pixelColor(sealBox.left() + 3, sealBox.center().y()), QColor("#FBC4D2"), 20));
+        QVERIFY(nearColour(shot.pixelColor(sealBox.left() + 3, sealBox.center().y()), QColor("#FBC4D2"), 20));
         VERIFY_ACCESSIBLE_TREE(window);
 
         // Reopened and deleted, after the question.

@@ -14,6 +14,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/weather/ScreenForecast.h"
 
 #include <QAccessible>
@@ -21,19 +22,6 @@
 #include <QTest>
 
 namespace {
-
-bool near(QColor a, QColor b)
-{
-    return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
-}
-
-QString focusedName(QQuickWindow *window)
-{
-    QAccessibleInterface *focused = window->activeFocusItem()
-                                        ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
-                                        : nullptr;
-    return focused ? focused->text(QAccessible::Name) : QString();
-}
 
 // The names of the controls a screen reader meets, in its reading order.
 QStringList controlsRead(QQuickWindow *window)
@@ -43,14 +31,6 @@ QStringList controlsRead(QQuickWindow *window)
         if (node.role == QAccessible::Button || node.role == QAccessible::RadioButton)
             names.append(node.name);
     return names;
-}
-
-// Presses the key until the control with the name has the keyboard, at most ten times.
-bool keyTo(QQuickWindow *window, Qt::Key key, const QString &name)
-{
-    for (int step = 0; step < 10 && focusedName(window) != name; ++step)
-        QTest::keyClick(window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    return focusedName(window) == name;
 }
 
 // How many distinct colours the rectangle holds: a drawn picture has many, a bare fill one.
@@ -96,23 +76,6 @@ private:
         QQuickItem *root = sceneRoot(app);
         return root ? root->findChild<WeatherController *>() : nullptr;
     }
-    static bool tapMenuEntry(StartedApp &app, const QString &label)
-    {
-        if (!app.tap(app.item("MenuOpenButton")))
-            return false;
-        app.advance(0.4);
-        QList<QQuickItem *> pending{app.item("MenuAriePanel")};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeLast();
-            if (!item)
-                continue;
-            if (item->objectName() == QLatin1String("menuEntry") &&
-                item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
-                return app.tap(item);
-            pending.append(item->childItems());
-        }
-        return false;
-    }
     // The screen has risen over the talk.
     static bool weatherShown(StartedApp &app)
     {
@@ -151,7 +114,7 @@ private slots:
                           {"json", screenForecast(QLatin1String(weatherNow.icon), server.apiPort())}});
             // A failed forecast before: nothing cached, so the screen asks anew.
             DataManager::Instance()->getWeatherError();
-            QVERIFY2(tapMenuEntry(*app, QStringLiteral("お天気")), weatherNow.look);
+            QVERIFY2(app->tapMenuEntry(QStringLiteral("お天気")), weatherNow.look);
             QVERIFY(app->advanceUntil([&] { return weatherShown(*app); }, 3));
             QCOMPARE(app->scenesSeen().last(), QStringLiteral("Weather"));
             QCOMPARE(app->devices().analytics->names().last(), AppConfig::EVENT_OPEN_WEATHER);
@@ -184,11 +147,13 @@ private slots:
 
             // The class's colour on the sheet beside the cards and on both bars.
             const QRect bands = app->pixelRect(app->find(QStringLiteral("weatherBand")));
-            QVERIFY2(near(shot.pixelColor(4, bands.center().y()), weatherNow.colour), weatherNow.look);
+            QVERIFY2(nearColour(shot.pixelColor(4, bands.center().y()), weatherNow.colour, 6),
+                     weatherNow.look);
             const QRect bar = app->pixelRect(app->find(QStringLiteral("weatherHeaderBar")));
-            QVERIFY(near(shot.pixelColor(bar.left() + 12, bar.center().y()), weatherNow.colour));
+            QVERIFY(nearColour(shot.pixelColor(bar.left() + 12, bar.center().y()), weatherNow.colour, 6));
             const QRect footer = app->pixelRect(app->find(QStringLiteral("weatherFooter")));
-            QVERIFY(near(shot.pixelColor(footer.left() + 12, footer.center().y()), weatherNow.colour));
+            QVERIFY(
+                nearColour(shot.pixelColor(footer.left() + 12, footer.center().y()), weatherNow.colour, 6));
             // Her picture and the class's background are drawn, and the icons of the bands.
             QVERIFY(coloursIn(shot, app->pixelRect(app->find(QStringLiteral("weatherCharacter")))) > 8);
             QVERIFY(coloursIn(shot, app->pixelRect(app->find(QStringLiteral("weatherNow")))) > 20);
