@@ -192,4 +192,5 @@ void AppServices::registerScenes(Engine &engine)
     scene("DataBackup", "qrc:/Lumora/screens/backup/DataBackup.qml");
     scene("Weather", "qrc:/Lumora/screens/weather/Weather.qml");
     scene("Background", "qrc:/Lumora/screens/background/Background.qml");
+    scene("Memo", "qrc:/Lumora/screens/memo/Memo.qml");
 }

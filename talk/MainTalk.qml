@@ -47,6 +47,8 @@ FocusScope {
         pool: assets
         onIconsComplete: talk.UpdateWeatherMessageData()
     }
+    // The memo backgrounds and their pictures, for the memo screen.
+    MemoBackgroundAPI {}
     KnockWindowController { id: windowKnock; objectName: "knockWindow" }
 
     TalkRoom {

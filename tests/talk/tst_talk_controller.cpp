@@ -606,7 +606,8 @@ private slots:
     {
         TestEngine t;
         Talk talk(t);
-        talk.controller.PushMemo();
+        // No screen is registered here, so the notices say they are coming.
+        talk.controller.MoveToOsirase();
         t.advance(0.5);
         QVERIFY(talk.controller.oneButtonPopUp()->isActive());
         QCOMPARE(talk.controller.oneButtonPopUp()->title(), QStringLiteral("準備中"));
