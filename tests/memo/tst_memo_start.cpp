@@ -24,6 +24,7 @@
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/support/TestEngine.h"
 #include "ui/AnimationController.h"
 
@@ -35,35 +36,14 @@
 
 namespace {
 
-bool near(QColor a, QColor b, int steps = 16)
-{
-    return qAbs(a.red() - b.red()) <= steps && qAbs(a.green() - b.green()) <= steps &&
-           qAbs(a.blue() - b.blue()) <= steps;
-}
-
 // Whether some pixel of the rectangle is about the colour.
 bool drawsColour(const QImage &image, const QRect &area, QColor colour)
 {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (near(image.pixelColor(x, y), colour, 10))
+            if (nearColour(image.pixelColor(x, y), colour, 10))
                 return true;
     return false;
-}
-
-QString focusedName(QQuickWindow *window)
-{
-    QAccessibleInterface *focused = window->activeFocusItem()
-                                        ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
-                                        : nullptr;
-    return focused ? focused->text(QAccessible::Name) : QString();
-}
-
-bool keyTo(QQuickWindow *window, Qt::Key key, const QString &name)
-{
-    for (int step = 0; step < 16 && focusedName(window) != name; ++step)
-        QTest::keyClick(window, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
-    return focusedName(window) == name;
 }
 
 void type(QQuickWindow *window, const QString &text)
@@ -104,26 +84,9 @@ private:
         QQuickItem *sheet = app.find(QStringLiteral("memoSheet"));
         return memo(app) && sheet && sheet->y() == 0;
     }
-    static bool tapMenuEntry(StartedApp &app, const QString &label)
-    {
-        if (!app.tap(app.item("MenuOpenButton")))
-            return false;
-        app.advance(0.4);
-        QList<QQuickItem *> pending{app.item("MenuAriePanel")};
-        while (!pending.isEmpty()) {
-            QQuickItem *item = pending.takeLast();
-            if (!item)
-                continue;
-            if (item->objectName() == QLatin1String("menuEntry") &&
-                item->property("modelData").toMap().value(QStringLiteral("label")).toString() == label)
-                return app.tap(item);
-            pending.append(item->childItems());
-        }
-        return false;
-    }
     static bool openMemo(StartedApp &app)
     {
-        return tapMenuEntry(app, QStringLiteral("メモ")) &&
+        return app.tapMenuEntry(QStringLiteral("メモ")) &&
                app.advanceUntil([&] { return memoShown(app); }, 3);
     }
     // The rows as drawn, top to bottom.
@@ -250,7 +213,7 @@ private slots:
             QImage shot = app->grab();
             StartedApp::saveArtifact(shot, QStringLiteral("memo-empty.png"));
             const QRect sheet = app->pixelRect(app->find(QStringLiteral("memoSheet")));
-            QVERIFY(near(shot.pixelColor(sheet.left() + 4, sheet.bottom() - 4), QColor("#FFF2F4")));
+            QVERIFY(nearColour(shot.pixelColor(sheet.left() + 4, sheet.bottom() - 4), QColor("#FFF2F4"), 16));
             // The heart is drawn half full in its pink.
             QVERIFY(drawsColour(shot, app->pixelRect(app->find(QStringLiteral("gaugeHeart"))),
                                 QColor("#F57C9A")));
