@@ -5,15 +5,15 @@
 #include "platform/Clock.h"
 #include "platform/devices/DesktopAppInfo.h"
 #include "platform/devices/DesktopAudioOutput.h"
+#include "platform/devices/DesktopBackupDrive.h"
 #include "platform/devices/DesktopBrowser.h"
 #include "platform/devices/DesktopLocalNotifications.h"
 #include "platform/devices/DesktopMusicControl.h"
 #include "platform/devices/DesktopPushService.h"
-#include "platform/devices/LoggingAnalytics.h"
-#include "platform/devices/DesktopBackupDrive.h"
-#include "platform/devices/KeychainSecretStore.h"
 #include "platform/devices/DesktopReachability.h"
 #include "platform/devices/FixedLocationService.h"
+#include "platform/devices/KeychainSecretStore.h"
+#include "platform/devices/LoggingAnalytics.h"
 #include "platform/devices/PositioningLocationService.h"
 #include "platform/devices/WindowScreenMetrics.h"
 #include "platform/FrameDriver.h"
@@ -117,7 +117,8 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
     devices.pushService = std::make_unique<DesktopPushService>();
     devices.analytics = std::make_unique<LoggingAnalytics>();
-    devices.backupDrive = std::make_unique<DesktopBackupDrive>(backupFolder(options, *devices.appInfo), backupAccount());
+    devices.backupDrive =
+        std::make_unique<DesktopBackupDrive>(backupFolder(options, *devices.appInfo), backupAccount());
     devices.secrets = std::make_unique<KeychainSecretStore>(options.servers.PACKAGE_ID);
     auto sounds = std::make_unique<DesktopMusicControl>(
         QDir(AppMedia::defaultFolder()).filePath(QStringLiteral("clips")));

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (const TMemoBg &bg : *list) {
             FUZZ_CHECK(!bg.memo_background_id.isEmpty());
             for (const QString &address : {bg.image, bg.list_image, bg.thumb_image})
-                FUZZ_CHECK(address.isEmpty() || address.startsWith(QLatin1String("https:"), Qt::CaseInsensitive));
+                FUZZ_CHECK(address.isEmpty() ||
+                           address.startsWith(QLatin1String("https:"), Qt::CaseInsensitive));
             FUZZ_CHECK(bg.GetColor().isValid());
             checkCacheName(bg.image);
         }

@@ -2,9 +2,9 @@
 #include "platform/Scenes.h"
 
 #include "platform/DebugLog.h"
+#include "platform/devices/SecretStore.h"
 #include "platform/Engine.h"
 #include "platform/Preferences.h"
-#include "platform/devices/SecretStore.h"
 #include "store/DataSave.h"
 #include "store/PrefKeys.h"
 

@@ -113,7 +113,8 @@ void FakeBackupDrive::restore()
 
 void FakeSecretStore::read(const QString &key, Found found)
 {
-    const std::optional<QString> value = values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
+    const std::optional<QString> value =
+        values.contains(key) ? std::optional<QString>(values.value(key)) : std::nullopt;
     QTimer::singleShot(0, this, [found, value] { found(value); });
 }
 
