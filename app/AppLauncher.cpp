@@ -19,6 +19,7 @@
 #include "platform/FrameDriver.h"
 #include "platform/Lifecycle.h"
 #include "platform/Scenes.h"
+#include "screens/notices/InAppWeb.h"
 #include "sound/AppMedia.h"
 
 #include <QDebug>
@@ -66,6 +67,7 @@ AppLauncher::AppLauncher(const AppOptions &options, std::unique_ptr<Clock> clock
     : m_options(options), m_qml(std::make_unique<QQmlApplicationEngine>())
 {
     keepQmlModules();
+    InAppWeb::prepare();
     m_qml->addImportPath(QStringLiteral("qrc:/"));
     m_engine = std::make_unique<Engine>(std::move(clock), std::move(devices), *m_qml);
     m_services = std::make_unique<AppServices>(*m_engine, m_options.servers, m_options.debug);

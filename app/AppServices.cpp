@@ -193,4 +193,5 @@ void AppServices::registerScenes(Engine &engine)
     scene("Weather", "qrc:/Lumora/screens/weather/Weather.qml");
     scene("Background", "qrc:/Lumora/screens/background/Background.qml");
     scene("Memo", "qrc:/Lumora/screens/memo/Memo.qml");
+    scene("Osirase", "qrc:/Lumora/screens/notices/Osirase.qml");
 }

@@ -11,6 +11,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"
+#include "screens/notices/NoticeAPI.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "store/DatabaseHelper.h"
 #include "store/PrefKeys.h"
@@ -38,6 +39,12 @@ LumoTalkController::LumoTalkController(QObject *parent)
         m_callPanel->CallStart(clip);
     });
     m_bubbles->setCatalogue([this]() -> const TDataClass & { return items(); });
+    connect(this, &LumoTalkController::noticeCountRequested, this, [this] {
+        NoticeAPI::GetAllNotice([talk = QPointer(this)](int num, int total) {
+            if (talk)
+                talk->UpdateNumNewNotice(num, total);
+        });
+    });
 }
 
 LumoTalkController::~LumoTalkController() = default;

@@ -602,15 +602,17 @@ private slots:
         QCOMPARE(t.devices().analytics->names(), QStringList{event});
     }
 
-    void aScreenNotInThisBuildSaysItIsComing()
+    // The notices were the last screen of the menu to say it was coming; now they open.
+    void theNoticesOpenOverTheTalk()
     {
         TestEngine t;
         Talk talk(t);
-        // No screen is registered here, so the notices say they are coming.
         talk.controller.MoveToOsirase();
-        t.advance(0.5);
-        QVERIFY(talk.controller.oneButtonPopUp()->isActive());
-        QCOMPARE(talk.controller.oneButtonPopUp()->title(), QStringLiteral("準備中"));
+        // Just after it opens, before its page starts loading.
+        t.advance(0.42);
+        QVERIFY(t.engine().scenes().isLoaded(QStringLiteral("Osirase")));
+        QVERIFY(!talk.controller.oneButtonPopUp()->isActive());
+        t.engine().scenes().unload(QStringLiteral("Osirase"));
     }
 
     void panelsAreNeverBothOpen()
