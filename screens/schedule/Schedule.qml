@@ -66,6 +66,7 @@ FocusScope {
         onSwipedRight: calendar.previousMonth()
         onSwipedLeft: calendar.nextMonth()
     }
+    ScheduleExchangeController { id: exchange; objectName: "scheduleExchange"; calendar: calendar; dataManager: data }
 
     Component.onCompleted: data.start()
 
@@ -100,6 +101,14 @@ FocusScope {
                     panel.Cancel()
                 }
                 onClosePushed: calendar.Close()
+
+                ScheduleHeader.HeaderButton {
+                    objectName: "ExchangeButton"
+                    visible: !frame.editorShown
+                    glyph: "⇅"
+                    label: "カレンダーファイル"
+                    onPushed: exchange.OpenMenu()
+                }
             }
 
             CalendarPanel {
@@ -344,6 +353,8 @@ FocusScope {
         message: frame.alertMessage
         onPrimary: frame.CloseAlert()
     }
+
+    ScheduleExchangePopups { exchange: exchange }
 
     // The hint of the first visit.
     LumoPopup {

@@ -11,12 +11,19 @@ list(APPEND SCREENS_SOURCES
     schedule/TimePicketController.h schedule/TimePicketController.cpp
     schedule/RemindPopupController.h schedule/RemindPopupController.cpp
     schedule/SchedulePopups.h schedule/SchedulePopups.cpp
+    schedule/CalendarFile.h schedule/CalendarFile.cpp
+    schedule/CalendarLinks.h schedule/CalendarLinks.cpp
+    schedule/ScheduleTransfer.h schedule/ScheduleTransfer.cpp
+    schedule/ScheduleFiles.h
+    schedule/DesktopScheduleFiles.h schedule/DesktopScheduleFiles.cpp
+    schedule/ScheduleExchangeController.h schedule/ScheduleExchangeController.cpp
 )
 list(APPEND SCREENS_QML_FILES
     schedule/Schedule.qml
     schedule/ScheduleHeader.qml
     schedule/CalendarPanel.qml
     schedule/AddSchedulePanel.qml
+    schedule/ScheduleExchangePopups.qml
 )
 list(APPEND SCREENS_RESOURCES
     schedule/seals/birthday.svg schedule/seals/salon.svg schedule/seals/lesson.svg

@@ -409,14 +409,15 @@ private slots:
         QCOMPARE(calendar(*app)->selectedIndex(), calendar(*app)->calendar()->indexOf(today));
 
         QStringList walked;
-        for (int step = 0; step < 5; ++step) {
+        for (int step = 0; step < 6; ++step) {
             QTest::keyClick(window, Qt::Key_Tab);
             walked.append(focusedName(window));
         }
-        QCOMPARE(walked.mid(0, 4), (QStringList{QStringLiteral("とじる"), QStringLiteral("前の月"),
-                                                QStringLiteral("次の月"), walked.at(3)}));
-        QVERIFY2(walked.at(3).startsWith(cellName(today)), qPrintable(walked.at(3)));
-        QCOMPARE(walked.at(4), QStringLiteral("予定を追加"));
+        QCOMPARE(walked.mid(0, 5),
+                 (QStringList{QStringLiteral("カレンダーファイル"), QStringLiteral("とじる"),
+                              QStringLiteral("前の月"), QStringLiteral("次の月"), walked.at(4)}));
+        QVERIFY2(walked.at(4).startsWith(cellName(today)), qPrintable(walked.at(4)));
+        QCOMPARE(walked.at(5), QStringLiteral("予定を追加"));
 
         // The right arrow moves the chosen day, and the keyboard with it.
         QTest::keyClick(window, Qt::Key_Backtab);
