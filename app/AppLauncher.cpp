@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/QmlModules.h"
 #include "platform/Clock.h"
+#include "platform/devices/DesktopAnalytics.h"
 #include "platform/devices/DesktopAppInfo.h"
 #include "platform/devices/DesktopAudioOutput.h"
 #include "platform/devices/DesktopBackupDrive.h"
@@ -13,7 +14,6 @@
 #include "platform/devices/DesktopReachability.h"
 #include "platform/devices/FixedLocationService.h"
 #include "platform/devices/KeychainSecretStore.h"
-#include "platform/devices/LoggingAnalytics.h"
 #include "platform/devices/PositioningLocationService.h"
 #include "platform/devices/WindowScreenMetrics.h"
 #include "platform/FrameDriver.h"
@@ -117,8 +117,10 @@ DeviceServices AppLauncher::desktopDevices(const AppOptions &options)
     devices.browser = std::make_unique<DesktopBrowser>();
     devices.audioOutput = std::make_unique<DesktopAudioOutput>();
     devices.screenMetrics = std::make_unique<WindowScreenMetrics>(options.safeInset);
-    devices.pushService = std::make_unique<DesktopPushService>();
-    devices.analytics = std::make_unique<LoggingAnalytics>();
+    devices.pushService = std::make_unique<DesktopPushService>(devices.appInfo->dataFolder(),
+                                                               DesktopPushService::defaultChannelFolder());
+    devices.analytics = std::make_unique<DesktopAnalytics>(
+        QDir(devices.appInfo->dataFolder()).filePath(QStringLiteral("analytics")));
     devices.backupDrive =
         std::make_unique<DesktopBackupDrive>(backupFolder(options, *devices.appInfo), backupAccount());
     devices.secrets = std::make_unique<KeychainSecretStore>(options.servers.PACKAGE_ID);

@@ -11,6 +11,7 @@
 #include "net/status/DataManager.h"
 #include "planner/alarms/IOSForegroundManage.h"
 #include "planner/NativeReciver.h"
+#include "platform/AnalyticsReporter.h"
 #include "platform/config/AppConfig.h"
 #include "platform/Engine.h"
 #include "platform/Scenes.h"
@@ -34,11 +35,31 @@ template <typename T> void dropLater(std::unique_ptr<T> &service)
     if (service)
         service.release()->deleteLater();
 }
+
+// The push token is the identity's; the identity of the moment, since a start over makes anew.
+class IdentityPushTokens final : public PushTokenOwner
+{
+public:
+    QString deviceToken() const override
+    {
+        const Me *me = Me::Instance();
+        return me ? me->getDeviceToken() : QString();
+    }
+    void takeNewToken(const QString &token) override
+    {
+        if (Me *me = Me::Instance()) {
+            me->setDeviceToken(token);
+            me->Register();
+        }
+    }
+};
 } // namespace
 
 AppServices::AppServices(Engine &engine, const ServerConfig &servers, bool debug, QObject *parent)
     : QObject(parent), m_engine(engine), m_config(std::make_unique<AppConfig>(servers, debug)),
-      m_alarms(std::make_unique<IOSForegroundManage>()), m_chatPlanner(makeChatPlanner())
+      m_alarms(std::make_unique<IOSForegroundManage>()), m_chatPlanner(makeChatPlanner()),
+      m_pushTokens(std::make_unique<IdentityPushTokens>()),
+      m_analytics(std::make_unique<AnalyticsReporter>(*m_pushTokens))
 {
     connect(m_config.get(), &AppConfig::answerToCheck, this,
             [](const QString &text) { AnswerCheck::openPopup(AnswerCheck::apply(text)); });
@@ -100,6 +121,8 @@ void AppServices::start()
         m_requests->start();
         m_state->start();
         startIdentity();
+        // Before the push registration, so that the first token finds it listening.
+        m_analytics->start();
         m_push->start();
         m_effects->start();
         m_bgm->start();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <QObject>
 
+class AnalyticsReporter;
 class AppConfig;
 class ChatPlanner;
 class Chara;
@@ -15,6 +16,7 @@ class ErrorPopUpManager;
 class IOSForegroundManage;
 class Me;
 class NativeReciver;
+class PushTokenOwner;
 class RequestHelper;
 class SocketIOManager;
 struct ServerConfig;
@@ -42,6 +44,7 @@ public:
     DataManager &state() const { return *m_state; }
     Me &me() const { return *m_me; }
     NativeReciver &push() const { return *m_push; }
+    AnalyticsReporter &analytics() const { return *m_analytics; }
     ErrorPopUpManager &popups() const { return *m_popups; }
     CorvelBgmPlayer &bgm() const { return *m_bgm; }
     CorvelSoundEffectPlayer &effects() const { return *m_effects; }
@@ -68,6 +71,9 @@ private:
     std::unique_ptr<DataManager> m_state;
     std::unique_ptr<Me> m_me;
     std::unique_ptr<NativeReciver> m_push;
+    // For the whole run, as the push service it listens to.
+    std::unique_ptr<PushTokenOwner> m_pushTokens;
+    std::unique_ptr<AnalyticsReporter> m_analytics;
     std::unique_ptr<ErrorPopUpManager> m_popups;
     std::unique_ptr<CorvelBgmPlayer> m_bgm;
     std::unique_ptr<CorvelSoundEffectPlayer> m_effects;

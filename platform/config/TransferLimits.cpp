@@ -35,6 +35,8 @@ void TransferLimits::read(const QJsonObject &object)
     take(object, "PICTURE_SECONDS", picture.deadlineSeconds, kMillisecond, kSeconds);
     take(object, "SOUND_BYTES", sound.maxBytes, 1, kBytes);
     take(object, "SOUND_SECONDS", sound.deadlineSeconds, kMillisecond, kSeconds);
+    take(object, "BUNDLE_BYTES", bundle.maxBytes, 1, kBytes);
+    take(object, "BUNDLE_SECONDS", bundle.deadlineSeconds, kMillisecond, kSeconds);
     take(object, "STALL_SECONDS", stallSeconds, kMillisecond, kSeconds);
     take(object, "DOWNLOADS_IN_FLIGHT", downloadsInFlight, 1, 64);
 }

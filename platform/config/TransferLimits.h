@@ -19,6 +19,8 @@ struct TransferLimits
     TransferLimit api{4 * 1024 * 1024, 30};
     TransferLimit picture{4 * 1024 * 1024, 60};
     TransferLimit sound{16 * 1024 * 1024, 60};
+    // One asset bundle of the download cache.
+    TransferLimit bundle{32 * 1024 * 1024, 120};
     // A transfer that moves no byte for this long is cut at once.
     double stallSeconds = 15;
     // Downloads wait in a queue; this many run at once.

@@ -10,4 +10,6 @@ class Analytics
 public:
     virtual ~Analytics() = default;
     virtual void logEvent(const QString &name, const QVariantMap &parameters) = 0;
+    // While off, the service drops what it is handed.
+    virtual void setCollectionEnabled(bool enabled) = 0;
 };

@@ -11,7 +11,20 @@ class PushService : public QObject
 {
     Q_OBJECT
 public:
+    // Whether what the service needs on the device is there; anything but Available means no
+    // push events arrive.
+    enum class Readiness
+    {
+        Available,
+        Missing,
+        Disabled,
+        Failed,
+    };
+    Q_ENUM(Readiness)
+
     using QObject::QObject;
+    // Checks (and where it can, repairs) what the service needs; readinessChecked answers.
+    virtual void checkReadiness() = 0;
     virtual void subscribeToTopic(const QString &topic) = 0;
     // Starts the messaging client and registers the device (the token follows).
     virtual void registerDevice() = 0;
@@ -21,6 +34,7 @@ public:
     virtual void requestAdvertisingId() = 0;
 
 signals:
+    void readinessChecked(PushService::Readiness readiness);
     void tokenReceived(const QString &token);
     // The data entries of one message, key to value.
     void messageReceived(const QVariantMap &data);

@@ -83,9 +83,18 @@ class FakePushService final : public PushService
     Q_OBJECT
 public:
     QStringList subscribed;
+    // What the readiness check answers, on the next pass of the event loop.
+    Readiness readiness = Readiness::Available;
+    int readinessChecks = 0;
     int registrations = 0;
     int launchIdRequests = 0;
     int advertisingIdRequests = 0;
+    void checkReadiness() override
+    {
+        ++readinessChecks;
+        QMetaObject::invokeMethod(
+            this, [this, answer = readiness] { emit readinessChecked(answer); }, Qt::QueuedConnection);
+    }
     void subscribeToTopic(const QString &topic) override { subscribed.append(topic); }
     void registerDevice() override { ++registrations; }
     void requestLaunchNotificationId() override { ++launchIdRequests; }
@@ -102,9 +111,17 @@ public:
         QVariantMap parameters;
     };
     QList<Event> events;
+    // The collection switch as last set; events are kept either way, so a test sees what was sent.
+    bool collectionEnabled = false;
+    int collectionSwitches = 0;
     void logEvent(const QString &name, const QVariantMap &parameters) override
     {
         events.append({name, parameters});
+    }
+    void setCollectionEnabled(bool enabled) override
+    {
+        collectionEnabled = enabled;
+        ++collectionSwitches;
     }
     QStringList names() const
     {

@@ -5,6 +5,7 @@ const http = require('node:http');
 const { HttpError, sendJson, readJson, formPairs, pairsObject } = require('../http/respond');
 const { localText, parseLocal } = require('../time');
 const weather = require('../weather/overrides');
+const push = require('./push');
 
 const ok = (data = {}) => ({ error: false, message: '', data });
 
@@ -77,6 +78,17 @@ function weatherAnswer(body) {
   return { endpoint, answer: { status, text: filler > start.length ? start + ' '.repeat(filler - start.length) : start } };
 }
 
+// The devices a push message goes to: the one token asked for, or every registered one.
+async function pushMessage(body, store) {
+  const { line, problem } = push.messageLine(body.data);
+  if (problem) throw new HttpError(400, problem);
+  const token = text(body, 'token', { optional: true });
+  if (token !== null && !push.TOKEN.test(token)) throw new HttpError(400, 'token must be letters, digits, "-" or "_"');
+  const tokens = token !== null ? [token] : [...new Set(store.users().map((u) => u.record.device_token).filter((t) => t && push.TOKEN.test(t)))];
+  const results = await Promise.all(tokens.map((t) => push.deliver(t, line)));
+  return ok({ tokens: tokens.length, delivered: results.filter(Boolean).length });
+}
+
 function routes({ store, operator, chat, onReset }) {
   return {
     'GET /state': () =>
@@ -112,6 +124,7 @@ function routes({ store, operator, chat, onReset }) {
     },
     'DELETE /weather/answer': () => (weather.clear(), ok()),
     'GET /weather/requests': () => ok(weather.seen()),
+    'POST /push': (body) => pushMessage(body, store),
     'GET /users': () => ok(store.users().map((u) => ({ record: u.record, registration_fields: u.registration_fields, forms: u.forms }))),
     'GET /contacts': () => ok(store.state.contacts),
     'POST /reset': () => {
