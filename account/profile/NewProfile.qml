@@ -51,8 +51,12 @@ FocusScope {
 
     ProfileDataManager {
         id: profileData
-        Component.onCompleted: GetUserSetting()
+        Component.onCompleted: {
+            ngWords.GetAllNGWords()
+            GetUserSetting()
+        }
     }
+    NGWordAPI { id: ngWords; dataManager: profileData }
     NewProfileController {
         id: stack
         objectName: "newProfile"

@@ -33,6 +33,10 @@ FocusScope {
     }
 
     ProfileDataManager { id: profileData }
+    NGWordAPI {
+        dataManager: profileData
+        Component.onCompleted: GetAllNGWords()
+    }
     UserSettingFrameController {
         id: frame
         objectName: "userSettingFrame"
