@@ -2,8 +2,8 @@
 
 #include "assets/PictureResponse.h"
 #include "assets/PictureStore.h"
-#include "net/http/BoundedTransfer.h"
 #include "net/http/PictureDecoder.h"
+#include "net/http/PictureFile.h"
 #include "net/http/RequestHelper.h"
 #include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QQmlEngine>
 #include <QQuickAsyncImageProvider>
-#include <QSaveFile>
 
 namespace {
 
@@ -42,37 +41,6 @@ std::shared_ptr<PictureStore> picturesOf(QQmlEngine &engine)
         engine.addImageProvider(MemoBackgroundAPI::kProviderName, known);
     }
     return known->store;
-}
-
-bool isPng(const QByteArray &file)
-{
-    return file.startsWith("\x89PNG\r\n\x1a\n");
-}
-
-bool writePng(const QString &path, const DownloadedPicture &picture, QString *error)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    const bool asIs = isPng(picture.file) && picture.image.size() == picture.fullSize;
-    const bool written =
-        asIs ? file.write(picture.file) == picture.file.size() : picture.image.save(&file, "PNG");
-    if (!written || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool isCachedPicture(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > BoundedTransfer::limits().picture.maxBytes)
-        return false;
-    return PictureDecoder::headerSize(file.readAll()).isValid();
 }
 
 using Arrival = std::pair<bool, DownloadedPicture>;
@@ -197,7 +165,7 @@ Routine MemoBackgroundAPI::downloadFull(int generation, int index, QString addre
     }
     if (QFileInfo::exists(path)) {
         co_await nextFrame();
-        if (isCachedPicture(path)) {
+        if (PictureFile::isCachedPicture(path)) {
             if (TMemoBg *bg = current(generation, index)) {
                 bg->Bg_sprite = QUrl::fromLocalFile(path);
                 emit changed();
@@ -217,7 +185,7 @@ Routine MemoBackgroundAPI::downloadFull(int generation, int index, QString addre
     QString error;
     QUrl picture;
     // A picture that cannot be kept is still not drawn from memory: the editor reads files only.
-    if (writePng(path, arrived.second, &error))
+    if (PictureFile::writePng(path, arrived.second, &error))
         picture = QUrl::fromLocalFile(path);
     else
         qCWarning(lumoraLog, "Error: %s", qPrintable(error));

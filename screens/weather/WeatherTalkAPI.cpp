@@ -3,8 +3,7 @@
 #include "assets/AssetsPool.h"
 #include "assets/weather/WeatherIconCache.h"
 #include "assets/weather/WeatherLines.h"
-#include "net/http/BoundedTransfer.h"
-#include "net/http/PictureDecoder.h"
+#include "net/http/PictureFile.h"
 #include "net/http/RequestHelper.h"
 #include "platform/config/AppConfig.h"
 #include "platform/DebugLog.h"
@@ -12,12 +11,9 @@
 #include "platform/FrameLoop.h"
 #include "store/identity/Me.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QUrl>
 
 namespace {
@@ -41,40 +37,6 @@ std::optional<QJsonObject> answerData(bool isDone, const QString &body)
         return std::nullopt;
     }
     return doc.object().value(QLatin1String("data")).toObject();
-}
-
-bool isPng(const QByteArray &file)
-{
-    return file.startsWith("\x89PNG\r\n\x1a\n");
-}
-
-// The picture's PNG, written whole or not at all.
-bool writePng(const QString &path, const DownloadedPicture &picture, QString *error)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    // A PNG kept at its own size is its own encoding; anything else is encoded again.
-    const bool asIs = isPng(picture.file) && picture.image.size() == picture.fullSize;
-    const bool written =
-        asIs ? file.write(picture.file) == picture.file.size() : picture.image.save(&file, "PNG");
-    if (!written || !file.commit()) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}
-
-// A cached icon that is a picture within the size a download may have.
-bool isCachedPicture(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > BoundedTransfer::limits().picture.maxBytes)
-        return false;
-    return PictureDecoder::headerSize(file.readAll()).isValid();
 }
 
 } // namespace
@@ -138,7 +100,7 @@ Routine WeatherTalkAPI::downloadIcon(TWeatherIcon icon)
     const QString path = WeatherIconCache::cachePath(Engine::instance()->dataFolder(), icon.file_name);
     if (QFileInfo::exists(path)) {
         co_await nextFrame();
-        if (isCachedPicture(path)) {
+        if (PictureFile::isCachedPicture(path)) {
             if (m_pool)
                 m_pool->WeatherIcons.loaded(icon, QUrl::fromLocalFile(path));
             UpdateIcon();
@@ -160,7 +122,7 @@ Routine WeatherTalkAPI::downloadIcon(TWeatherIcon icon)
     }
     QString error;
     QUrl picture;
-    if (writePng(path, arrived.second, &error))
+    if (PictureFile::writePng(path, arrived.second, &error))
         picture = QUrl::fromLocalFile(path);
     else
         qCWarning(lumoraLog, "Error: %s", qPrintable(error));
