@@ -144,6 +144,17 @@ bool StartedApp::tap(QQuickItem *item)
     return true;
 }
 
+std::unique_ptr<StartedApp> StartedApp::onTheTalk(const LocalServer &server, QSize windowSize,
+                                                  const QString &dataFolder)
+{
+    auto app = std::make_unique<StartedApp>(server, windowSize, User::Returning, dataFolder);
+    if (app->window())
+        app->launcher().engine().preferences().setInt(PrefKeys::UpdateP3, 1);
+    if (!app->reachTalk())
+        return nullptr;
+    return app;
+}
+
 bool StartedApp::tapMenuEntry(const QString &label)
 {
     if (!tap(item("MenuOpenButton")))

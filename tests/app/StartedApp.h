@@ -41,6 +41,11 @@ public:
     // Splash, title, then the talk; true once the talk has its catalogue, its stamps, its link
     // and no loading cover.
     bool reachTalk();
+    // A returning user started and on the talk, the once-per-version notice behind them; null
+    // when the talk is not reached.
+    static std::unique_ptr<StartedApp> onTheTalk(const LocalServer &server,
+                                                 QSize windowSize = QSize(390, 844),
+                                                 const QString &dataFolder = QString());
 
     // Lets the server's answers and pushes come in with the app's clock still, a frame after each
     // burst of events, until done or the timeout.

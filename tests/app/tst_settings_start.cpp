@@ -33,16 +33,6 @@ QStringList controlsRead(QQuickWindow *window)
     return names;
 }
 
-void type(QQuickWindow *window, const QString &text)
-{
-    for (const QChar letter : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
-    }
-}
-
 } // namespace
 
 class TestSettingsStart : public QObject
@@ -51,17 +41,6 @@ class TestSettingsStart : public QObject
 
 private:
     LocalServer server;
-
-    // A returning user on the talk; the once-per-install notice is behind her.
-    static std::unique_ptr<StartedApp> onTheTalk(const LocalServer &server, QSize size)
-    {
-        auto app = std::make_unique<StartedApp>(server, size);
-        if (app->window())
-            app->launcher().engine().preferences().setInt(PrefKeys::UpdateP3, 1);
-        if (!app->reachTalk())
-            return nullptr;
-        return app;
-    }
     static UserSettingFrameController *frame(StartedApp &app)
     {
         QObject *root = app.launcher().engine().scenes().sceneRoot(QStringLiteral("UserSetting"));
@@ -120,7 +99,7 @@ private slots:
     void profileIsSavedAndTheTalkComesBack()
     {
         QFETCH(QSize, size);
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, size);
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, size);
         QVERIFY(app);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
 
@@ -160,7 +139,7 @@ private slots:
         // A new name typed over the old one.
         QVERIFY(app->tap(name));
         QTest::keyClick(app->window(), Qt::Key_A, Qt::ControlModifier);
-        type(app->window(), QStringLiteral("さくら"));
+        typeKeys(app->window(), QStringLiteral("さくら"));
         QCOMPARE(name->property("text").toString(), QStringLiteral("さくら"));
 
         // The birthday on the wheels: two months and three days on from January 1.
@@ -211,7 +190,7 @@ private slots:
     // At rest the settings hide the talk; her call still rings over them and can be taken there.
     void callRingsOverTheSettings()
     {
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, QSize(390, 844));
         QVERIFY(app);
         QVERIFY(openSettings(*app));
         auto *talkScene = qobject_cast<QQuickItem *>(
@@ -241,7 +220,7 @@ private slots:
     void controlsThroughTheScreenReader()
     {
         QAccessible::setActive(true);
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, QSize(390, 844));
         QVERIFY(app);
         QVERIFY(openSettings(*app));
         QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(app->window());
@@ -293,7 +272,7 @@ private slots:
     // Enter opens a row, and Escape closes what is on top, down to the talk.
     void keyboardWalksTheSettings()
     {
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(360, 640));
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, QSize(360, 640));
         QVERIFY(app);
         QQuickWindow *window = app->window();
         QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(window);
@@ -391,7 +370,7 @@ private slots:
     // button, which Tab reaches after the screen's controls; the settings keep the keyboard.
     void alarmStopsByKeysOverTheSettings()
     {
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, QSize(390, 844));
         QVERIFY(app);
         QVERIFY(openSettings(*app));
         QQuickWindow *window = app->window();

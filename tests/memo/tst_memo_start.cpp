@@ -46,16 +46,6 @@ bool drawsColour(const QImage &image, const QRect &area, QColor colour)
     return false;
 }
 
-void type(QQuickWindow *window, const QString &text)
-{
-    for (const QChar letter : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
-    }
-}
-
 } // namespace
 
 class TestMemoStart : public QObject
@@ -64,16 +54,6 @@ class TestMemoStart : public QObject
 
 private:
     LocalServer server;
-
-    static std::unique_ptr<StartedApp> onTheTalk(const LocalServer &server, const QString &folder = {})
-    {
-        auto app = std::make_unique<StartedApp>(server, QSize(390, 844), StartedApp::User::Returning, folder);
-        if (app->window())
-            app->launcher().engine().preferences().setInt(PrefKeys::UpdateP3, 1);
-        if (!app->reachTalk())
-            return nullptr;
-        return app;
-    }
     static MemoController *memo(StartedApp &app)
     {
         QObject *root = app.launcher().engine().scenes().sceneRoot(QStringLiteral("Memo"));
@@ -167,7 +147,8 @@ private slots:
     {
         QTemporaryDir folder;
         {
-            const std::unique_ptr<StartedApp> app = onTheTalk(server, folder.path());
+            const std::unique_ptr<StartedApp> app =
+                StartedApp::onTheTalk(server, QSize(390, 844), folder.path());
             QVERIFY(app);
             QQuickWindow *window = app->window();
             // The backgrounds are in before the screen opens.
@@ -227,9 +208,9 @@ private slots:
             app->advance(0.3);
             VERIFY_ACCESSIBLE_TREE(window);
             QVERIFY(app->tap(app->find(QStringLiteral("titleField"))));
-            type(window, QStringLiteral("ひみつ"));
+            typeKeys(window, QStringLiteral("ひみつ"));
             QVERIFY(app->tap(app->find(QStringLiteral("bodyView"))));
-            type(window, QStringLiteral("https://example.com/x を見る"));
+            typeKeys(window, QStringLiteral("https://example.com/x を見る"));
             QVERIFY(app->tap(app->find(QStringLiteral("editorLock"))));
             QVERIFY(app->advanceUntil([&] { return screen->passwordPanel()->isActive(); }, 1));
             app->advance(0.3);
@@ -318,7 +299,7 @@ private slots:
             QVERIFY(app->advanceUntil([&] { return screen->editor()->panel()->isActive(); }, 1));
             app->advance(0.3);
             QVERIFY(app->tap(app->find(QStringLiteral("titleField"))));
-            type(window, QStringLiteral("かいもの"));
+            typeKeys(window, QStringLiteral("かいもの"));
             QVERIFY(app->tap(app->find(QStringLiteral("editorSave"))));
             QVERIFY(app->advanceUntil([&] { return !screen->editor()->panel()->isActive(); }, 2));
             app->advance(0.5);
@@ -354,7 +335,7 @@ private slots:
         }
 
         // The app again, on what the first run left.
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, folder.path());
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, QSize(390, 844), folder.path());
         QVERIFY(app);
         QQuickWindow *window = app->window();
         QVERIFY(openMemo(*app));
@@ -376,7 +357,7 @@ private slots:
         QVERIFY(app->advanceUntil([&] { return screen->editor()->panel()->isActive(); }, 1));
         app->advance(0.3);
         QCOMPARE(window->activeFocusItem(), app->find(QStringLiteral("titleField")));
-        type(window, QStringLiteral("キーで"));
+        typeKeys(window, QStringLiteral("キーで"));
         QVERIFY(keyTo(window, Qt::Key_Tab, QStringLiteral("保存する")));
         QTest::keyClick(window, Qt::Key_Space);
         QVERIFY(app->advanceUntil([&] { return !screen->editor()->panel()->isActive(); }, 2));

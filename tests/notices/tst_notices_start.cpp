@@ -12,6 +12,7 @@
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
 #include "tests/support/LogWatch.h"
+#include "tests/support/ScreenChecks.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -24,21 +25,6 @@ bool near(QColor a, QColor b)
            qAbs(a.blue() - b.blue()) <= 12;
 }
 
-QString focusedName(QQuickWindow *window)
-{
-    QAccessibleInterface *focused = window->activeFocusItem()
-                                        ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
-                                        : nullptr;
-    return focused ? focused->text(QAccessible::Name) : QString();
-}
-
-bool keyTo(QQuickWindow *window, const QString &name)
-{
-    for (int step = 0; step < 20 && focusedName(window) != name; ++step)
-        QTest::keyClick(window, Qt::Key_Tab);
-    return focusedName(window) == name;
-}
-
 } // namespace
 
 class TestNoticesStart : public QObject
@@ -47,16 +33,6 @@ class TestNoticesStart : public QObject
 
 private:
     LocalServer server;
-
-    static std::unique_ptr<StartedApp> onTheTalk(const LocalServer &server)
-    {
-        auto app = std::make_unique<StartedApp>(server, QSize(390, 844));
-        if (app->window())
-            app->launcher().engine().preferences().setInt(PrefKeys::UpdateP3, 1);
-        if (!app->reachTalk())
-            return nullptr;
-        return app;
-    }
     static bool noticesLoaded(StartedApp &app)
     {
         return app.launcher().engine().scenes().isLoaded(QStringLiteral("Osirase"));
@@ -101,7 +77,7 @@ private slots:
 
     void theNewsPageOpensInTheWebViewAndItsCloseClosesIt()
     {
-        const std::unique_ptr<StartedApp> app = onTheTalk(server);
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server);
         QVERIFY(app);
         LumoTalkController *talk = app->talk();
         // Three published, none seen yet: the badge on the menu button.
@@ -147,13 +123,13 @@ private slots:
     // Escape closes them with the page.
     void theKeyboardOpensAndClosesTheNotices()
     {
-        const std::unique_ptr<StartedApp> app = onTheTalk(server);
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server);
         QVERIFY(app);
         QQuickWindow *window = app->window();
-        QVERIFY(keyTo(window, QStringLiteral("メニュー")));
+        QVERIFY(keyTo(window, Qt::Key_Tab, QStringLiteral("メニュー")));
         QTest::keyClick(window, Qt::Key_Space);
         app->advance(0.4);
-        QVERIFY(keyTo(window, QStringLiteral("お知らせ")));
+        QVERIFY(keyTo(window, Qt::Key_Tab, QStringLiteral("お知らせ")));
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(app->advanceUntil([&] { return noticesUp(*app); }, 3));
         QCOMPARE(focusedName(window), QStringLiteral("とじる"));
@@ -166,7 +142,7 @@ private slots:
     // Where no web view can be made, the device's browser opens the page and the log says so.
     void withoutAWebViewTheBrowserOpensThePage()
     {
-        const std::unique_ptr<StartedApp> app = onTheTalk(server);
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server);
         QVERIFY(app);
         qputenv("QT_WEBVIEW_PLUGIN", "none");
         LogWatch said(QStringLiteral("no in-app web view here; opening"));

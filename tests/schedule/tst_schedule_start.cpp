@@ -28,16 +28,6 @@
 
 namespace {
 
-void type(QQuickWindow *window, const QString &text)
-{
-    for (const QChar letter : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
-        QCoreApplication::sendEvent(window, &press);
-        QCoreApplication::sendEvent(window, &release);
-    }
-}
-
 // The stored entries' titles.
 QStringList storedTitles()
 {
@@ -55,16 +45,6 @@ class TestScheduleStart : public QObject
 
 private:
     LocalServer server;
-
-    static std::unique_ptr<StartedApp> onTheTalk(const LocalServer &server, QSize size)
-    {
-        auto app = std::make_unique<StartedApp>(server, size);
-        if (app->window())
-            app->launcher().engine().preferences().setInt(PrefKeys::UpdateP3, 1);
-        if (!app->reachTalk())
-            return nullptr;
-        return app;
-    }
     static QObject *sceneRoot(StartedApp &app)
     {
         return app.launcher().engine().scenes().sceneRoot(QStringLiteral("Schedule"));
@@ -135,7 +115,7 @@ private slots:
     {
         QFETCH(QSize, size);
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, size);
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, size);
         QVERIFY(app);
         QQuickWindow *window = app->window();
         QVERIFY(openSchedule(*app));
@@ -190,7 +170,7 @@ private slots:
 
         QQuickItem *name = app->find(QStringLiteral("event_name"));
         QVERIFY(app->tap(name));
-        type(window, QStringLiteral("お誕生日会"));
+        typeKeys(window, QStringLiteral("お誕生日会"));
         QCOMPARE(name->property("text").toString(), QStringLiteral("お誕生日会"));
 
         // Ten in the morning on the wheels.
@@ -310,7 +290,7 @@ private slots:
     // A reminder card of the talk opens its entry in the editor, the calendar built behind it.
     void aReminderCardOpensItsEntry()
     {
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, QSize(390, 844));
         QVERIFY(app);
         app->launcher().engine().preferences().setInt(PrefKeys::ScheduleTutorial, 1);
         QQuickWindow *window = app->window();
@@ -376,7 +356,7 @@ private slots:
     // it; Escape leaves the screen for the talk.
     void keyboardAddsAnEntry()
     {
-        const std::unique_ptr<StartedApp> app = onTheTalk(server, QSize(390, 844));
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, QSize(390, 844));
         QVERIFY(app);
         app->launcher().engine().preferences().setInt(PrefKeys::ScheduleTutorial, 1);
         QQuickWindow *window = app->window();
@@ -432,7 +412,7 @@ private slots:
         QVERIFY(app->advanceUntil([&] { return frame(*app)->editorShown(); }, 1));
         app->advance(0.1);
         QCOMPARE(window->activeFocusItem(), app->find(QStringLiteral("event_name")));
-        type(window, QStringLiteral("歯医者"));
+        typeKeys(window, QStringLiteral("歯医者"));
         QVERIFY(keyTo(window, Qt::Key_Tab, QStringLiteral("保存する")));
         VERIFY_ACCESSIBLE_TREE(window);
         QTest::keyClick(window, Qt::Key_Return);
@@ -463,7 +443,7 @@ private slots:
         QCOMPARE(focusedName(window), QStringLiteral("保存する"));
         QVERIFY(frame(*app)->editorShown());
         QVERIFY(keyTo(window, Qt::Key_Backtab, QStringLiteral("イベント名")));
-        type(window, QStringLiteral("買い物"));
+        typeKeys(window, QStringLiteral("買い物"));
         QVERIFY(keyTo(window, Qt::Key_Backtab, QStringLiteral("シール 買い物")));
         QTest::keyClick(window, Qt::Key_Space);
         QVERIFY(keyTo(window, Qt::Key_Tab, QStringLiteral("保存する")));

@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QColor>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
@@ -23,6 +25,17 @@ inline QString focusedName(QQuickWindow *window)
                                         ? QAccessible::queryAccessibleInterface(window->activeFocusItem())
                                         : nullptr;
     return focused ? focused->text(QAccessible::Name) : QString();
+}
+
+// Types the text into the window's focused control, one key event a character.
+inline void typeKeys(QQuickWindow *window, const QString &text)
+{
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(window, &press);
+        QCoreApplication::sendEvent(window, &release);
+    }
 }
 
 // Presses the key until the control with the name has the keyboard, at most `most` times.

@@ -55,10 +55,8 @@ private:
     // A returning user on the talk, with the weather icons loaded.
     static std::unique_ptr<StartedApp> onTheTalk(const LocalServer &server, QSize size)
     {
-        auto app = std::make_unique<StartedApp>(server, size);
-        if (app->window())
-            app->launcher().engine().preferences().setInt(PrefKeys::UpdateP3, 1);
-        if (!app->reachTalk())
+        std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server, size);
+        if (!app)
             return nullptr;
         const bool icons = app->pumpUntil([] {
             AssetsPool *pool = AssetsPool::instance();
