@@ -217,4 +217,5 @@ void AppServices::registerScenes(Engine &engine)
     scene("Background", "qrc:/Lumora/screens/background/Background.qml");
     scene("Memo", "qrc:/Lumora/screens/memo/Memo.qml");
     scene("Osirase", "qrc:/Lumora/screens/notices/Osirase.qml");
+    scene("OutsidePage", "qrc:/Lumora/screens/notices/OutsidePage.qml");
 }

@@ -67,6 +67,8 @@ class LumoTalkController : public QObject, public QQmlParserStatus, public TalkL
     Q_PROPERTY(bool menuArrowOpen READ menuArrowOpen NOTIFY stateChanged)
     // The unread-notices badge is shown.
     Q_PROPERTY(bool newNotice READ newNotice NOTIFY stateChanged)
+    // What a screen reader hears of the badge: how many notices are unread.
+    Q_PROPERTY(QString noticeBadgeName READ noticeBadgeName NOTIFY stateChanged)
     Q_PROPERTY(bool shareNoticeShown READ shareNoticeShown NOTIFY stateChanged)
     // The input field's text.
     Q_PROPERTY(QString MessageInputText READ messageInputText WRITE setMessageInputText NOTIFY
@@ -200,6 +202,7 @@ public:
     bool menuPanelActive() const { return m_menuPanel; }
     bool menuArrowOpen() const { return m_menuArrow; }
     bool newNotice() const { return m_newNotice; }
+    QString noticeBadgeName() const;
     bool shareNoticeShown() const { return m_shareNotice; }
     bool clickable() const { return m_clickable; }
     int numNoticeMax() const { return m_numNoticeMax; }
@@ -292,7 +295,8 @@ private:
     // Follows the chat session's link state, once the scene that may bring the session is made.
     void followChatLink();
     void OpenScene(const QString &sceneName);
-    void OpenURL(const QUrl &address);
+    // An outside page, under the menu entry's name where the app shows it itself.
+    void OpenURL(const QUrl &address, const QString &title);
     // Opens a screen on top of the talk.
     void openOnTop(const QString &name);
     void closeMenuPanel();
@@ -336,9 +340,11 @@ private:
     bool m_shareNotice = false;
     bool m_clickable = true;
     int m_numNoticeMax = 0;
+    int m_numNewNotice = 0;
     QString m_inputText;
     QString SceneName;
     QUrl SceneURL;
+    QString SceneURLTitle;
 
     static inline QPointer<LumoTalkController> s_instance;
 };

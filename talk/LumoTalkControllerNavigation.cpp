@@ -1,15 +1,16 @@
 // The talk's menu and the navigation from it: screens opened on top of the talk, outside pages
-// in the browser, the title, and the badge of unread notices.
+// in the in-app web view or the browser, the title, and the badge of unread notices.
 #include "talk/LumoTalkController.h"
 
 #include "net/status/DataManager.h"
 #include "platform/AnalyticsReporter.h"
 #include "platform/DebugLog.h"
-#include "platform/devices/Browser.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"
+#include "screens/notices/OutsidePageController.h"
+#include "screens/notices/PageRoute.h"
 #include "sound/CorvelSoundEffectPlayer.h"
 #include "store/PrefKeys.h"
 #include "ui/ClosePopUpSetter.h"
@@ -82,9 +83,10 @@ Routine LumoTalkController::openSceneLater()
     setFlag(m_clickable, true);
 }
 
-void LumoTalkController::OpenURL(const QUrl &address)
+void LumoTalkController::OpenURL(const QUrl &address, const QString &title)
 {
     SceneURL = address;
+    SceneURLTitle = title;
     if (beginNavigation())
         Engine::instance()->frames().start(openUrlLater(), this);
 }
@@ -93,7 +95,17 @@ Routine LumoTalkController::openUrlLater()
 {
     co_await wait(0.2);
     closeMenuPanel();
-    Engine::instance()->browser().openUrl(SceneURL);
+    switch (PageRoute::route(SceneURL)) {
+    case PageRoute::Shown::InApp:
+        OutsidePageController::ask(SceneURL, SceneURLTitle);
+        openOnTop(OutsidePageController::kScene);
+        break;
+    case PageRoute::Shown::InBrowser:
+        break;
+    case PageRoute::Shown::Nowhere:
+        ComingSoonPopUpOpen(ClosePopUpSetter::kNoPageTitle, ClosePopUpSetter::kNoPageText);
+        break;
+    }
     co_await wait(0.2);
     setFlag(m_clickable, true);
 }
@@ -146,17 +158,17 @@ void LumoTalkController::MoveToOsirase()
 void LumoTalkController::PushComic()
 {
     AnalyticsReporter::AnalyticsOnClickMANGA();
-    OpenURL(comicAddress);
+    OpenURL(comicAddress, QStringLiteral("マンガ"));
 }
 void LumoTalkController::PushRadio()
 {
     AnalyticsReporter::AnalyticsOnClickRADIO();
-    OpenURL(radioAddress);
+    OpenURL(radioAddress, QStringLiteral("動画"));
 }
 void LumoTalkController::PushHp()
 {
     AnalyticsReporter::AnalyticsOnClickWEB();
-    OpenURL(homeAddress);
+    OpenURL(homeAddress, QStringLiteral("ホームページ"));
 }
 
 void LumoTalkController::MoveToTitle()
@@ -166,8 +178,22 @@ void LumoTalkController::MoveToTitle()
 
 void LumoTalkController::UpdateNumNewNotice(int num, int max)
 {
-    setFlag(m_newNotice, num != 0);
     m_numNoticeMax = max;
+    if (num != m_numNewNotice) {
+        m_numNewNotice = num;
+        emit stateChanged();
+    }
+    setFlag(m_newNotice, num != 0);
+}
+
+QString LumoTalkController::noticeBadgeName() const
+{
+    if (!m_newNotice)
+        return {};
+    // Withdrawn notices show the badge too, with nothing to count.
+    if (m_numNewNotice < 0)
+        return QStringLiteral("新しいお知らせがあります");
+    return QStringLiteral("未読のお知らせ%1件").arg(m_numNewNotice);
 }
 
 void LumoTalkController::openOnTop(const QString &name)

@@ -173,7 +173,7 @@ FocusScope {
                     width: 44; height: 44
                     text: "メニュー"
                     display: AbstractButton.IconOnly
-                    Accessible.description: talk.newNotice ? "新しいお知らせがあります" : ""
+                    Accessible.description: talk.noticeBadgeName
                     onClicked: talk.MenuButtonPush()
                     Rectangle {
                         anchors.fill: parent

@@ -164,7 +164,7 @@ Item {
                                 leftPadding: 62
                                 text: modelData.label
                                 Accessible.name: text
-                                Accessible.description: badge ? "新しいお知らせがあります" : ""
+                                Accessible.description: badge ? talkMenu.controller.noticeBadgeName : ""
                                 // Qt 6.4's controls list a press action that does nothing; this one presses.
                                 Accessible.onPressAction: clicked()
                                 Keys.onReturnPressed: clicked()

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-// A general message popup with a title, a text and one close button; the talk uses it for
-// features that are announced but not here yet.
+// A general message popup with a title, a text and one close button: for features that are
+// announced but not here yet, and for pages that could not open.
 class ClosePopUpSetter : public AnimationController
 {
     Q_OBJECT
@@ -20,6 +20,10 @@ public:
     static inline const QString kComingSoonTitle = QStringLiteral("準備中");
     static inline const QString kComingSoonText =
         QStringLiteral("この機能はもうすぐ使えるようになるよ♪\n楽しみにしていてね！");
+    // The texts of a page that neither the app nor a browser could open.
+    static inline const QString kNoPageTitle = QStringLiteral("ページをひらけません");
+    static inline const QString kNoPageText =
+        QStringLiteral("このページをひらけるアプリが見つからなかったよ。\nブラウザが使えるか確かめてね。");
 
     QString title() const { return m_title; }
     QString comment() const { return m_comment; }

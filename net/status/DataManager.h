@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 #include <QVariantMap>
 
 class StampPool;
@@ -57,6 +58,9 @@ public:
     bool CheckStart = false;
     bool NextPreviousMonth = false;
     QString openNewsId = QStringLiteral("");
+    // The outside page the talk opens in the in-app web view next, and the name it goes by.
+    QUrl outsidePage;
+    QString outsidePageTitle;
     bool checkpopup = false;
     bool MyLocationOn = true;
     int locationSelection = 3;

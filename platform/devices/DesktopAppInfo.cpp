@@ -1,5 +1,6 @@
 #include "platform/devices/DesktopAppInfo.h"
 
+#include <QStorageInfo>
 #include <QSysInfo>
 
 QString DesktopAppInfo::version() const
@@ -10,4 +11,15 @@ QString DesktopAppInfo::version() const
 QString DesktopAppInfo::deviceName() const
 {
     return QSysInfo::machineHostName();
+}
+
+QString DesktopAppInfo::systemName() const
+{
+    return QSysInfo::prettyProductName();
+}
+
+qint64 DesktopAppInfo::freeStorage() const
+{
+    // The cache lives in the data folder here.
+    return QStorageInfo(m_dataFolder).bytesAvailable();
 }

@@ -3,16 +3,12 @@
 #include "net/status/DataManager.h"
 #include "platform/AnalyticsReporter.h"
 #include "platform/config/AppConfig.h"
-#include "platform/Engine.h"
-#include "platform/Scenes.h"
-#include "screens/notices/SampleWebView.h"
 
 #include <QUrl>
 
-OsiraseController::OsiraseController(QObject *parent) : QObject(parent), m_web(new SampleWebView(this))
+OsiraseController::OsiraseController(QObject *parent) : WebSheetController(QStringLiteral("Osirase"), parent)
 {
     AnalyticsReporter::AnalyticsOpenOshirase();
-    connect(m_web, &SampleWebView::closed, this, &OsiraseController::pageClosed);
 }
 
 QString OsiraseController::newsAddress(const QString &newsId)
@@ -23,35 +19,12 @@ QString OsiraseController::newsAddress(const QString &newsId)
     return news + QStringLiteral("&news=") + QString::fromLatin1(QUrl::toPercentEncoding(newsId));
 }
 
-void OsiraseController::OpenAnimationEnded()
+QString OsiraseController::pageAddress()
 {
     QString newsId;
     if (DataManager *shared = DataManager::Instance()) {
         newsId = shared->openNewsId;
         shared->openNewsId.clear();
     }
-    m_web->showUrl(newsAddress(newsId));
-}
-
-void OsiraseController::CloseOsirase()
-{
-    if (m_state == -1)
-        return;
-    if (m_web->isOpen())
-        m_web->close();
-    else
-        pageClosed(-1);
-}
-
-void OsiraseController::pageClosed(int state)
-{
-    if (state != -1 || m_state == -1)
-        return;
-    m_state = -1;
-    emit stateChanged();
-}
-
-void OsiraseController::CloseAnimationEnded()
-{
-    Engine::instance()->scenes().unload(QStringLiteral("Osirase"));
+    return newsAddress(newsId);
 }

@@ -3,12 +3,19 @@
 #include "net/status/DataManager.h"
 #include "platform/AnalyticsReporter.h"
 #include "platform/DebugLog.h"
+#include "platform/devices/AppInfo.h"
 #include "platform/devices/Browser.h"
 #include "platform/devices/ScreenMetrics.h"
 #include "platform/Engine.h"
 #include "platform/FrameLoop.h"
+#include "platform/InstallLayout.h"
 #include "screens/notices/InAppWeb.h"
+#include "screens/notices/PageRoute.h"
 #include "sound/CorvelSoundEffectPlayer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
 
 namespace {
 
@@ -46,6 +53,16 @@ InAppWeb::Headers headerRecord()
     return headers;
 }
 
+// Replaces the copy whole, so a page never loads half old and half new.
+bool copyInto(const QString &from, const QString &to)
+{
+    QFile source(from);
+    QSaveFile target(to);
+    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly))
+        return false;
+    return target.write(source.readAll()) == source.size() && target.commit();
+}
+
 void effect(void (CorvelSoundEffectPlayer::*op)())
 {
     CorvelSoundEffectPlayer::Play(op);
@@ -81,10 +98,35 @@ QString SampleWebView::loadedScript() const
     return QStringLiteral("document.body.style.background = '#FFF2F4'; 'ua=' + navigator.userAgent;");
 }
 
+QUrl SampleWebView::localCopy(const QString &name, const QString &assets, const QString &dataFolder)
+{
+    // Only a bare name: one from a page or a server never reaches another folder.
+    static const QRegularExpression plainPage(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_. -]*\\.html$"));
+    if (!plainPage.match(name).hasMatch()) {
+        qCWarning(lumoraLog, "web view: %s is not a page of the app", qPrintable(name));
+        return {};
+    }
+    const QString stem = name.chopped(5);
+    for (const QString extension : {QStringLiteral(".jpg"), QStringLiteral(".png"), QStringLiteral(".js")}) {
+        const QString file = stem + extension;
+        if (QFile::exists(assets + QLatin1Char('/') + file))
+            copyInto(assets + QLatin1Char('/') + file, dataFolder + QLatin1Char('/') + file);
+    }
+    const QString page = dataFolder + QLatin1Char('/') + name;
+    if (!copyInto(assets + QLatin1Char('/') + name, page)) {
+        qCWarning(lumoraLog, "web view: the app's page %s could not be copied", qPrintable(name));
+        return {};
+    }
+    return QUrl::fromLocalFile(page);
+}
+
 void SampleWebView::showUrl(const QString &url)
 {
-    const QUrl address = loadable(url);
-    if (!isWebAddress(address)) {
+    const QUrl address = url.startsWith(QLatin1String("http"))
+                             ? loadable(url)
+                             : localCopy(url, InstallLayout::find(QStringLiteral("pages")),
+                                         Engine::instance()->appInfo().dataFolder());
+    if (!isWebAddress(address) && !address.isLocalFile()) {
         qCWarning(lumoraLog, "web view: refusing to load %s", qPrintable(url));
         return;
     }
@@ -92,11 +134,7 @@ void SampleWebView::showUrl(const QString &url)
     m_topMargin = marginFor(screen.screenSize().height(), screen.safeArea().height());
     const QUrl origin = address.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment);
     InAppWeb::setHeaders(origin, headerRecord());
-    if (!InAppWeb::available()) {
-        qCInfo(lumoraLog, "web view: no in-app web view here; opening %s in the browser",
-               qPrintable(address.toDisplayString()));
-        if (!Engine::instance()->browser().openUrl(address))
-            qCWarning(lumoraLog, "web view: no browser opened %s", qPrintable(address.toDisplayString()));
+    if (PageRoute::route(address) != PageRoute::Shown::InApp) {
         handleMessage(QStringLiteral("close"));
         return;
     }
@@ -123,9 +161,12 @@ void SampleWebView::loadingChanged(const QUrl &url, int status, const QString &e
         break;
     case LoadSucceeded:
         DebugLog::Show(QStringLiteral("CallOnLoaded[") + url.toDisplayString() + QLatin1Char(']'));
+        // Pages not of the operator's never say "finish": the end of the load lifts the curtain.
+        setCurtains(false, m_popup);
         break;
     case LoadFailed:
         qCWarning(lumoraLog, "web view: CallOnError[%s]", qPrintable(error));
+        setCurtains(false, m_popup);
         break;
     default:
         break;
@@ -182,6 +223,14 @@ void SampleWebView::watch(QQuickItem *view)
 void SampleWebView::close()
 {
     handleMessage(QStringLiteral("close"));
+}
+
+void SampleWebView::dismiss()
+{
+    m_hidePopup.stop();
+    setCurtains(false, false);
+    if (std::exchange(m_open, false))
+        emit openChanged();
 }
 
 Routine SampleWebView::hidePopupLater()

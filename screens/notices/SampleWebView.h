@@ -34,6 +34,10 @@ public:
 
     // The address to load: spaces become "%20"; only web addresses are loaded.
     static QUrl loadable(const QString &url);
+    // A page shipped with the app (a plain "name.html" in assets): it and its picture and script
+    // of the same name are copied into the data folder, and the copy is what loads. Empty when
+    // the name is not a plain page name or the page is not there.
+    static QUrl localCopy(const QString &name, const QString &assets, const QString &dataFolder);
     // The page's top margin for a screen and its safe area heights.
     static int marginFor(double screenHeight, double safeHeight);
 
@@ -52,6 +56,8 @@ public:
     Q_INVOKABLE void handleMessage(const QString &message);
     // Closes the page from the app's side, as its "close" message does.
     Q_INVOKABLE void close();
+    // Takes the page away quietly, when the hosting screen has left it by its own way back.
+    void dismiss();
     // What the web view reports of a load (its status as WebView's LoadStatus numbers); a load
     // of the app's message address is the page's message.
     Q_INVOKABLE void loadingChanged(const QUrl &url, int status, const QString &error);

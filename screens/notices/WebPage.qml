@@ -11,6 +11,8 @@ Item {
     property SampleWebView page
     // What a screen reader calls the page.
     property string title
+    // The page's distance from the top: the page's own margin, unless the host's bar stands for it.
+    property int margin: page ? page.topMargin : 0
 
     function close() { page.close() }
 
@@ -22,7 +24,7 @@ Item {
     Rectangle {
         objectName: "webGray"
         anchors.fill: parent
-        anchors.topMargin: root.page ? root.page.topMargin : 0
+        anchors.topMargin: root.margin
         color: Theme.background
         visible: root.page && root.page.grayShown
         Accessible.ignored: true
@@ -40,7 +42,7 @@ Item {
         id: view
         objectName: "webViewLoader"
         anchors.fill: parent
-        anchors.topMargin: root.page ? root.page.topMargin : 0
+        anchors.topMargin: root.margin
         // Made for each showing and gone when the page closes.
         active: root.page && root.page.open
         onActiveChanged: if (active) setSource("qrc:/Lumora/screens/notices/WebPageView.qml", { page: root.page })

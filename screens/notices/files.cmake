@@ -1,11 +1,16 @@
 list(APPEND SCREENS_SOURCES
     notices/InAppWeb.h notices/InAppWeb.cpp
     notices/NoticeAPI.h notices/NoticeAPI.cpp
+    notices/PageRoute.h notices/PageRoute.cpp
     notices/SampleWebView.h notices/SampleWebView.cpp
+    notices/WebSheetController.h notices/WebSheetController.cpp
     notices/OsiraseController.h notices/OsiraseController.cpp
+    notices/OutsidePageController.h notices/OutsidePageController.cpp
 )
 list(APPEND SCREENS_QML_FILES
     notices/Osirase.qml
+    notices/OutsidePage.qml
+    notices/WebSheet.qml
     notices/WebPage.qml
     notices/WebPageView.qml
 )

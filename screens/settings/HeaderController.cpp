@@ -27,6 +27,11 @@ void HeaderController::RestDaySetting()
     show(QStringLiteral("休日設定"), &UserSettingFrameController::RestDayChooserToProfile, nullptr);
 }
 
+void HeaderController::ShowWebview(const QString &title)
+{
+    show(title, &UserSettingFrameController::WebviewToList, nullptr);
+}
+
 void HeaderController::PushLeft()
 {
     if (m_left)

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void ProfileSetting();
     // The rest days: "休日設定", back to the profile.
     Q_INVOKABLE void RestDaySetting();
+    // An operator's page under its title, back to the list.
+    Q_INVOKABLE void ShowWebview(const QString &title);
 
     // The buttons' taps run what the page bound to them.
     Q_INVOKABLE void PushLeft();

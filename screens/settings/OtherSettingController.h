@@ -23,8 +23,11 @@ public:
 
     QString versionText() const;
 
-    // Opens the operator's page of that name; the pages come with the in-app web view, until then
-    // the entry says it is coming.
+    // The address of the operator's page of that name (contact, contactbag, help,
+    // privacy_policy, terms_of_use); empty for another name.
+    static QString pageAddress(const QString &page);
+
+    // Opens the operator's page of that name in the in-app web view, else in the browser.
     Q_INVOKABLE void OpenPage(const QString &page);
     // Opens the backup screen over the settings.
     Q_INVOKABLE void OpenBackup();

@@ -4,8 +4,8 @@ import Lumora.ui
 import Lumora.account
 import Lumora.screens
 
-// The settings over the talk: the list under its title bar, the profile page beside it and the
-// rest days beyond, the birthday chooser over the profile, and the screen's popups. It rises
+// The settings over the talk: the list under its title bar, the profile page or an operator's
+// page beside it and the rest days beyond, the birthday chooser over the profile, and the screen's popups. It rises
 // when it opens and sinks away when it closes, leaving the talk. The keyboard walks the title
 // bar and then the page in view; Escape runs the title bar's back or close button.
 FocusScope {
@@ -111,7 +111,7 @@ FocusScope {
                     onPlaceChanged: {
                         slideAnimation.to = -place * parent.width
                         slideAnimation.restart()
-                        root.focusPage([listPage, profilePage, restPage][place])
+                        root.focusPage([listPage, frame.webShown ? webSlot : profilePage, restPage][place])
                     }
 
                     // Each move ends by setting up the page that has come, also where the
@@ -155,6 +155,22 @@ FocusScope {
                         onBirthdayChosen: frame.ProfileToDayPicker()
                         onRestdayChosen: frame.ProfileToRestDayChooser()
                         onSaveChosen: profile.Save()
+                    }
+                    // An operator's page, under the title bar that stands for its top margin.
+                    FocusScope {
+                        id: webSlot
+                        x: width
+                        width: pages.parent.width
+                        height: pages.height
+                        visible: frame.webShown && (pages.place >= 1 || slideAnimation.running)
+                        WebPage {
+                            objectName: "settingWebPage"
+                            anchors.fill: parent
+                            focus: true
+                            page: frame.web
+                            margin: 0
+                            title: frame.header.title + "のページ"
+                        }
                     }
                     RestDayPage {
                         id: restPage
@@ -208,11 +224,11 @@ FocusScope {
     }
 
     PopupWindow {
-        objectName: "comingSoonPopup"
-        controller: frame.ComingSoonPopUp
-        title: frame.ComingSoonPopUp.title
-        message: frame.ComingSoonPopUp.comment
+        objectName: "pagePopup"
+        controller: frame.PagePopUp
+        title: frame.PagePopUp.title
+        message: frame.PagePopUp.comment
         primaryText: "とじる"
-        onPrimary: frame.ComingSoonPopUp.PushCloseButton()
+        onPrimary: frame.PagePopUp.PushCloseButton()
     }
 }

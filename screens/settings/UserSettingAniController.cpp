@@ -11,7 +11,12 @@ void UserSettingAniController::StateReached(int state)
         return;
     // The profile is read from the store when it comes from the list; back from the rest days it
     // keeps what is being edited.
-    if (state == 1 && from == 0 && m_frame->profileShown()) {
+    if (state == 0) {
+        m_frame->listReached();
+    } else if (state == 1 && from == 0 && m_frame->webShown()) {
+        m_frame->ShowWebview();
+        m_frame->loadWebview();
+    } else if (state == 1 && from == 0 && m_frame->profileShown()) {
         m_frame->ProfileSetting();
         if (m_profile)
             m_profile->initView();

@@ -1,6 +1,7 @@
 #include "screens/settings/UserSettingFrameController.h"
 
 #include "account/profile/DayChooserController.h"
+#include "screens/notices/SampleWebView.h"
 #include "screens/settings/HeaderController.h"
 #include "screens/settings/ProfileSettingController.h"
 #include "sound/CorvelSoundEffectPlayer.h"
@@ -8,10 +9,35 @@
 #include "ui/ClosePopUpSetter.h"
 
 UserSettingFrameController::UserSettingFrameController(QObject *parent)
-    : QObject(parent), m_header(new HeaderController(this)), m_comingSoon(new ClosePopUpSetter(this)),
-      m_scene(new AnimationController(this))
+    : QObject(parent), m_header(new HeaderController(this)), m_web(new SampleWebView(this)),
+      m_pagePopUp(new ClosePopUpSetter(this)), m_scene(new AnimationController(this))
 {
     SettingTop();
+    connect(m_web, &SampleWebView::closed, this, &UserSettingFrameController::pageClosed);
+}
+
+QString UserSettingFrameController::webTitle(const QString &url)
+{
+    static const QList<QPair<QString, QString>> titles = {
+        {QStringLiteral("contact.php"), QStringLiteral("お問い合わせ")},
+        {QStringLiteral("contact-bag.php"), QStringLiteral("お問い合わせ")},
+        {QStringLiteral("help2.5.php"), QStringLiteral("ヘルプ")},
+        {QStringLiteral("privacy-policy.php"), QStringLiteral("プライバシーポリシー")},
+        {QStringLiteral("terms-of-use.php"), QStringLiteral("利用規約")},
+    };
+    for (const auto &[page, title] : titles)
+        if (url.contains(page))
+            return title;
+    return {};
+}
+
+void UserSettingFrameController::showFirstLevel(bool profile, bool web)
+{
+    if (profile != m_profileShown || web != m_webShown) {
+        m_profileShown = profile;
+        m_webShown = web;
+        emit changed();
+    }
 }
 
 void UserSettingFrameController::setState(int state)
@@ -37,10 +63,7 @@ void UserSettingFrameController::CloseScene()
 
 void UserSettingFrameController::ListToProfile()
 {
-    if (!m_profileShown) {
-        m_profileShown = true;
-        emit changed();
-    }
+    showFirstLevel(true, false);
     setState(1);
 }
 
@@ -95,10 +118,48 @@ void UserSettingFrameController::RestDaySetting()
     m_header->RestDaySetting();
 }
 
-void UserSettingFrameController::ComingSoonPopUpOpen()
+void UserSettingFrameController::ListToWebview(const QString &url)
+{
+    m_webUrl = url;
+    showFirstLevel(false, true);
+    setState(1);
+}
+
+void UserSettingFrameController::WebviewToList()
+{
+    setState(0);
+    SettingTop();
+}
+
+void UserSettingFrameController::ShowWebview()
+{
+    m_header->ShowWebview(webTitle(m_webUrl));
+}
+
+void UserSettingFrameController::loadWebview()
+{
+    m_web->showUrl(m_webUrl);
+}
+
+void UserSettingFrameController::listReached()
+{
+    if (m_web->isOpen())
+        m_web->dismiss();
+}
+
+void UserSettingFrameController::pageClosed(int state)
+{
+    // The page's own close leaves the settings; from a second level it goes back one.
+    if (state == -1 && m_state != -1)
+        setState(-1);
+    else if (state == 1)
+        setState(1);
+}
+
+void UserSettingFrameController::NoPagePopUpOpen()
 {
     CorvelSoundEffectPlayer::Play(&CorvelSoundEffectPlayer::PlayPopupOpen);
-    m_comingSoon->PopUpOpen(ClosePopUpSetter::kComingSoonTitle, ClosePopUpSetter::kComingSoonText);
+    m_pagePopUp->PopUpOpen(ClosePopUpSetter::kNoPageTitle, ClosePopUpSetter::kNoPageText);
 }
 
 void UserSettingFrameController::CloseAnimationEnded()

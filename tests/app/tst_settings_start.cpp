@@ -15,6 +15,7 @@
 #include "tests/support/LocalServer.h"
 #include "tests/support/ScreenChecks.h"
 #include "tests/support/TestEngine.h"
+#include "ui/ClosePopUpSetter.h"
 
 #include <QAccessible>
 #include <QDir>
@@ -32,6 +33,22 @@ QStringList controlsRead(QQuickWindow *window)
             names.append(node.name);
     return names;
 }
+
+// While it lives, no web view can be made and no browser takes an address.
+struct NothingOpensPages
+{
+    explicit NothingOpensPages(StartedApp &app) : browser(*app.devices().browser)
+    {
+        qputenv("QT_WEBVIEW_PLUGIN", "none");
+        browser.answers = false;
+    }
+    ~NothingOpensPages()
+    {
+        qunsetenv("QT_WEBVIEW_PLUGIN");
+        browser.answers = true;
+    }
+    FakeBrowser &browser;
+};
 
 } // namespace
 
@@ -245,13 +262,16 @@ private slots:
         QVERIFY(!voice->state().checked);
         QCOMPARE(prefs.getInt(PrefKeys::VoiceSetting, 1), 0);
 
-        // A page not in this build says so in the popup, which its button closes.
+        // A page that neither a web view nor a browser can open says so in the popup, which its
+        // button closes.
+        const NothingOpensPages nothingOpens(*app);
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("ヘルプ"))));
         app->advance(0.3);
-        QAccessibleInterface *popup = find(QAccessible::Dialog, QStringLiteral("準備中"));
+        QAccessibleInterface *popup = find(QAccessible::Dialog, ClosePopUpSetter::kNoPageTitle);
         QVERIFY(popup);
         QVERIFY(press(findShown(popup, QAccessible::Button, QStringLiteral("とじる"))));
-        QVERIFY(app->advanceUntil([&] { return !find(QAccessible::Dialog, QStringLiteral("準備中")); }, 1));
+        QVERIFY(
+            app->advanceUntil([&] { return !find(QAccessible::Dialog, ClosePopUpSetter::kNoPageTitle); }, 1));
 
         // The profile's controls, and back.
         QVERIFY(press(find(QAccessible::Button, QStringLiteral("プロフィール"))));
@@ -329,19 +349,20 @@ private slots:
         const QRect track = app->pixelRect(voice->findChild<QQuickItem *>(QStringLiteral("track")));
         QVERIFY(nearColour(app->grab().pixelColor(track.right() - 6, track.center().y()), QColor("#948C90")));
 
-        // Enter on a page not in this build opens the popup that says so; Escape closes it and the
-        // keyboard is back on the row.
+        // Enter on a page that nothing can open opens the popup that says so; Escape closes it and
+        // the keyboard is back on the row.
+        const NothingOpensPages nothingOpens(*app);
         QVERIFY(keyTo(window, Qt::Key_Tab, QStringLiteral("ヘルプ")));
         QTest::keyClick(window, Qt::Key_Return);
         app->advance(0.3);
-        QAccessibleInterface *popup = findShown(screen, QAccessible::Dialog, QStringLiteral("準備中"));
+        QAccessibleInterface *popup = findShown(screen, QAccessible::Dialog, ClosePopUpSetter::kNoPageTitle);
         QVERIFY(popup);
         QCOMPARE(focusedName(window), QStringLiteral("とじる"));
         QVERIFY(!hasKeyboard(*app, "UserSetting"));
         VERIFY_ACCESSIBLE_TREE(window);
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(app->advanceUntil(
-            [&] { return !findShown(screen, QAccessible::Dialog, QStringLiteral("準備中")); }, 1));
+            [&] { return !findShown(screen, QAccessible::Dialog, ClosePopUpSetter::kNoPageTitle); }, 1));
         QCOMPARE(focusedName(window), QStringLiteral("ヘルプ"));
         QVERIFY(ringShown("helpEntry"));
 

@@ -8,7 +8,9 @@
 #include "screens/notices/SampleWebView.h"
 #include "tests/support/TestEngine.h"
 
+#include <QDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 class TestNotices : public QObject
@@ -159,6 +161,68 @@ private slots:
         QVERIFY(!page.isOpen());
         QVERIFY(page.address().isEmpty());
         QVERIFY(t.devices().browser->opened.isEmpty());
+    }
+
+    // A page of the app's own is copied beside its picture and script and loaded from the copy;
+    // a name that reaches elsewhere is refused.
+    void appPagesLoadFromTheirCopy_data()
+    {
+        QTest::addColumn<QString>("name");
+        // What the data folder holds after: nothing when the page is refused.
+        QTest::addColumn<QStringList>("copied");
+        const QStringList guide{"guide.html", "guide.js", "guide.png"};
+        QTest::newRow("with its picture and script") << "guide.html" << guide;
+        QTest::newRow("a name with a space") << "old guide.html" << QStringList{"old guide.html"};
+        QTest::newRow("out of the folder") << "../guide.html" << QStringList();
+        QTest::newRow("into a folder") << "sub/guide.html" << QStringList();
+        QTest::newRow("not a page") << "guide.js" << QStringList();
+        QTest::newRow("not shipped") << "missing.html" << QStringList();
+    }
+    void appPagesLoadFromTheirCopy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, copied);
+        QTemporaryDir assets, data;
+        QDir(assets.path()).mkdir(QStringLiteral("sub"));
+        for (const char *file :
+             {"guide.html", "guide.png", "guide.js", "guide.css", "old guide.html", "sub/guide.html"}) {
+            QFile out(assets.filePath(QLatin1String(file)));
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file);
+        }
+        const QUrl copy = SampleWebView::localCopy(name, assets.path(), data.path());
+        QCOMPARE(QDir(data.path()).entryList(QDir::Files), copied);
+        if (copied.isEmpty()) {
+            QVERIFY(copy.isEmpty());
+            return;
+        }
+        QVERIFY(copy.toEncoded().endsWith(QUrl::toPercentEncoding(name)));
+        QFile page(copy.toLocalFile());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QCOMPARE(page.readAll(), name.toUtf8());
+    }
+
+    // A page that never says "finish" (one not of the operator's) is uncovered when its load
+    // ends, well or not; a load that only starts keeps the curtain.
+    void theEndOfALoadLiftsTheCurtain_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("started") << 0 << true;
+        QTest::newRow("loaded") << 2 << false;
+        QTest::newRow("failed") << 3 << false;
+    }
+    void theEndOfALoadLiftsTheCurtain()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, covered);
+        TestEngine t;
+        SampleWebView page;
+        page.showUrl(QStringLiteral("https://127.0.0.1:3001/html/lumora.php"));
+        QVERIFY(page.grayShown());
+        page.loadingChanged(page.address(), status, QString());
+        QCOMPARE(page.grayShown(), covered);
+        QVERIFY(page.isOpen());
     }
 
     void thePagesOwnPopupCurtain()

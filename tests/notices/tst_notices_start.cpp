@@ -13,6 +13,7 @@
 #include "tests/support/LocalServer.h"
 #include "tests/support/LogWatch.h"
 #include "tests/support/ScreenChecks.h"
+#include "ui/ClosePopUpSetter.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -84,6 +85,11 @@ private slots:
         QVERIFY(app->pumpUntil([&] { return talk->newNotice(); }));
         app->advance(0.1);
         QVERIFY(app->item("newNoticeObj")->isVisible());
+        // A screen reader hears the count with the menu button.
+        QAccessibleInterface *menu = findShown(QAccessible::queryAccessibleInterface(app->window()),
+                                               QAccessible::Button, QStringLiteral("メニュー"));
+        QVERIFY(menu);
+        QCOMPARE(menu->text(QAccessible::Description), QStringLiteral("未読のお知らせ3件"));
 
         QVERIFY(openFromTheMenu(*app));
         QVERIFY(!talk->newNotice());
@@ -137,6 +143,51 @@ private slots:
         QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(app->advanceUntil([&] { return !noticesLoaded(*app); }, 2));
         QVERIFY(!webView(*app));
+    }
+
+    // Her comic from the menu opens in the web view over the talk under the entry's name; Escape
+    // closes it with the page.
+    void theMenusOutsidePagesOpenInTheWebView()
+    {
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server);
+        QVERIFY(app);
+        const auto shown = [&] {
+            return app->launcher().engine().scenes().isLoaded(QStringLiteral("OutsidePage"));
+        };
+        QVERIFY(app->tapMenuEntry(QStringLiteral("マンガ")));
+        QVERIFY(app->advanceUntil(
+            [&] { return shown() && app->find(QStringLiteral("outsidePageSheet"))->y() == 0; }, 3));
+        QVERIFY(webView(*app));
+        QCOMPARE(webView(*app)->property("url").toUrl(), QUrl(AppConfig::servers().URL_COMIC));
+        QVERIFY(app->devices().browser->opened.isEmpty());
+        app->advance(0.1);
+        VERIFY_ACCESSIBLE_TREE(app->window());
+        QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(app->window());
+        QVERIFY(findShown(screen, QAccessible::Heading, QStringLiteral("マンガ")));
+        QVERIFY(findShown(screen, QAccessible::Document, QStringLiteral("マンガのページ")));
+        QCOMPARE(focusedName(app->window()), QStringLiteral("とじる"));
+        QTest::keyClick(app->window(), Qt::Key_Escape);
+        QVERIFY(app->advanceUntil([&] { return !shown(); }, 2));
+        QVERIFY(!webView(*app));
+    }
+
+    // Where neither a web view nor a browser can open her page, the talk says so in one popup.
+    void whereNothingOpensAPageThePopupSays()
+    {
+        const std::unique_ptr<StartedApp> app = StartedApp::onTheTalk(server);
+        QVERIFY(app);
+        app->devices().browser->answers = false;
+        qputenv("QT_WEBVIEW_PLUGIN", "none");
+        const bool pressed = app->tapMenuEntry(QStringLiteral("動画"));
+        app->advance(0.5);
+        qunsetenv("QT_WEBVIEW_PLUGIN");
+        QVERIFY(pressed);
+        QVERIFY(!app->launcher().engine().scenes().isLoaded(QStringLiteral("OutsidePage")));
+        LumoTalkController *talk = app->talk();
+        QVERIFY(talk->oneButtonPopUp()->isActive());
+        QCOMPARE(talk->oneButtonPopUp()->title(), ClosePopUpSetter::kNoPageTitle);
+        QAccessibleInterface *screen = QAccessible::queryAccessibleInterface(app->window());
+        QVERIFY(findShown(screen, QAccessible::Button, QStringLiteral("とじる")));
     }
 
     // Where no web view can be made, the device's browser opens the page and the log says so.

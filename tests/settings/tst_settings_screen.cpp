@@ -5,6 +5,7 @@
 #include "net/chat/SocketIOManager.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"
+#include "screens/settings/ContactHeader.h"
 #include "screens/settings/CustomSliderScript.h"
 #include "screens/settings/HeaderController.h"
 #include "screens/settings/ProfileSettingController.h"
@@ -19,6 +20,7 @@
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/TestEngine.h"
 #include "ui/AnimationController.h"
+#include "ui/ClosePopUpSetter.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -369,6 +371,79 @@ private slots:
         QCOMPARE(screen.item("LeftButton")->isVisible(), left);
         QCOMPARE(screen.item("RightButton")->isVisible(), right);
         QCOMPARE(screen.frame->state(), state);
+    }
+
+    void pageTitlesFollowTheAddress_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("contact") << "https://a.jp/html/contact.php?os=0"
+                                 << "お問い合わせ";
+        QTest::newRow("second contact") << "https://a.jp/html/contact-bag.php?os=0"
+                                        << "お問い合わせ";
+        QTest::newRow("help") << "https://a.jp/html/help2.5.php?os=0"
+                              << "ヘルプ";
+        QTest::newRow("privacy") << "https://a.jp/html/privacy-policy.php?os=0"
+                                 << "プライバシーポリシー";
+        QTest::newRow("terms") << "https://a.jp/html/terms-of-use.php?os=0"
+                               << "利用規約";
+        QTest::newRow("another") << "https://a.jp/html/news.php?os=0"
+                                 << "";
+    }
+    void pageTitlesFollowTheAddress()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, title);
+        QCOMPARE(UserSettingFrameController::webTitle(url), title);
+    }
+
+    // The contact pages' record: name and birthday as Base64 of their UTF-8, an empty name as
+    // empty, the free storage in whole megabytes.
+    void theContactRecord()
+    {
+        TestEngine t;
+        t.devices().appInfo->free = 5 * 1024 * 1024 + 1024 * 1023;
+        const QVariantMap record = ContactHeader::record(QStringLiteral("u-1"), QStringLiteral("ピルナ"),
+                                                         QStringLiteral("2000/1/2"), *t.devices().appInfo);
+        QCOMPARE(record.value("user_name").toString(), QStringLiteral("44OU44Or44OK"));
+        QCOMPARE(record.value("birth_day").toString(), QStringLiteral("MjAwMC8xLzI="));
+        QCOMPARE(record.value("storage").toString(), QStringLiteral("5"));
+        QCOMPARE(record.value("uuid").toString(), QStringLiteral("u-1"));
+        QCOMPARE(record.value("name_device").toString(), QStringLiteral("test-device"));
+        QCOMPARE(record.value("version").toString(), QStringLiteral("test-os 1"));
+        QCOMPARE(record.value("app_version").toString(), QStringLiteral("1.0.0"));
+        QCOMPARE(ContactHeader::record({}, {}, {}, *t.devices().appInfo).value("user_name").toString(),
+                 QString());
+    }
+
+    // Where no web view runs, the page goes to the browser and the list stays; where no browser
+    // takes it either, the popup says so.
+    void withoutAWebViewThePagesGoToTheBrowser_data()
+    {
+        QTest::addColumn<bool>("browser");
+        QTest::newRow("a browser") << true;
+        QTest::newRow("no browser") << false;
+    }
+    void withoutAWebViewThePagesGoToTheBrowser()
+    {
+        QFETCH(bool, browser);
+        TestEngine t;
+        t.devices().browser->answers = browser;
+        qputenv("QT_WEBVIEW_PLUGIN", "none");
+        SettingsScreen screen(t);
+        const bool ready = screen.ready();
+        QMetaObject::invokeMethod(screen.item("helpEntry"), "activated");
+        t.advance(0.4);
+        qunsetenv("QT_WEBVIEW_PLUGIN");
+        QVERIFY(ready);
+        QCOMPARE(screen.frame->state(), 0);
+        QCOMPARE(screen.header().title(), QStringLiteral("設定"));
+        QCOMPARE(t.devices().browser->opened.size(), browser ? 1 : 0);
+        if (browser)
+            QVERIFY(t.devices().browser->opened.first().toString().endsWith(
+                QLatin1String("/html/help2.5.php?os=0")));
+        QCOMPARE(screen.frame->pagePopUp()->isActive(), !browser);
+        QCOMPARE(screen.frame->pagePopUp()->title(), browser ? QString() : ClosePopUpSetter::kNoPageTitle);
     }
 
     // The close button on the list closes the screen once its animation has run.

@@ -36,8 +36,12 @@ public:
     explicit FakeAppInfo(QString folder) : m_folder(std::move(folder)) {}
     QString appVersion = QStringLiteral("1.0.0");
     QString device = QStringLiteral("test-device");
+    QString system = QStringLiteral("test-os 1");
+    qint64 free = 0;
     QString version() const override { return appVersion; }
     QString deviceName() const override { return device; }
+    QString systemName() const override { return system; }
+    qint64 freeStorage() const override { return free; }
     QString dataFolder() const override { return m_folder; }
 
 private:
@@ -48,10 +52,13 @@ class FakeBrowser final : public Browser
 {
 public:
     QList<QUrl> opened;
+    // Whether a browser is there to take an address.
+    bool answers = true;
     bool openUrl(const QUrl &url) override
     {
-        opened.append(url);
-        return true;
+        if (answers)
+            opened.append(url);
+        return answers;
     }
 };
 

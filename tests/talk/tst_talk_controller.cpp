@@ -29,12 +29,20 @@
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
 
 namespace {
+// No web view can be made while the guard lives.
+auto withoutWebView()
+{
+    qputenv("QT_WEBVIEW_PLUGIN", "none");
+    return qScopeGuard([] { qunsetenv("QT_WEBVIEW_PLUGIN"); });
+}
+
 TDataClass catalogue()
 {
     TDataClass items;
@@ -543,8 +551,10 @@ private slots:
         QVERIFY(talk.controller.clickable());
     }
 
+    // Where no web view runs, the menu's pages go to the browser.
     void outsidePagesFollowTheSameGate()
     {
+        const auto noWebView = withoutWebView();
         TestEngine t;
         Talk talk(t);
         talk.controller.comicAddress = QUrl(QStringLiteral("https://example.org/comic"));
@@ -573,9 +583,11 @@ private slots:
                                    << QStringLiteral("onClick_web");
     }
 
-    // Each menu page comes from the --config file and opens in the browser 0.2 s after its tap.
+    // Each menu page comes from the --config file and, where no web view runs, opens in the
+    // browser 0.2 s after its tap.
     void outsidePagesOpenTheConfiguredAddresses()
     {
+        const auto noWebView = withoutWebView();
         QFETCH(QByteArray, button);
         QFETCH(QString, key);
         QFETCH(QString, event);
