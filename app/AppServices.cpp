@@ -3,6 +3,7 @@
 #include "account/TUserAPI.h"
 #include "app/ServiceWiring.h"
 #include "app/SplashController.h"
+#include "assets/AssetsPool.h"
 #include "assets/catalogue/Chara.h"
 #include "net/chat/ChatPlanner.h"
 #include "net/chat/SocketIOManager.h"
@@ -133,8 +134,25 @@ void AppServices::start()
         m_engine.scenes().prepare(kTalk);
     }
     startIdentity();
-    if (m_engine.scenes().isLoaded(kTalk))
+    // A user past the tutorial goes on to the talk: the chat link opens and the catalogue's
+    // pictures come while the title shows, so the talk opens on what it draws. A new user's link
+    // waits for the talk, where it introduces the user once the tutorial is done.
+    const bool returning = pastTheTutorial();
+    if (m_engine.scenes().isLoaded(kTalk) || returning)
         startChat();
+    if (returning && !std::exchange(m_picturesAsked, true)) {
+        if (m_chara->isSetData())
+            AssetsPool::fillSharedPool();
+        else
+            connect(m_chara.get(), &Chara::dataSet, this, &AssetsPool::fillSharedPool,
+                    Qt::SingleShotConnection);
+    }
+}
+
+bool AppServices::pastTheTutorial() const
+{
+    bool isNumber = false;
+    return m_me->getIsTutoFinish().toInt(&isNumber) >= 4 && isNumber;
 }
 
 void AppServices::startIdentity()
@@ -180,6 +198,7 @@ void AppServices::startOver(int what)
 {
     m_identityStarted = false;
     m_chatStarted = false;
+    m_picturesAsked = false;
     dropLater(m_chat);
     dropLater(m_me);
     if (ErrorPopUpManager::StartOver(what) == ErrorPopUpManager::StartOver::IdentityAndChat) {

@@ -59,6 +59,8 @@ private:
     void buildChat();
     void startIdentity();
     void startChat();
+    // The stored identity has finished the tutorial (a returning user).
+    bool pastTheTutorial() const;
     void sceneLoading(const QString &name);
     void startOver(int what);
     void followSplash(const QString &name);
@@ -83,4 +85,5 @@ private:
     bool m_started = false;
     bool m_identityStarted = false;
     bool m_chatStarted = false;
+    bool m_picturesAsked = false;
 };

@@ -49,21 +49,38 @@ void AssetsPool::getStampNew()
             usePool(shared->Stamp);
         return;
     }
-    const Chara *chara = Chara::Instance();
-    if (!chara || !chara->isSetData())
+    std::shared_ptr<StampPool> pool = fillPool();
+    if (!pool)
         return;
-    const TDataClass &items = chara->Items;
-    const qsizetype stamps = items.stamp.size();
-    usePool(std::make_shared<StampPool>(stamps + items.image.size()));
-    for (qsizetype p = 0; p < Stamp->size(); ++p) {
-        const TContentRecord &record = p < stamps ? items.stamp.at(p) : items.image.at(p - stamps);
-        _downloadImageNew(int(p), record.file_name);
-    }
+    usePool(pool);
     if (shared)
-        shared->Stamp = Stamp;
+        shared->Stamp = std::move(pool);
 }
 
-void AssetsPool::_downloadImageNew(int position, const QString &address)
+void AssetsPool::fillSharedPool()
+{
+    DataManager *shared = DataManager::Instance();
+    if (shared && !shared->Stamp)
+        shared->Stamp = fillPool();
+}
+
+std::shared_ptr<StampPool> AssetsPool::fillPool()
+{
+    const Chara *chara = Chara::Instance();
+    if (!chara || !chara->isSetData())
+        return nullptr;
+    const TDataClass &items = chara->Items;
+    const qsizetype stamps = items.stamp.size();
+    auto pool = std::make_shared<StampPool>(stamps + items.image.size());
+    for (qsizetype p = 0; p < pool->size(); ++p) {
+        const TContentRecord &record = p < stamps ? items.stamp.at(p) : items.image.at(p - stamps);
+        _downloadImageNew(pool, int(p), record.file_name);
+    }
+    return pool;
+}
+
+void AssetsPool::_downloadImageNew(const std::shared_ptr<StampPool> &pool, int position,
+                                   const QString &address)
 {
     // The catalogue names web addresses; anything else (a local file, say) is not fetched.
     const QUrl url(address);
@@ -75,7 +92,7 @@ void AssetsPool::_downloadImageNew(int position, const QString &address)
         qCWarning(lumoraLog, "assets: no request layer to fetch picture %d", position);
         return;
     }
-    std::weak_ptr<StampPool> target = Stamp;
+    std::weak_ptr<StampPool> target = pool;
     RequestHelper::Instance()->CallRequestDownloadPicture(
         address, PictureStore::kBox,
         [target, position, address](bool isDone, const DownloadedPicture &picture) {

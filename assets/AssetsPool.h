@@ -46,8 +46,12 @@ public:
     // Takes the picture pool this run already built, or builds it from the catalogue once that
     // is in; with neither it does nothing (the character calls again when the catalogue comes).
     Q_INVOKABLE void getStampNew();
+    // Builds the run's picture pool before any talk scene needs it, once the catalogue is in, so
+    // that the pictures come while the title shows.
+    static void fillSharedPool();
     // Starts the download of one picture into the pool.
-    void _downloadImageNew(int position, const QString &address);
+    static void _downloadImageNew(const std::shared_ptr<StampPool> &pool, int position,
+                                  const QString &address);
 
     // The address QML shows a pool picture by; empty until the picture has arrived.
     Q_INVOKABLE QUrl stampSource(int position) const;
@@ -88,6 +92,8 @@ signals:
 private:
     void open();
     void usePool(std::shared_ptr<StampPool> pool);
+    // A new pool over the catalogue with all its downloads started; none before the catalogue.
+    static std::shared_ptr<StampPool> fillPool();
 
     // Owned by the QML engine, which outlives every scene.
     StampImageProvider *m_provider = nullptr;

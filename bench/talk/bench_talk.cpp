@@ -10,6 +10,8 @@
 #include "assets/AssetsPool.h"
 #include "assets/catalogue/Chara.h"
 #include "assets/StampPool.h"
+#include "net/chat/SocketIOManager.h"
+#include "net/socketio/SocketIOClient.h"
 #include "platform/json/JsonMapper.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"
@@ -150,16 +152,20 @@ void untilPoolFilled(TestEngine &t)
 }
 
 // In the app the splash and the title come before the talk: by then the services have the
-// catalogue, over a secure connection already made, and the talk's scene is compiled.
+// catalogue, over a secure connection already made, the talk's scene is compiled, and a
+// returning user's chat link is open.
 void untilServicesReady(TestEngine &t)
 {
     runUntil(
         t,
         [&t] {
             const Chara *chara = Chara::Instance();
-            return chara && chara->isSetData() && t.engine().scenes().isPrepared(QStringLiteral("MainTalk"));
+            const SocketIOManager *chat = SocketIOManager::Instance();
+            return chara && chara->isSetData() &&
+                   t.engine().scenes().isPrepared(QStringLiteral("MainTalk")) && chat && chat->socket &&
+                   chat->socket->connected();
         },
-        "the services did not have the catalogue within 20 s");
+        "the services did not have the catalogue and the chat link within 20 s");
 }
 
 // Starts the clock with the script heap's garbage already collected, so that neither view pays
@@ -174,8 +180,7 @@ void startClock(TestEngine &t, QElapsedTimer &clock)
 // the long-lived services. Timing starts just before the scene is loaded.
 QObject *loadTalk(TestEngine &t, QElapsedTimer &clock)
 {
-    t.services().start();
-    untilServicesReady(t);
+    // A returning user's data folder, as the app finds it when it starts.
     t.engine().preferences().setInt(PrefKeys::IsFirstTime, 1);
     t.engine().preferences().setInt(PrefKeys::UpdateP3, 1);
     DataSave::SaveDataWithTypeString(PrefKeys::UserId, QStringLiteral("483"));
@@ -186,6 +191,8 @@ QObject *loadTalk(TestEngine &t, QElapsedTimer &clock)
     }
     // The setup's own settings are written now, not in the open's first pass.
     t.engine().preferences().save();
+    t.services().start();
+    untilServicesReady(t);
     t.window().show();
     startClock(t, clock);
     t.engine().scenes().load(QStringLiteral("MainTalk"));

@@ -1,17 +1,21 @@
-// The chat link lost and found again while the talk is open, in the app started as its
-// executable starts it: the local server stops and starts inside the test. A line typed
-// meanwhile shows at once, waits for the link, and stays one bubble when the server's echo
-// confirms it; the talk tells the user that the link is down for as long as that lasts.
+// When the chat link opens, and the link lost and found again while the talk is open, in the app started as
+// its executable starts it: the local server stops and starts inside the test. A line typed meanwhile shows
+// at once, waits for the link, and stays one bubble when the server's echo confirms it; the talk tells the
+// user that the link is down for as long as that lasts.
 #include "net/chat/ChatLinkWatch.h"
 #include "net/chat/ChatOutbox.h"
 #include "net/chat/SocketIOManager.h"
 #include "net/socketio/SocketIOClient.h"
+#include "net/status/DataManager.h"
+#include "platform/Engine.h"
+#include "platform/Scenes.h"
 #include "talk/LumoTalkController.h"
 #include "talk/TalkBubbleModel.h"
 #include "tests/app/StartedApp.h"
 #include "tests/support/LocalServer.h"
 
 #include <QAccessible>
+#include <QJsonArray>
 #include <QTest>
 
 namespace {
@@ -44,6 +48,44 @@ private slots:
     {
         QAccessible::setActive(true);
         QVERIFY(server.start());
+    }
+
+    // A user past the tutorial goes on to the talk: the link opens, introduces the user and the
+    // catalogue's pictures start coming while the title waits for the tap. A new user's link
+    // waits for the talk, which comes after the tutorial.
+    void theLinkOpensWhileTheTitleShows_data()
+    {
+        QTest::addColumn<StartedApp::User>("user");
+        QTest::addColumn<bool>("early");
+        QTest::newRow("returning") << StartedApp::User::Returning << true;
+        QTest::newRow("new") << StartedApp::User::New << false;
+    }
+    void theLinkOpensWhileTheTitleShows()
+    {
+        QFETCH(StartedApp::User, user);
+        QFETCH(bool, early);
+        QVERIFY(!server.admin("POST", QStringLiteral("/reset")).isNull());
+        StartedApp app(server, QSize(390, 844), user);
+        Scenes &scenes = app.launcher().engine().scenes();
+        QVERIFY(app.pumpUntil([&] { return scenes.isLoaded(QStringLiteral("Title")); }));
+        const auto introduced = [&] {
+            for (const QJsonValue &e :
+                 server.admin("GET", QStringLiteral("/chat/events"))[QLatin1String("data")].toArray())
+                if (e[QLatin1String("event")] == QLatin1String("connected"))
+                    return true;
+            return false;
+        };
+        const auto linked = [&] {
+            const SocketIOManager *chat = SocketIOManager::Instance();
+            return chat && chat->socket && chat->socket->connected() && introduced();
+        };
+        const auto picturesAsked = [] { return DataManager::Instance() && DataManager::Instance()->Stamp; };
+        // The title waits for the tap as long as the user takes.
+        app.pumpUntil([&] { return linked() && picturesAsked(); }, early ? 15000 : 2000);
+        QCOMPARE(linked(), early);
+        QCOMPARE(bool(picturesAsked()), early);
+        QVERIFY(scenes.isLoaded(QStringLiteral("Title")));
+        QVERIFY(!scenes.isLoaded(QStringLiteral("MainTalk")));
     }
 
     void lineTypedWhileTheServerIsDownShowsWhenItIsBack()
