@@ -51,6 +51,12 @@ inline const QString OpenSchedule = QStringLiteral("OPEN_SCHEDULE");
 inline const QString ScheduleTutorial = QStringLiteral("ScheduleTutorial");
 // The number of notices there were when the user last opened the notice list.
 inline const QString NumNewNotice = QStringLiteral("NUM_NEW_NOTICE");
+// When remote messages were first asked for, "yyyy-MM-dd HH:mm:ss"; written once.
+inline const QString StartDate = QStringLiteral("start_date");
+// When remote messages were last asked for, "yyyy-MM-dd HH:mm:ss".
+inline const QString RemoteGet = QStringLiteral("remote_get");
+// The ids of the remote messages already posted, each preceded by ",".
+inline const QString RemoteSent = QStringLiteral("remote_sent");
 
 // This installation's id, made at its first start; only a take-over replaces it.
 inline const QString Uuid = QStringLiteral("uuid");

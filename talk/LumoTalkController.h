@@ -5,6 +5,7 @@
 #include "planner/greetings/GreetingsTalk.h"
 #include "platform/config/AppConfig.h"
 #include "platform/Routine.h"
+#include "screens/notices/RemoteMessageTalk.h"
 #include "sound/AppMedia.h"
 #include "store/TSchedule.h"
 #include "talk/CallPanelController.h"
@@ -38,11 +39,15 @@ Q_MOC_INCLUDE("assets/AssetsPool.h")
 // The talk screen: the bubble list and everything that puts a line into it (the log replay,
 // live lines, greetings, reminders, alarms), and the input bar, stamp picker, menu, navigation
 // and picture viewer around it.
-class LumoTalkController : public QObject, public QQmlParserStatus, public TalkLineSink, public GreetingsTalk
+class LumoTalkController : public QObject,
+                           public QQmlParserStatus,
+                           public TalkLineSink,
+                           public GreetingsTalk,
+                           public RemoteMessageTalk
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_INTERFACES(QQmlParserStatus GreetingsTalk)
+    Q_INTERFACES(QQmlParserStatus GreetingsTalk RemoteMessageTalk)
     Q_PROPERTY(TalkBubbleModel *bubbles READ bubbles CONSTANT)
     Q_PROPERTY(StampFrameController *stampFrame READ stampFrame CONSTANT)
     Q_PROPERTY(ChatImageViewController *imageView READ imageView CONSTANT)
@@ -130,6 +135,20 @@ public:
     {
         SendMultipleMessage(false, line, time);
     }
+    // The remote messages' view: they come after the replayed log too.
+    bool remoteMessagesMayPost() const override { return m_eventManager; }
+    QMetaObject::Connection whenRemoteMessagesMayPostChanges(QObject *receiver,
+                                                             std::function<void()> slot) override
+    {
+        return whenGreetingsMayRunChanges(receiver, std::move(slot));
+    }
+    void postRemoteLines(const QString &value, const QString &time) override
+    {
+        SendMultipleMessage(false, value, time);
+    }
+    bool postRemotePicture(const QUrl &address, const DownloadedPicture &picture,
+                           const QString &time) override;
+    void storeRemoteLine(const QString &line, const QString &time) override { storeLine(line, time, 0); }
     // A line of hers that the app composes: stored in the log, then shown.
     Q_INVOKABLE void PostLumoraLine(const QString &line);
     Q_INVOKABLE void SendImageMessage(bool isMe, const QUrl &picture, const QString &time,

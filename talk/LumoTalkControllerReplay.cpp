@@ -119,6 +119,17 @@ Routine LumoTalkController::downloadRemotePicture(int row, QUrl address)
         ErrorPopUpManager::Instance()->CloseLoading();
 }
 
+bool LumoTalkController::postRemotePicture(const QUrl &address, const DownloadedPicture &picture,
+                                           const QString &time)
+{
+    // Kept under its address, so the replay of its stored line draws it without asking again.
+    const QUrl source = RemotePictures::of(Engine::instance()->qml()).add(address, picture);
+    if (source.isEmpty())
+        return false;
+    SendImageMessage(false, source, time);
+    return true;
+}
+
 void LumoTalkController::InitSetNode()
 {
     if (DatabaseHelper *log = m_services.log) {

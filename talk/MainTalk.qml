@@ -31,6 +31,10 @@ FocusScope {
     EventNotificationManager {
         talk: talk
     }
+    // The operator's remote messages, also once the log is replayed.
+    RemoteMessageController {
+        talk: talk
+    }
 
     // The pictures of the catalogue: the log is replayed as soon as the scene is complete; when
     // the pool comes the stamp picker and the bubbles find their pictures in it, and each

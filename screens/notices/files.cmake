@@ -1,6 +1,10 @@
 list(APPEND SCREENS_SOURCES
     notices/InAppWeb.h notices/InAppWeb.cpp
     notices/NoticeAPI.h notices/NoticeAPI.cpp
+    notices/RemoteMessageTalk.h
+    notices/RemoteMessageList.h notices/RemoteMessageList.cpp
+    notices/RemoteMessageAPI.h notices/RemoteMessageAPI.cpp
+    notices/RemoteMessageController.h notices/RemoteMessageController.cpp
     notices/PageRoute.h notices/PageRoute.cpp
     notices/SampleWebView.h notices/SampleWebView.cpp
     notices/WebSheetController.h notices/WebSheetController.cpp
