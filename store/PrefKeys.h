@@ -57,6 +57,8 @@ inline const QString StartDate = QStringLiteral("start_date");
 inline const QString RemoteGet = QStringLiteral("remote_get");
 // The ids of the remote messages already posted, each preceded by ",".
 inline const QString RemoteSent = QStringLiteral("remote_sent");
+// The group id of the last show-once banner panel shown.
+inline const QString Just1Banner = QStringLiteral("just1banner");
 
 // This installation's id, made at its first start; only a take-over replaces it.
 inline const QString Uuid = QStringLiteral("uuid");

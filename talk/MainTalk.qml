@@ -629,6 +629,12 @@ FocusScope {
         held: opening.active
     }
 
+    // The operator's banners, over the talk once its opening is over.
+    BannerPanel {
+        z: 42
+        controller: BannerPanelController { id: banners; objectName: "bannerPanel" }
+    }
+
     // Her call, over the talk, its popups and the memo notice, and over the screens opened above
     // the talk while it rings: it stands in the window's overlay, above every scene.
     CallPanel {
@@ -712,7 +718,7 @@ FocusScope {
     // The talk's opening: a light veil of the splash colour lifts off the scene, which is drawn
     // whole from its first frame. A veil, not the scene's own opacity: the software renderer
     // blends a solid colour far faster than the room's picture.
-    LoadingAnimation { id: opening }
+    LoadingAnimation { id: opening; onBannerReady: banners.OpeningEnded() }
     Rectangle {
         objectName: "OpeningVeil"
         anchors.fill: parent

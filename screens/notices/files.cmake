@@ -1,5 +1,10 @@
 list(APPEND SCREENS_SOURCES
     notices/InAppWeb.h notices/InAppWeb.cpp
+    notices/BannerAPI.h notices/BannerAPI.cpp
+    notices/BannerChild.h notices/BannerChild.cpp
+    notices/BannerList.h notices/BannerList.cpp
+    notices/BannerPanelController.h notices/BannerPanelController.cpp
+    notices/BannerPictures.h notices/BannerPictures.cpp
     notices/NoticeAPI.h notices/NoticeAPI.cpp
     notices/RemoteMessageTalk.h
     notices/RemoteMessageList.h notices/RemoteMessageList.cpp
@@ -12,6 +17,7 @@ list(APPEND SCREENS_SOURCES
     notices/OutsidePageController.h notices/OutsidePageController.cpp
 )
 list(APPEND SCREENS_QML_FILES
+    notices/BannerPanel.qml
     notices/Osirase.qml
     notices/OutsidePage.qml
     notices/WebSheet.qml

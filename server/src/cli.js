@@ -17,6 +17,7 @@ const TEXT_OPTIONS = {
   '--store': 'store',
   '--host': 'host',
   '--content': 'content',
+  '--banners': 'banners',
 };
 
 function defaults() {
@@ -27,6 +28,7 @@ function defaults() {
     certs: path.join(REPO_DIR, 'certs'),
     store: path.join(SERVER_DIR, 'store'),
     content: path.join(SERVER_DIR, 'content'),
+    banners: path.join(SERVER_DIR, 'data', 'banners.json'),
     host: '127.0.0.1',
     pingInterval: undefined, // socket.io default (25000)
     pingTimeout: undefined, // socket.io default (20000)
@@ -68,7 +70,7 @@ function parseArgs(argv) {
 }
 
 const USAGE = `usage: node server/src/main.js [--chat-port N] [--api-port N] [--admin-port N]
-       [--certs DIR] [--store DIR] [--content DIR] [--host 127.0.0.1]
+       [--certs DIR] [--store DIR] [--content DIR] [--banners FILE] [--host 127.0.0.1]
        [--ping-interval MS] [--ping-timeout MS] [--reply-delay MS]
 Port 0 picks a free port. Prints "READY chat=<port> api=<port> admin=<port>" when up.`;
 

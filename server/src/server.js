@@ -8,6 +8,7 @@ const { ReplyEngine } = require('./replies/engine');
 const { ChatServer } = require('./chat/server');
 const { createApiServer } = require('./http/api-server');
 const { createAdminServer } = require('./admin/admin-server');
+const { loadSet: loadBannerSet } = require('./api/banner');
 
 const ADMIN_HOST = '127.0.0.1';
 
@@ -49,7 +50,7 @@ function closeServer(server, sockets) {
 /** Starts everything; resolves to { ports: { chat, api, admin }, close() }. */
 async function start(opts) {
   const tls = loadTls(opts.certs);
-  const store = new Store(opts.store);
+  const store = new Store(opts.store, { banners: loadBannerSet(opts.banners) });
   const operator = new Operator(store);
 
   const chatHttps = https.createServer({ ...tls }, (req, res) => {

@@ -23,6 +23,7 @@ function emptyState() {
     maintenance: null, // { begin_ms, end_ms, os, http_status }
     update: null, // { begin_ms, os, http_status }
     contacts: [],
+    banners: null, // null: the banner set the server started with
   };
 }
 
@@ -38,8 +39,10 @@ const USER_MEMBERS = [
 const CODE_CHARS = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789';
 
 class Store {
-  constructor(dir) {
+  // defaults.banners: the banner set served while the admin API has set none.
+  constructor(dir, defaults = {}) {
     this.dir = dir;
+    this.defaultBanners = defaults.banners || { banner: [] };
     this.file = path.join(dir, FILE);
     fs.mkdirSync(dir, { recursive: true });
     this.state = this._load();
@@ -180,6 +183,15 @@ class Store {
     this.state.remote_messages.push(message);
     this.save();
     return message;
+  }
+
+  bannerSet() {
+    return this.state.banners || this.defaultBanners;
+  }
+
+  setBanners(set) {
+    this.state.banners = set;
+    this.save();
   }
 
   addContact(contact) {

@@ -111,3 +111,26 @@ test('weather answers set by the operator stand in until cleared, and the reques
   assert.ok((await server.api(forecast)).json.data.dark_sky.currently);
   assert.deepEqual((await server.admin('GET', '/weather/requests')).data.map((r) => r.endpoint), ['weather']);
 });
+
+test('the banner set follows the admin API until it is deleted or the store reset', async () => {
+  const banners = () => server.api('/api/2/banner/banner.php?uuid=x').then((r) => r.json.data.banner);
+  const standard = await banners();
+  assert.equal(standard.length, 4);
+  const set = await server.admin('PUT', '/banners', {
+    banner: [{ position: '2', picture: 'banner_3', redirect: 'Memo', news_id: '', url: '', begin_time: '2026-01-01 00:00:00' }],
+    banner_group_id: 7,
+    just_once: '1',
+  });
+  assert.equal(set.error, false);
+  const [[slot]] = await banners();
+  assert.deepEqual([slot.position, slot.redirect, slot.banner_group_id, slot.just_once, 'end_time' in slot], ['2', 'Memo', 7, '1', false]);
+  assert.match(slot.file_name, /\/banners\/banner_3\.png$/);
+  for (const body of [{}, { banner: [{ position: 1, picture: 'banner_1' }] }, { banner: [{ picture: '../store' }] }]) {
+    assert.equal((await server.admin('PUT', '/banners', body)).error, true, JSON.stringify(body));
+  }
+  await server.admin('DELETE', '/banners');
+  assert.deepEqual(await banners(), standard);
+  await server.admin('PUT', '/banners', { banner: [] });
+  await server.admin('POST', '/reset');
+  assert.deepEqual(await banners(), standard);
+});

@@ -143,11 +143,12 @@ bool LocalServer::start(const QStringList &extraArgs)
 bool LocalServer::launch(const QStringList &extraArgs)
 {
     const auto port = [](int p) { return QString::number(p); };
-    QStringList args{QStringLiteral("--chat-port"),  port(m_chat),
-                     QStringLiteral("--api-port"),   port(m_api),
-                     QStringLiteral("--admin-port"), port(m_admin),
-                     QStringLiteral("--certs"),      sourceFolder() + QStringLiteral("/certs"),
-                     QStringLiteral("--store"),      m_store.path()};
+    QStringList args{QStringLiteral("--chat-port"), port(m_chat), QStringLiteral("--api-port"), port(m_api),
+                     QStringLiteral("--admin-port"), port(m_admin), QStringLiteral("--certs"),
+                     sourceFolder() + QStringLiteral("/certs"), QStringLiteral("--store"), m_store.path(),
+                     // No banner panel over the talk unless a test sets banners.
+                     QStringLiteral("--banners"),
+                     sourceFolder() + QStringLiteral("/server/testing/no-banners.json")};
     if (!m_node.start(QStringLiteral("server/src/main.js"), args + extraArgs))
         return false;
     const auto fields = m_node.readyFields();

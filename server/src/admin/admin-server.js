@@ -6,6 +6,7 @@ const { HttpError, sendJson, readJson, formPairs, pairsObject } = require('../ht
 const { localText, parseLocal } = require('../time');
 const weather = require('../weather/overrides');
 const push = require('./push');
+const banners = require('../api/banner');
 
 const ok = (data = {}) => ({ error: false, message: '', data });
 
@@ -110,6 +111,9 @@ function routes({ store, operator, chat, onReset }) {
     },
     'POST /remote-messages': (body) => ok(store.addRemoteMessage(remoteMessage(body))),
     'GET /remote-messages': () => ok(store.state.remote_messages),
+    // The banner set in the shape of data/banners.json; DELETE returns to the one started with.
+    'PUT /banners': (body) => (store.setBanners(banners.checkSet(body)), ok(store.bannerSet())),
+    'DELETE /banners': () => (store.setBanners(null), ok(store.bannerSet())),
     'POST /chat/next-reply': (body) => ok({ queued: chat.queueNext(text(body, 'value'), questionWait(body)) }),
     'POST /chat/send': (body) => ok({ clients: chat.sendToAll(text(body, 'value'), questionWait(body)) }),
     'POST /chat/disconnect': () => ok({ clients: chat.disconnectAll() }),
