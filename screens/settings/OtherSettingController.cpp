@@ -7,7 +7,7 @@
 #include "platform/Scenes.h"
 #include "screens/notices/PageRoute.h"
 #include "screens/notices/SampleWebView.h"
-#include "screens/settings/ContactHeader.h"
+#include "screens/settings/HeaderWebView.h"
 #include "screens/settings/UserSettingFrameController.h"
 
 #include <QHash>
@@ -39,7 +39,7 @@ void OtherSettingController::OpenPage(const QString &page)
     }
     // The contact pages learn who writes; every page after them in this run is told too.
     if (page.startsWith(QLatin1String("contact")))
-        ContactHeader::keep();
+        HeaderWebView::keep();
     switch (PageRoute::route(SampleWebView::loadable(address))) {
     case PageRoute::Shown::InApp:
         m_frame->ListToWebview(address);

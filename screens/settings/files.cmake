@@ -6,7 +6,7 @@ list(APPEND SCREENS_SOURCES
     settings/CustomSliderScript.h settings/CustomSliderScript.cpp
     settings/SoundSettingManager.h settings/SoundSettingManager.cpp
     settings/OtherSettingController.h settings/OtherSettingController.cpp
-    settings/ContactHeader.h settings/ContactHeader.cpp
+    settings/HeaderWebView.h settings/HeaderWebView.cpp
 )
 list(APPEND SCREENS_QML_FILES
     settings/UserSetting.qml

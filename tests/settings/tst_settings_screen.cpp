@@ -5,9 +5,9 @@
 #include "net/chat/SocketIOManager.h"
 #include "platform/Preferences.h"
 #include "platform/Scenes.h"
-#include "screens/settings/ContactHeader.h"
 #include "screens/settings/CustomSliderScript.h"
 #include "screens/settings/HeaderController.h"
+#include "screens/settings/HeaderWebView.h"
 #include "screens/settings/ProfileSettingController.h"
 #include "screens/settings/SoundSettingManager.h"
 #include "screens/settings/UserSettingFrameController.h"
@@ -403,7 +403,7 @@ private slots:
     {
         TestEngine t;
         t.devices().appInfo->free = 5 * 1024 * 1024 + 1024 * 1023;
-        const QVariantMap record = ContactHeader::record(QStringLiteral("u-1"), QStringLiteral("ピルナ"),
+        const QVariantMap record = HeaderWebView::record(QStringLiteral("u-1"), QStringLiteral("ピルナ"),
                                                          QStringLiteral("2000/1/2"), *t.devices().appInfo);
         QCOMPARE(record.value("user_name").toString(), QStringLiteral("44OU44Or44OK"));
         QCOMPARE(record.value("birth_day").toString(), QStringLiteral("MjAwMC8xLzI="));
@@ -412,7 +412,7 @@ private slots:
         QCOMPARE(record.value("name_device").toString(), QStringLiteral("test-device"));
         QCOMPARE(record.value("version").toString(), QStringLiteral("test-os 1"));
         QCOMPARE(record.value("app_version").toString(), QStringLiteral("1.0.0"));
-        QCOMPARE(ContactHeader::record({}, {}, {}, *t.devices().appInfo).value("user_name").toString(),
+        QCOMPARE(HeaderWebView::record({}, {}, {}, *t.devices().appInfo).value("user_name").toString(),
                  QString());
     }
 

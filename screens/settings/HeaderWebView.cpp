@@ -1,4 +1,4 @@
-#include "screens/settings/ContactHeader.h"
+#include "screens/settings/HeaderWebView.h"
 
 #include "net/status/DataManager.h"
 #include "platform/devices/AppInfo.h"
@@ -7,7 +7,7 @@
 #include "store/identity/Me.h"
 #include "store/PrefKeys.h"
 
-namespace ContactHeader {
+namespace HeaderWebView {
 
 namespace {
 QString base64(const QString &text)
@@ -42,4 +42,4 @@ void keep()
                                    prefs.getString(PrefKeys::UserBirthday), engine.appInfo());
 }
 
-} // namespace ContactHeader
+} // namespace HeaderWebView

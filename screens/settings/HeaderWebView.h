@@ -6,7 +6,7 @@
 class AppInfo;
 
 // The user's details that the contact pages are sent, and every page of the run after them.
-namespace ContactHeader {
+namespace HeaderWebView {
 
 // The record: the nickname and the birthday as Base64 of their UTF-8, the free storage in
 // whole megabytes.
@@ -15,4 +15,4 @@ QVariantMap record(const QString &uuid, const QString &name, const QString &birt
 // Builds the record from the stored profile and keeps it for the in-app pages.
 void keep();
 
-} // namespace ContactHeader
+} // namespace HeaderWebView
