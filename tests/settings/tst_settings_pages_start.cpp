@@ -12,6 +12,7 @@
 #include "tests/support/ScreenChecks.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QTest>
 
@@ -129,11 +130,22 @@ private slots:
         QCOMPARE(details.value("storage").toString(), QStringLiteral("3"));
         QCOMPARE(details.value("app_version").toString(), app->devices().appInfo->appVersion);
 
-        // The thanks page's close: the page goes and the settings with it.
-        QVERIFY(app->pumpUntil([&] { return pageLoaded(*app); }, 30000));
-        QVERIFY(QMetaObject::invokeMethod(webView(*app), "runJavaScript",
-                                          Q_ARG(QString, QStringLiteral("toApp('close')"))));
-        QVERIFY(app->pumpUntil([&] { return !webView(*app); }, 15000));
+        // The thanks page's close, once that page is there (the form's page may still show while
+        // the answer comes): the page goes and the settings with it.
+        QElapsedTimer asked;
+        QVERIFY(app->pumpUntil(
+            [&] {
+                QQuickItem *view = webView(*app);
+                if (view && (!asked.isValid() || asked.elapsed() > 300)) {
+                    asked.start();
+                    QMetaObject::invokeMethod(
+                        view, "runJavaScript",
+                        Q_ARG(QString, QStringLiteral("if (document.body.innerText.includes('送信しました')) "
+                                                      "toApp('close');")));
+                }
+                return !view;
+            },
+            30000));
         QVERIFY(app->advanceUntil(
             [&] { return !app->launcher().engine().scenes().isLoaded(QStringLiteral("UserSetting")); }, 2));
         QVERIFY(app->launcher().engine().scenes().isLoaded(QStringLiteral("MainTalk")));
