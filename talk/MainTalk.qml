@@ -629,10 +629,15 @@ FocusScope {
         held: opening.active
     }
 
-    // The operator's banners, over the talk once its opening is over.
-    BannerPanel {
+    // The operator's banners, over the talk once its opening is over; the panel is made when it
+    // first shows.
+    BannerPanelController { id: banners; objectName: "bannerPanel" }
+    Loader {
+        anchors.fill: parent
         z: 42
-        controller: BannerPanelController { id: banners; objectName: "bannerPanel" }
+        active: banners.shown || banners.isClose
+        sourceComponent: BannerPanel { controller: banners }
+        onLoaded: item.follow()
     }
 
     // Her call, over the talk, its popups and the memo notice, and over the screens opened above

@@ -24,11 +24,16 @@ FocusScope {
     // Followed on the controller rather than on `visible`, which also goes when a screen covers
     // the talk.
     readonly property bool shown: controller.shown
-    onShownChanged: {
+    onShownChanged: follow()
+    // Takes the keyboard when the panel shows and gives it back when it goes.
+    function follow() {
         if (shown) {
             keptFocus = Window.activeFocusItem
             closeButton.focus = true
             focus = true
+            // The panel's holder is a scope of its own in the talk.
+            if (parent)
+                parent.forceActiveFocus(Qt.OtherFocusReason)
         } else {
             const kept = keptFocus
             keptFocus = null
@@ -119,8 +124,9 @@ FocusScope {
                         id: slot
                         required property BannerChild modelData
                         required property int index
-                        objectName: modelData.name
-                        visible: modelData.shown
+                        // The slots go with the talk's scene, before the panel when it is left.
+                        objectName: modelData ? modelData.name : ""
+                        visible: modelData ? modelData.shown : false
                         Layout.preferredWidth: card.cellWidth
                         Layout.preferredHeight: Math.round(card.cellWidth / 3)
                         focusRadius: 14
@@ -138,7 +144,7 @@ FocusScope {
                         Image {
                             objectName: "BannerPicture"
                             anchors.fill: parent
-                            source: slot.modelData.picture
+                            source: slot.modelData ? slot.modelData.picture : ""
                             fillMode: Image.PreserveAspectFit
                             asynchronous: true
                             sourceSize: Qt.size(width * Screen.devicePixelRatio, height * Screen.devicePixelRatio)

@@ -48,9 +48,12 @@ class TestBannerStart : public QObject
     std::unique_ptr<StartedApp> onThePanel()
     {
         auto app = StartedApp::onTheTalk(server);
-        QQuickItem *card = app ? app->find(QStringLiteral("BannerCard")) : nullptr;
-        if (!card || !app->pumpUntil([&] { return card->isVisible() && picturesReady(*app); }) ||
-            !app->advanceUntil([&] { return panelUp(*app); }, 3))
+        // The panel is made when it first shows.
+        const auto shown = [&] {
+            QQuickItem *card = app->find(QStringLiteral("BannerCard"));
+            return card && card->isVisible() && picturesReady(*app);
+        };
+        if (!app || !app->pumpUntil(shown) || !app->advanceUntil([&] { return panelUp(*app); }, 3))
             return nullptr;
         return app;
     }
