@@ -7,7 +7,7 @@
 #include "platform/devices/Browser.h"
 #include "platform/Engine.h"
 #include "platform/Scenes.h"
-#include "screens/notices/BannerPictures.h"
+#include "ui/KeptPictures.h"
 
 #include <QPointer>
 
@@ -77,8 +77,8 @@ void BannerChild::GetData(const QString &urlWeb, const QString &urlImage, const 
         [self = QPointer<BannerChild>(this), request](bool isDone, const DownloadedPicture &arrived) {
             if (!self || self->m_request != request || !isDone || arrived.image.isNull())
                 return;
-            self->m_picture =
-                BannerPictures::of(Engine::instance()->qml()).put(self->objectName(), arrived.image);
+            self->m_picture = KeptPictures::of(Engine::instance()->qml(), QStringLiteral("bannerpicture"))
+                                  .put(self->objectName(), arrived.image);
             emit self->pictureChanged();
             emit self->loaded();
         });

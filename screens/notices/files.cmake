@@ -4,7 +4,6 @@ list(APPEND SCREENS_SOURCES
     notices/BannerChild.h notices/BannerChild.cpp
     notices/BannerList.h notices/BannerList.cpp
     notices/BannerPanelController.h notices/BannerPanelController.cpp
-    notices/BannerPictures.h notices/BannerPictures.cpp
     notices/NoticeAPI.h notices/NoticeAPI.cpp
     notices/RemoteMessageTalk.h
     notices/RemoteMessageList.h notices/RemoteMessageList.cpp

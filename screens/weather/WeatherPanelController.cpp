@@ -9,7 +9,7 @@
 #include "platform/Engine.h"
 #include "screens/weather/WeatherCache.h"
 #include "screens/weather/WeatherForecast.h"
-#include "screens/weather/WeatherPictures.h"
+#include "ui/KeptPictures.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -180,7 +180,8 @@ void WeatherPanelController::download(const QString &block, const QString &addre
             // A failed picture leaves its block without one.
             if (!self || self->m_fill != fill || !isDone || arrived.image.isNull())
                 return;
-            self->*picture = WeatherPictures::of(Engine::instance()->qml()).put(block, arrived.image);
+            self->*picture = KeptPictures::of(Engine::instance()->qml(), QStringLiteral("weatherpicture"))
+                                 .put(block, arrived.image);
             emit self->picturesChanged();
         });
 }

@@ -4,7 +4,6 @@ list(APPEND SCREENS_SOURCES
     weather/LocationFix.h weather/LocationFix.cpp
     weather/WeatherAPI.h weather/WeatherAPI.cpp
     weather/WeatherTalkAPI.h weather/WeatherTalkAPI.cpp
-    weather/WeatherPictures.h weather/WeatherPictures.cpp
     weather/WeatherChildDaily.h weather/WeatherChildDaily.cpp
     weather/WeatherDayModel.h weather/WeatherDayModel.cpp
     weather/WeatherPanelController.h weather/WeatherPanelController.cpp

@@ -1,19 +1,22 @@
-#include "screens/weather/WeatherPictures.h"
+#include "ui/KeptPictures.h"
 
 #include <QMutexLocker>
 #include <QQmlEngine>
 
-WeatherPictures::WeatherPictures() : QQuickImageProvider(QQuickImageProvider::Image) {}
-
-QUrl WeatherPictures::put(const QString &block, const QImage &picture)
+KeptPictures::KeptPictures(QString name)
+    : QQuickImageProvider(QQuickImageProvider::Image), m_name(std::move(name))
 {
-    QMutexLocker lock(&m_lock);
-    const QString key = block + QLatin1Char('/') + QString::number(++m_next);
-    m_kept.insert(block, {key, picture});
-    return QUrl(QStringLiteral("image://") + kProviderName + QLatin1Char('/') + key);
 }
 
-QImage WeatherPictures::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+QUrl KeptPictures::put(const QString &key, const QImage &picture)
+{
+    QMutexLocker lock(&m_lock);
+    const QString address = key + QLatin1Char('/') + QString::number(++m_next);
+    m_kept.insert(key, {address, picture});
+    return QUrl(QStringLiteral("image://") + m_name + QLatin1Char('/') + address);
+}
+
+QImage KeptPictures::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
     QImage picture;
     {
@@ -31,11 +34,11 @@ QImage WeatherPictures::requestImage(const QString &id, QSize *size, const QSize
     return picture;
 }
 
-WeatherPictures &WeatherPictures::of(QQmlEngine &engine)
+KeptPictures &KeptPictures::of(QQmlEngine &engine, const QString &name)
 {
-    if (auto *known = dynamic_cast<WeatherPictures *>(engine.imageProvider(kProviderName)))
+    if (auto *known = dynamic_cast<KeptPictures *>(engine.imageProvider(name)))
         return *known;
-    auto *provider = new WeatherPictures;
-    engine.addImageProvider(kProviderName, provider);
+    auto *provider = new KeptPictures(name);
+    engine.addImageProvider(name, provider);
     return *provider;
 }
