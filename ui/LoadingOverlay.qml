@@ -17,7 +17,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 color: "#55FFF2F4"
-                MouseArea { anchors.fill: parent }
+                TouchShield {}
             }
 
             Rectangle {

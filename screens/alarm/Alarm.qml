@@ -47,7 +47,7 @@ FocusScope {
         Accessible.name: "アラーム"
         Component.onCompleted: rise.start()
         // The talk below takes no touch while the alarms are over it.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
 
         FocusScope {
             id: listPanel
@@ -141,7 +141,7 @@ FocusScope {
             color: Theme.background
             Accessible.role: Accessible.Pane
             Accessible.name: "アラームを編集"
-            MouseArea { anchors.fill: parent }
+            TouchShield {}
 
             onWantedChanged: {
                 slide.to = wanted ? 0 : sheet.width

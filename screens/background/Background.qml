@@ -42,7 +42,7 @@ FocusScope {
         Accessible.role: Accessible.Pane
         Accessible.name: "きせかえ"
         // The talk below takes no touch while the chooser is over it.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
 
         Image {
             anchors.fill: parent

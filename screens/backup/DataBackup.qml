@@ -23,7 +23,7 @@ FocusScope {
         anchors.fill: parent
         color: Theme.background
         // The settings below take no touch while the backup is over them.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
     }
 
     Item {

@@ -56,7 +56,7 @@ FocusScope {
         Accessible.name: "メモ"
         Component.onCompleted: rise.start()
         // The talk below takes no touch while the memos are over it.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
 
         Item {
             id: panel

@@ -48,7 +48,7 @@ FocusScope {
         asynchronous: true
     }
     // The list below takes no touch.
-    MouseArea { anchors.fill: parent }
+    TouchShield {}
 
     Rectangle {
         id: bar

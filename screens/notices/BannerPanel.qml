@@ -52,7 +52,7 @@ FocusScope {
         color: "#66000000"
         Accessible.ignored: true
         // The talk below takes no touch while the panel is over it.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
     }
 
     Rectangle {

@@ -29,7 +29,7 @@ FocusScope {
         Accessible.name: root.title
         Component.onCompleted: rise.start()
         // The talk below takes no touch while the sheet is over it.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
 
         Rectangle {
             id: bar

@@ -81,7 +81,7 @@ FocusScope {
         Accessible.name: "スケジュール"
         Component.onCompleted: rise.start()
         // The talk below takes no touch while the schedule is over it.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
 
         Item {
             id: content

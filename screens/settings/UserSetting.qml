@@ -79,7 +79,7 @@ FocusScope {
         Accessible.name: "設定"
         Component.onCompleted: rise.start()
         // The talk below takes no touch while the settings are over it.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
 
         Item {
             id: panel

@@ -49,7 +49,7 @@ FocusScope {
         Accessible.name: "お天気"
         Component.onCompleted: rise.start()
         // The talk below takes no touch while the weather is over it.
-        MouseArea { anchors.fill: parent }
+        TouchShield {}
 
         Item {
             id: frame

@@ -4,6 +4,7 @@
 #include "platform/config/AppConfig.h"
 #include "platform/Engine.h"
 #include "platform/Scenes.h"
+#include "talk/LumoTalkController.h"
 #include "tests/app/StartedApp.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/LocalServer.h"
@@ -127,6 +128,11 @@ private slots:
                               QStringLiteral("バナー4"), QStringLiteral("とじる")}));
         QTest::keyClick(window, Qt::Key_Backtab);
         QCOMPARE(focusedName(window), QStringLiteral("バナー4"));
+
+        // The dimmed talk around the card takes no touch: its menu button opens nothing.
+        QVERIFY(app->tap(app->item("MenuOpenButton")));
+        QVERIFY(!app->talk()->isMenuOpen());
+        QVERIFY(app->find(QStringLiteral("BannerCard"))->isVisible());
 
         // Escape closes it as its button does; the talk has the keyboard again.
         QTest::keyClick(window, Qt::Key_Escape);
