@@ -2,6 +2,7 @@
 // bus): what one store writes, another reads back from the service, and nothing stays in memory
 // alone.
 #include "platform/devices/KeychainSecretStore.h"
+#include "tests/backup/SecretReadBack.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -9,23 +10,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-std::optional<QString> readBack(KeychainSecretStore &store, const QString &key)
-{
-    std::optional<QString> value;
-    bool answered = false;
-    store.read(key, [&](const std::optional<QString> &found) {
-        value = found;
-        answered = true;
-    });
-    if (!QTest::qWaitFor([&] { return answered; }, 10000))
-        return QStringLiteral("<no answer>");
-    return value;
-}
-
-} // namespace
 
 class SecretKeystoreTest : public QObject
 {

@@ -1,28 +1,12 @@
 // The take-over code's keystore where no keystore answers: kept in memory for the run, in no
 // file, and gone with the run.
 #include "platform/devices/KeychainSecretStore.h"
+#include "tests/backup/SecretReadBack.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-std::optional<QString> readBack(KeychainSecretStore &store, const QString &key)
-{
-    std::optional<QString> value;
-    bool answered = false;
-    store.read(key, [&](const std::optional<QString> &found) {
-        value = found;
-        answered = true;
-    });
-    if (!QTest::qWaitFor([&] { return answered; }, 10000))
-        return QStringLiteral("<no answer>");
-    return value;
-}
-
-} // namespace
 
 class SecretMemoryTest : public QObject
 {
