@@ -137,7 +137,7 @@ void AppServices::start()
     // A user past the tutorial goes on to the talk: the chat link opens and the catalogue's
     // pictures come while the title shows, so the talk opens on what it draws. A new user's link
     // waits for the talk, where it introduces the user once the tutorial is done.
-    const bool returning = pastTheTutorial();
+    const bool returning = m_me->finishedTutorial();
     if (m_engine.scenes().isLoaded(kTalk) || returning)
         startChat();
     if (returning && !std::exchange(m_picturesAsked, true)) {
@@ -147,12 +147,6 @@ void AppServices::start()
             connect(m_chara.get(), &Chara::dataSet, this, &AssetsPool::fillSharedPool,
                     Qt::SingleShotConnection);
     }
-}
-
-bool AppServices::pastTheTutorial() const
-{
-    bool isNumber = false;
-    return m_me->getIsTutoFinish().toInt(&isNumber) >= 4 && isNumber;
 }
 
 void AppServices::startIdentity()

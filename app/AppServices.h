@@ -59,8 +59,6 @@ private:
     void buildChat();
     void startIdentity();
     void startChat();
-    // The stored identity has finished the tutorial (a returning user).
-    bool pastTheTutorial() const;
     void sceneLoading(const QString &name);
     void startOver(int what);
     void followSplash(const QString &name);

@@ -158,9 +158,7 @@ void SocketIOManager::ConnectAndSetting()
     // Made while the link is down, the introduction waits in the client for the next join.
     m_introductionHeld = !socket->connected();
     const Me *me = Me::Instance();
-    bool isNumber = false;
-    const int stage = me ? me->getIsTutoFinish().toInt(&isNumber) : 0;
-    if (isNumber && stage >= 4)
+    if (me && me->finishedTutorial())
         RequestInitUser();
 }
 

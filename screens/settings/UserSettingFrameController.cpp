@@ -149,11 +149,9 @@ void UserSettingFrameController::listReached()
 
 void UserSettingFrameController::pageClosed(int state)
 {
-    // The page's own close leaves the settings; from a second level it goes back one.
+    // The page's own close leaves the settings.
     if (state == -1 && m_state != -1)
         setState(-1);
-    else if (state == 1)
-        setState(1);
 }
 
 void UserSettingFrameController::NoPagePopUpOpen()

@@ -59,6 +59,13 @@ public:
     QString getBirthD() const { return orEmpty(birth_d); }
     QString getPasswd() const { return orEmpty(passwd); }
     QString getIsTutoFinish() const { return isTutoFinish; }
+    // The tutorial stage is 4 or more: the user has been through it (a missing or non-number
+    // stage is not).
+    bool finishedTutorial() const
+    {
+        bool isNumber = false;
+        return isTutoFinish.toInt(&isNumber) >= 4 && isNumber;
+    }
     static QString getCharaId() { return QStringLiteral("1"); }
     // 0 to 4, from the last digit of the user id.
     int getGroup() const;
